@@ -1,0 +1,52 @@
+# Front door for a fresh Debian/Ubuntu machine: every target installs what is
+# missing first. `make run` starts the program, `make test` runs every test.
+BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+CMAKE_FLAGS ?=
+
+.PHONY: all deps build run check sanitize fuzz test bench format clean
+
+all: build
+
+deps:
+	scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+	cmake --build $(BUILD)
+
+run: build
+	$(BUILD)/src/startup/tavrolin1
+
+# The quick loop: the normal build and its tests.
+check: build
+	ctest --test-dir $(BUILD) --output-on-failure
+
+# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVROLIN_SANITIZE=ON \
+	    -DTAVROLIN_BENCH=OFF
+	cmake --build $(SANITIZE_BUILD)
+	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure
+
+# libFuzzer on the entry reader for FUZZ_SECONDS, from the seed corpus.
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTAVROLIN_FUZZ=ON \
+	    -DTAVROLIN_GUI=OFF -DTAVROLIN_BENCH=OFF -DTAVROLIN_SANITIZE=ON
+	cmake --build $(FUZZ_BUILD) --target reader_fuzz
+	mkdir -p $(FUZZ_BUILD)/corpus
+	$(FUZZ_BUILD)/tests/fuzz/reader_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    $(FUZZ_BUILD)/corpus tests/fuzz/corpus
+
+test: check sanitize fuzz
+
+bench: build
+	$(BUILD)/bench/model_bench
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

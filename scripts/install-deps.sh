@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs the Debian/Ubuntu packages the build and the tests need, only when
+# some are missing. Uses sudo when not run as root.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++ make pkg-config
+    qt6-base-dev libgl-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang
+    xvfb xauth fonts-liberation
+)
+# libFuzzer's runtime: its own package on Debian 12, part of clang elsewhere.
+optional=(libclang-rt-dev)
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+        missing+=("$package")
+done
+for package in "${optional[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("?$package")
+    fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+required=()
+for package in "${missing[@]}"; do
+    if [[ $package == \?* ]]; then
+        package=${package#\?}
+        if apt-cache show "$package" >/dev/null 2>&1; then
+            required+=("$package")
+        fi
+    else
+        required+=("$package")
+    fi
+done
+[[ ${#required[@]} -eq 0 ]] || "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${required[@]}"

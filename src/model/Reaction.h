@@ -1,0 +1,45 @@
+#pragma once
+
+#include "SixByteReal.h"
+
+#include <cstdint>
+
+namespace tavrolin {
+
+// H2 + I2 <=> 2 HI in a closed vessel: second-order forward and reverse rates,
+// explicit Euler steps of 60 s. Concentrations in mol/L, rates in mol/L per
+// second, rate constants in L/(mol s).
+//
+// After InitReaction and after every successful StepReaction the rates and the
+// pending change (RateForward ... HalfDeltaHI) belong to the concentrations now
+// stored: they describe the step not yet applied.
+struct ReactionState {
+    // Written by the parameter entry; TempKelvin is the entered degrees + 273.
+    SixByteReal H2Initial;
+    SixByteReal I2Initial;
+    SixByteReal HIInitial;
+    SixByteReal TempKelvin;
+
+    SixByteReal KForward;
+    SixByteReal KReverse;
+    SixByteReal ConcH2;
+    SixByteReal ConcI2;
+    SixByteReal ConcHI;
+    SixByteReal RateForward;
+    SixByteReal RateReverse;
+    SixByteReal RateNet;
+    SixByteReal DeltaHI;     // change of [HI] the next step applies
+    SixByteReal HalfDeltaHI; // decrease of [H2] and of [I2] the next step applies
+    std::int32_t ElapsedSeconds = 0;
+};
+
+// Sets up a run from the four entered values. With accepted inputs nothing in
+// it can fail; it catches nothing.
+void InitReaction(ReactionState& state);
+
+// Advances by 60 s. On an arithmetic error it returns false and leaves the
+// fields stored before the failing line with their new values, the rest as
+// they were; ElapsedSeconds has then already advanced.
+bool StepReaction(ReactionState& state) noexcept;
+
+} // namespace tavrolin

@@ -1,0 +1,33 @@
+#include "WorkingArithmetic.h"
+
+#include "ArithmeticError.h"
+
+#include <cmath>
+
+namespace tavrolin {
+
+std::int32_t Round(long double value) {
+    // The arithmetic environment rounds to nearest, ties to even.
+    const long double rounded = std::nearbyint(value);
+    if (!(rounded >= -2147483648.0L && rounded <= 2147483647.0L)) {
+        throw ArithmeticError(ArithmeticErrorKind::InvalidOperation);
+    }
+    return static_cast<std::int32_t>(rounded);
+}
+
+long double Divide(long double dividend, long double divisor) {
+    if (divisor == 0.0L) {
+        throw ArithmeticError(dividend == 0.0L || std::isnan(dividend)
+                                  ? ArithmeticErrorKind::InvalidOperation
+                                  : ArithmeticErrorKind::DivisionByZero);
+    }
+    return dividend / divisor;
+}
+
+long double Exp10(long double exponent) noexcept {
+    // powl with an exact base of 10 stays within 0.6 ulp over the model's range,
+    // where expl(x * ln 10) loses several bits to the rounded product.
+    return std::pow(10.0L, exponent);
+}
+
+} // namespace tavrolin

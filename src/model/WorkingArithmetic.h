@@ -1,0 +1,20 @@
+#pragma once
+
+#include "WorkingFormat.h"
+
+#include <cstdint>
+
+namespace tavrolin {
+
+// Rounds to the nearest integer, ties to even. Throws ArithmeticError
+// (invalid operation) when the result does not fit a signed 32-bit integer.
+std::int32_t Round(long double value);
+
+// Working-format division that reports a zero divisor as an ArithmeticError
+// (division by zero, or invalid operation for 0 / 0) instead of an infinity.
+long double Divide(long double dividend, long double divisor);
+
+// 10^x, accurate to the working precision (within one unit in the last place).
+long double Exp10(long double exponent) noexcept;
+
+} // namespace tavrolin

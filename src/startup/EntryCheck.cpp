@@ -1,0 +1,44 @@
+#include "EntryCheck.h"
+
+#include "NumberReader.h"
+
+namespace tavrolin {
+namespace {
+
+// Stores the box's number into field, then tests below the lower bound, a
+// refused text and above the upper bound, in that order.
+bool StoreAndCheck(std::string_view text, SixByteReal& field, long double lower,
+                   long double upper) {
+    const NumberReading reading = ReadNumber(text);
+    StoreSixByteReal(field, reading.Value);
+    const long double stored = LoadSixByteReal(field);
+    return !(stored < lower) && reading.Valid && !(stored > upper);
+}
+
+bool IsZero(const SixByteReal& field) {
+    return LoadSixByteReal(field) == 0.0L;
+}
+
+} // namespace
+
+std::optional<EntryRefusal> AcceptEntries(const EntryTexts& texts, ReactionState& state) {
+    if (!StoreAndCheck(texts.H2Conc, state.H2Initial, 0.0L, 1.0L)) {
+        return EntryRefusal{EntryField::H2Conc, kH2Message};
+    }
+    if (!StoreAndCheck(texts.I2Conc, state.I2Initial, 0.0L, 1.0L)) {
+        return EntryRefusal{EntryField::I2Conc, kI2Message};
+    }
+    if (!StoreAndCheck(texts.HIConc, state.HIInitial, 0.0L, 2.0L)) {
+        return EntryRefusal{EntryField::HIConc, kHIMessage};
+    }
+    if (IsZero(state.HIInitial) && (IsZero(state.I2Initial) || IsZero(state.H2Initial))) {
+        return EntryRefusal{EntryField::H2Conc, kPresenceMessage};
+    }
+    if (!StoreAndCheck(texts.Temp, state.TempKelvin, 250.0L, 450.0L)) {
+        return EntryRefusal{EntryField::Temp, kTempMessage};
+    }
+    StoreSixByteReal(state.TempKelvin, LoadSixByteReal(state.TempKelvin) + 273.0L);
+    return std::nullopt;
+}
+
+} // namespace tavrolin

@@ -1,0 +1,99 @@
+#include "model/WorkingArithmetic.h"
+
+#include "model/ArithmeticEnvironment.h"
+#include "model/ArithmeticError.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace tavrolin {
+namespace {
+
+struct RoundCase {
+    const char* Name;
+    long double Value;
+    std::optional<std::int32_t> Expected; // empty: invalid operation
+};
+
+void PrintTo(const RoundCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class RoundTest : public testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundTest, RoundsHalfToEvenWithinInt32) {
+    const RoundCase& c = GetParam();
+    if (c.Expected) {
+        EXPECT_EQ(Round(c.Value), *c.Expected);
+        return;
+    }
+    try {
+        Round(c.Value);
+        FAIL() << "no error raised";
+    } catch (const ArithmeticError& error) {
+        EXPECT_EQ(error.Kind(), ArithmeticErrorKind::InvalidOperation);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkingArithmetic, RoundTest,
+                         testing::Values(RoundCase{"TwoAndAHalf", 2.5L, 2},
+                                         RoundCase{"ThreeAndAHalf", 3.5L, 4},
+                                         RoundCase{"MinusTwoAndAHalf", -2.5L, -2},
+                                         RoundCase{"Half", 0.5L, 0},
+                                         RoundCase{"AboveHalf", 0.5000001L, 1},
+                                         RoundCase{"JustBelowMax", 2147483647.4L, 2147483647},
+                                         RoundCase{"MaxPlusHalf", 2147483647.5L, std::nullopt},
+                                         RoundCase{"MinMinusHalf", -2147483648.5L, -2147483647 - 1},
+                                         RoundCase{"BelowMin", -2147483648.6L, std::nullopt},
+                                         RoundCase{"Huge", 1e30L, std::nullopt},
+                                         RoundCase{"NaN", std::nanl(""), std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(WorkingArithmetic, DivideReportsZeroDivisors) {
+    EXPECT_EQ(Divide(200.0L, 4.0L), 50.0L);
+    try {
+        Divide(200.0L, 0.0L);
+        FAIL() << "no error raised";
+    } catch (const ArithmeticError& error) {
+        EXPECT_EQ(error.Kind(), ArithmeticErrorKind::DivisionByZero);
+    }
+    try {
+        Divide(0.0L, 0.0L);
+        FAIL() << "no error raised";
+    } catch (const ArithmeticError& error) {
+        EXPECT_EQ(error.Kind(), ArithmeticErrorKind::InvalidOperation);
+    }
+}
+
+TEST(WorkingArithmetic, ErrorKindsCarryTheirTexts) {
+    EXPECT_STREQ(ArithmeticError(ArithmeticErrorKind::Overflow).what(), "Floating point overflow");
+    EXPECT_STREQ(ArithmeticError(ArithmeticErrorKind::DivisionByZero).what(),
+                 "Floating point division by zero");
+    EXPECT_STREQ(ArithmeticError(ArithmeticErrorKind::InvalidOperation).what(),
+                 "Invalid floating point operation");
+}
+
+TEST(WorkingArithmetic, EnvironmentRoundsToA64BitSignificand) {
+    ASSERT_TRUE(EstablishArithmeticEnvironment());
+    volatile long double one = 1.0L;
+    // Lost under 53-bit precision control, kept under 64-bit.
+    EXPECT_NE(one + std::ldexp(1.0L, -63), 1.0L);
+    // An exact tie between two 64-bit values goes to the even one.
+    EXPECT_EQ(one + std::ldexp(1.0L, -64), 1.0L);
+    EXPECT_EQ((one + std::ldexp(1.0L, -63)) + std::ldexp(1.0L, -64), 1.0L + std::ldexp(1.0L, -62));
+}
+
+TEST(WorkingArithmetic, Exp10IsWithinAnUlpOnPowersOfTen) {
+    EXPECT_EQ(Exp10(0.0L), 1.0L);
+    EXPECT_EQ(Exp10(3.0L), 1000.0L);
+    const long double powers[] = {1e-1L, 1e-2L, 1e-3L, 1e-4L, 1e-5L, 1e-6L, 1e-7L};
+    for (int i = 0; i < 7; ++i) {
+        const long double expected = powers[i];
+        const long double ulp = std::nextafter(expected, 1.0L) - expected;
+        EXPECT_LE(std::fabs(Exp10(-1.0L - i) - expected), ulp) << "10^" << -1 - i;
+    }
+}
+
+} // namespace
+} // namespace tavrolin
