@@ -1,7 +1,7 @@
 #include "Reaction.h"
 
 #include "ArithmeticError.h"
-#include "WorkingArithmetic.h"
+#include "Exp10.h"
 
 namespace tavrolin {
 namespace {

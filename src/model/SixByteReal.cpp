@@ -29,13 +29,23 @@ WorkingBits Decompose(long double value) noexcept {
     return bits;
 }
 
-long double Compose(WorkingBits bits) noexcept {
-    long double value = 0.0L;
-    std::memcpy(&value, &bits.Significand, sizeof bits.Significand);
-    std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &bits.SignAndExponent,
-                sizeof bits.SignAndExponent);
-    return value;
+// kUnitInLastPlace[e] = 2^(e - 129 - 39): the weight of the lowest fraction bit
+// for stored exponent e. Building the value arithmetically rather than from
+// bytes keeps the x87 load on the fast path.
+constexpr std::array<long double, 256> MakeUnitsInLastPlace() {
+    std::array<long double, 256> units{};
+    long double unit = 1.0L;
+    for (int i = 0; i < 168; ++i) {
+        unit /= 2;
+    }
+    for (auto& entry : units) {
+        entry = unit;
+        unit *= 2;
+    }
+    return units;
 }
+
+constexpr std::array<long double, 256> kUnitInLastPlace = MakeUnitsInLastPlace();
 
 } // namespace
 
@@ -48,10 +58,11 @@ long double LoadSixByteReal(const SixByteReal& stored) noexcept {
     for (int i = 4; i >= 1; --i) {
         fraction = (fraction << 8) | b[i];
     }
-    const auto sign = static_cast<std::uint16_t>((b[5] & 0x80u) << 8);
-    const WorkingBits bits{(std::uint64_t{1} << 63) | (fraction << kDroppedBits),
-                           static_cast<std::uint16_t>(sign | (b[0] + kExponentShift))};
-    return Compose(bits);
+    // Both the 40-bit integer and the power of two are exact in the working
+    // format, so their product is too.
+    const auto significand = static_cast<std::int64_t>(fraction | (std::uint64_t{1} << 39));
+    const long double magnitude = static_cast<long double>(significand) * kUnitInLastPlace[b[0]];
+    return (b[5] & 0x80u) != 0 ? -magnitude : magnitude;
 }
 
 void StoreSixByteReal(SixByteReal& destination, long double value) {

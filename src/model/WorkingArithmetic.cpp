@@ -24,10 +24,4 @@ long double Divide(long double dividend, long double divisor) {
     return dividend / divisor;
 }
 
-long double Exp10(long double exponent) noexcept {
-    // powl with an exact base of 10 stays within 0.6 ulp over the model's range,
-    // where expl(x * ln 10) loses several bits to the rounded product.
-    return std::pow(10.0L, exponent);
-}
-
 } // namespace tavrolin

@@ -14,7 +14,4 @@ std::int32_t Round(long double value);
 // (division by zero, or invalid operation for 0 / 0) instead of an infinity.
 long double Divide(long double dividend, long double divisor);
 
-// 10^x, accurate to the working precision (within one unit in the last place).
-long double Exp10(long double exponent) noexcept;
-
 } // namespace tavrolin

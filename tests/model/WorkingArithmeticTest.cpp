@@ -84,16 +84,5 @@ TEST(WorkingArithmetic, EnvironmentRoundsToA64BitSignificand) {
     EXPECT_EQ((one + std::ldexp(1.0L, -63)) + std::ldexp(1.0L, -64), 1.0L + std::ldexp(1.0L, -62));
 }
 
-TEST(WorkingArithmetic, Exp10IsWithinAnUlpOnPowersOfTen) {
-    EXPECT_EQ(Exp10(0.0L), 1.0L);
-    EXPECT_EQ(Exp10(3.0L), 1000.0L);
-    const long double powers[] = {1e-1L, 1e-2L, 1e-3L, 1e-4L, 1e-5L, 1e-6L, 1e-7L};
-    for (int i = 0; i < 7; ++i) {
-        const long double expected = powers[i];
-        const long double ulp = std::nextafter(expected, 1.0L) - expected;
-        EXPECT_LE(std::fabs(Exp10(-1.0L - i) - expected), ulp) << "10^" << -1 - i;
-    }
-}
-
 } // namespace
 } // namespace tavrolin

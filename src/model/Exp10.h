@@ -1,0 +1,14 @@
+#pragma once
+
+#include "WorkingFormat.h"
+
+namespace tavrolin {
+
+// 10^x rounded to the working format. Computed in double-extended-double
+// arithmetic (about 125 bits), so the one final rounding is correct except
+// within about 2^-60 ulp of a tie; the stored rate constants therefore do not
+// depend on the C library's pow or exp. Returns +inf above and +0 below the
+// working range.
+long double Exp10(long double x) noexcept;
+
+} // namespace tavrolin
