@@ -1,7 +1,7 @@
 #include "Exp10.h"
 
+#include <array>
 #include <cmath>
-#include <iterator>
 #include <limits>
 
 namespace tavrolin {
@@ -54,7 +54,7 @@ DoubleExtended Multiply(DoubleExtended a, DoubleExtended b) {
 constexpr DoubleExtended kLog2Of10{0xD49A784BCD1B8AFEp-62L, 0x9257EDFE9B5FB69Ap-127L};
 constexpr DoubleExtended kLn2{0xB17217F7D1CF79ACp-64L, -0xD871319FF0342543p-130L};
 // 1/n! for n = 2 ... 12.
-constexpr DoubleExtended kInverseFactorials[] = {
+constexpr std::array<DoubleExtended, 11> kInverseFactorials{{
     {0x8000000000000000p-64L, 0.0L},
     {0xAAAAAAAAAAAAAAABp-66L, -0xAAAAAAAAAAAAAAABp-131L},
     {0xAAAAAAAAAAAAAAABp-68L, -0xAAAAAAAAAAAAAAABp-133L},
@@ -66,7 +66,7 @@ constexpr DoubleExtended kInverseFactorials[] = {
     {0x93F27DBBC4FAE397p-85L, 0xF016D3EA6678E4B6p-150L},
     {0xD7322B3FAA271C7Fp-89L, 0xE8FC9706FB8E3C40p-155L},
     {0x8F76C77FC6C4BDAAp-92L, 0x9B530F59FD097D80p-158L},
-};
+}};
 
 constexpr int kHalvings = 8;
 
@@ -76,8 +76,8 @@ constexpr int kHalvings = 8;
 DoubleExtended ExpMinusOne(DoubleExtended y) {
     const DoubleExtended z{std::ldexp(y.Hi, -kHalvings), std::ldexp(y.Lo, -kHalvings)};
     DoubleExtended series{0.0L, 0.0L};
-    for (auto it = std::rbegin(kInverseFactorials); it != std::rend(kInverseFactorials); ++it) {
-        series = Multiply(Add(series, *it), z);
+    for (auto i = kInverseFactorials.size(); i-- > 0;) {
+        series = Multiply(Add(series, kInverseFactorials[i]), z);
     }
     DoubleExtended result = Multiply(Add(series, {1.0L, 0.0L}), z);
     for (int i = 0; i < kHalvings; ++i) {

@@ -1,5 +1,6 @@
 #include "model/Exp10.h"
 
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -12,9 +13,9 @@ struct Exp10Row {
     long double Expected;
 };
 
-constexpr Exp10Row kExp10Rows[] = {
+constexpr auto kExp10Rows = std::to_array<Exp10Row>({
 #include "Exp10Table.inc"
-};
+});
 
 TEST(Exp10, IsCorrectlyRoundedAcrossAndBeyondTheModelsRange) {
     for (const Exp10Row& row : kExp10Rows) {

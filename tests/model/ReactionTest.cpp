@@ -2,6 +2,7 @@
 
 #include "support/ByteText.h"
 
+#include <array>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
@@ -28,11 +29,11 @@ ReactionState Started(long double h2, long double i2, long double hi, int celsiu
     return state;
 }
 
-// A stored value with as many significant digits as the expected text has.
+// A stored value printed with the given number of significant digits.
 std::string Sig(const SixByteReal& value, int digits) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.*Lg", digits, LoadSixByteReal(value));
-    return text;
+    std::array<char, 40> text{};
+    std::snprintf(text.data(), text.size(), "%.*Lg", digits, LoadSixByteReal(value));
+    return text.data();
 }
 
 void StepTimes(ReactionState& state, int count) {
@@ -47,9 +48,9 @@ struct RateConstantRow {
     const char* KReverse;
 };
 
-constexpr RateConstantRow kRateConstants[] = {
+constexpr auto kRateConstants = std::to_array<RateConstantRow>({
 #include "RateConstantTable.inc"
-};
+});
 
 TEST(InitReaction, RateConstantsMatchExactPowersOfTenAtEveryWholeDegree) {
     for (const RateConstantRow& row : kRateConstants) {
@@ -147,9 +148,12 @@ TEST(StepReaction, RunawayAt450CFailsAtStep6WithAPartialUpdate) {
         const char* Reactants;
         const char* HI;
     };
-    const Row rows[] = {{"-3.57532", "9.15064"},         {"-47.7549", "97.5099"},
-                        {"-8857.43", "17716.9"},         {"-3.05333e+08", "6.10666e+08"},
-                        {"-3.62835e+17", "7.25671e+17"}, {"-5.12368e+35", "1.02474e+36"}};
+    const std::array<Row, 6> rows{{{"-3.57532", "9.15064"},
+                                   {"-47.7549", "97.5099"},
+                                   {"-8857.43", "17716.9"},
+                                   {"-3.05333e+08", "6.10666e+08"},
+                                   {"-3.62835e+17", "7.25671e+17"},
+                                   {"-5.12368e+35", "1.02474e+36"}}};
     ReactionState state = Started(1, 1, 0, 450);
     EXPECT_EQ(Sig(state.RateForward, 6), "0.152511");
     EXPECT_EQ(Sig(state.DeltaHI, 6), "9.15064");
@@ -193,39 +197,44 @@ TEST(StepReaction, FromHydrogenIodideAloneAt450CDivergesAndFailsAtStep7) {
     EXPECT_EQ(state.ElapsedSeconds, 420);
 }
 
-// First failing step of a run from 1/1/0, or 0 for a complete run.
-int FirstFailingStep(int celsius, bool& wentNegative, bool& negativeAfterStep1) {
+struct RunOutcome {
+    int FailingStep = 0; // 0 for a complete run
+    bool WentNegative = false;
+    bool NegativeAfterStep1 = false;
+};
+
+RunOutcome RunFromOneOneZero(int celsius) {
     ReactionState state = Started(1, 1, 0, celsius);
-    wentNegative = false;
-    negativeAfterStep1 = false;
+    RunOutcome outcome;
     for (int step = 1; step <= 1200; ++step) {
         if (!StepReaction(state)) {
-            return step;
+            outcome.FailingStep = step;
+            break;
         }
         const bool negative = LoadSixByteReal(state.ConcH2) < 0 ||
                               LoadSixByteReal(state.ConcI2) < 0 ||
                               LoadSixByteReal(state.ConcHI) < 0;
-        wentNegative = wentNegative || negative;
-        negativeAfterStep1 = negativeAfterStep1 || (step == 1 && negative);
+        outcome.WentNegative = outcome.WentNegative || negative;
+        outcome.NegativeAfterStep1 = outcome.NegativeAfterStep1 || (step == 1 && negative);
     }
-    return 0;
+    return outcome;
 }
 
 TEST(StepReaction, RunawayThresholdsFromOneOneZero) {
-    bool negative = false;
-    bool negativeAtStep1 = false;
     for (int celsius = 250; celsius <= 417; ++celsius) {
-        EXPECT_EQ(FirstFailingStep(celsius, negative, negativeAtStep1), 0) << celsius;
-        EXPECT_FALSE(negative) << celsius;
+        const RunOutcome outcome = RunFromOneOneZero(celsius);
+        EXPECT_EQ(outcome.FailingStep, 0) << celsius;
+        EXPECT_FALSE(outcome.WentNegative) << celsius;
     }
     for (int celsius = 418; celsius <= 426; ++celsius) {
-        EXPECT_EQ(FirstFailingStep(celsius, negative, negativeAtStep1), 0) << celsius;
-        EXPECT_TRUE(negativeAtStep1) << celsius;
+        const RunOutcome outcome = RunFromOneOneZero(celsius);
+        EXPECT_EQ(outcome.FailingStep, 0) << celsius;
+        EXPECT_TRUE(outcome.NegativeAfterStep1) << celsius;
     }
-    EXPECT_EQ(FirstFailingStep(427, negative, negativeAtStep1), 13);
-    EXPECT_EQ(FirstFailingStep(428, negative, negativeAtStep1), 10);
+    EXPECT_EQ(RunFromOneOneZero(427).FailingStep, 13);
+    EXPECT_EQ(RunFromOneOneZero(428).FailingStep, 10);
     for (int celsius = 439; celsius <= 450; ++celsius) {
-        EXPECT_EQ(FirstFailingStep(celsius, negative, negativeAtStep1), 6) << celsius;
+        EXPECT_EQ(RunFromOneOneZero(celsius).FailingStep, 6) << celsius;
     }
 }
 

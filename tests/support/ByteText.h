@@ -2,8 +2,8 @@
 
 #include "model/SixByteReal.h"
 
-#include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace tavrolin::test {
 
@@ -12,9 +12,9 @@ namespace tavrolin::test {
 inline std::string Hex(const SixByteReal& value) {
     std::string text;
     for (const auto byte : value.Bytes) {
-        char pair[3];
-        std::snprintf(pair, sizeof pair, "%02X", byte);
-        text += pair;
+        static constexpr std::string_view kDigits = "0123456789ABCDEF";
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0x0F];
     }
     return text;
 }
