@@ -6,13 +6,13 @@
 namespace {
 
 using tavrolin::LoadSixByteReal;
-using tavrolin::ReactionState;
+using tavrolin::TReactionState;
 using tavrolin::SixByteReal;
 using tavrolin::StoreSixByteReal;
 
 // InitReaction and all 1200 steps at 350 C from 1/1/0: the model's share of one run.
 void BM_FullRun(benchmark::State& bench) {
-    ReactionState state;
+    TReactionState state;
     StoreSixByteReal(state.H2Initial, 1.0L);
     StoreSixByteReal(state.I2Initial, 1.0L);
     StoreSixByteReal(state.HIInitial, 0.0L);

@@ -4,6 +4,9 @@
 #include "Exp10.h"
 
 namespace tavrolin {
+
+TReactionState ReactionState;
+
 namespace {
 
 // Each line below is one assignment: operands are loaded from their stored
@@ -13,7 +16,7 @@ long double Ld(const SixByteReal& stored) noexcept {
     return LoadSixByteReal(stored);
 }
 
-void StoreRatesAndChange(ReactionState& s) {
+void StoreRatesAndChange(TReactionState& s) {
     StoreSixByteReal(s.RateForward, (Ld(s.KForward) * Ld(s.ConcH2)) * Ld(s.ConcI2));
     StoreSixByteReal(s.RateReverse, (Ld(s.KReverse) * Ld(s.ConcHI)) * Ld(s.ConcHI));
     StoreSixByteReal(s.RateNet, Ld(s.RateForward) - Ld(s.RateReverse));
@@ -23,7 +26,7 @@ void StoreRatesAndChange(ReactionState& s) {
 
 } // namespace
 
-void InitReaction(ReactionState& s) {
+void InitReaction(TReactionState& s) {
     StoreSixByteReal(s.KForward, Exp10((Ld(s.TempKelvin) * 0.0201L) - 15.349L));
     StoreSixByteReal(s.KReverse, Exp10((Ld(s.TempKelvin) * 0.0225L) - 18.512L));
     StoreSixByteReal(s.ConcH2, Ld(s.H2Initial));
@@ -33,7 +36,7 @@ void InitReaction(ReactionState& s) {
     s.ElapsedSeconds = 0;
 }
 
-bool StepReaction(ReactionState& s) noexcept {
+bool StepReaction(TReactionState& s) noexcept {
     try {
         s.ElapsedSeconds += 60;
         StoreSixByteReal(s.ConcH2, Ld(s.ConcH2) - Ld(s.HalfDeltaHI));

@@ -13,7 +13,7 @@ namespace tavrolin {
 // After InitReaction and after every successful StepReaction the rates and the
 // pending change (RateForward ... HalfDeltaHI) belong to the concentrations now
 // stored: they describe the step not yet applied.
-struct ReactionState {
+struct TReactionState {
     // Written by the parameter entry; TempKelvin is the entered degrees + 273.
     SixByteReal H2Initial;
     SixByteReal I2Initial;
@@ -33,13 +33,17 @@ struct ReactionState {
     std::int32_t ElapsedSeconds = 0;
 };
 
+// The program's one reaction record: the parameter window writes the entered
+// values into it and the graph window runs the model on it.
+extern TReactionState ReactionState;
+
 // Sets up a run from the four entered values. With accepted inputs nothing in
 // it can fail; it catches nothing.
-void InitReaction(ReactionState& state);
+void InitReaction(TReactionState& state);
 
 // Advances by 60 s. On an arithmetic error it returns false and leaves the
 // fields stored before the failing line with their new values, the rest as
 // they were; ElapsedSeconds has then already advanced.
-bool StepReaction(ReactionState& state) noexcept;
+bool StepReaction(TReactionState& state) noexcept;
 
 } // namespace tavrolin

@@ -21,7 +21,7 @@ bool IsZero(const SixByteReal& field) {
 
 } // namespace
 
-std::optional<EntryRefusal> AcceptEntries(const EntryTexts& texts, ReactionState& state) {
+std::optional<EntryRefusal> AcceptEntries(const EntryTexts& texts, TReactionState& state) {
     if (!StoreAndCheck(texts.H2Conc, state.H2Initial, 0.0L, 1.0L)) {
         return EntryRefusal{EntryField::H2Conc, kH2Message};
     }

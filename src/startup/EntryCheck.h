@@ -38,6 +38,6 @@ inline constexpr std::string_view kTempMessage =
 // pass, TempKelvin holds the degrees + 273. A number too large for the
 // six-byte format throws the overflow ArithmeticError from its store and
 // leaves that field as it was.
-std::optional<EntryRefusal> AcceptEntries(const EntryTexts& texts, ReactionState& state);
+std::optional<EntryRefusal> AcceptEntries(const EntryTexts& texts, TReactionState& state);
 
 } // namespace tavrolin

@@ -14,8 +14,8 @@ using test::Hex;
 using test::Stored;
 
 // The state the parameter window leaves for an accepted click.
-ReactionState Entered(long double h2, long double i2, long double hi, int celsius) {
-    ReactionState state;
+TReactionState Entered(long double h2, long double i2, long double hi, int celsius) {
+    TReactionState state;
     state.H2Initial = Stored(h2);
     state.I2Initial = Stored(i2);
     state.HIInitial = Stored(hi);
@@ -23,8 +23,8 @@ ReactionState Entered(long double h2, long double i2, long double hi, int celsiu
     return state;
 }
 
-ReactionState Started(long double h2, long double i2, long double hi, int celsius) {
-    ReactionState state = Entered(h2, i2, hi, celsius);
+TReactionState Started(long double h2, long double i2, long double hi, int celsius) {
+    TReactionState state = Entered(h2, i2, hi, celsius);
     InitReaction(state);
     return state;
 }
@@ -36,7 +36,7 @@ std::string Sig(const SixByteReal& value, int digits) {
     return text.data();
 }
 
-void StepTimes(ReactionState& state, int count) {
+void StepTimes(TReactionState& state, int count) {
     for (int i = 0; i < count; ++i) {
         ASSERT_TRUE(StepReaction(state)) << "step " << state.ElapsedSeconds / 60;
     }
@@ -54,23 +54,23 @@ constexpr auto kRateConstants = std::to_array<RateConstantRow>({
 
 TEST(InitReaction, RateConstantsMatchExactPowersOfTenAtEveryWholeDegree) {
     for (const RateConstantRow& row : kRateConstants) {
-        const ReactionState state = Started(1, 1, 0, row.Celsius);
+        const TReactionState state = Started(1, 1, 0, row.Celsius);
         EXPECT_EQ(Hex(state.KForward), row.KForward) << row.Celsius << " C";
         EXPECT_EQ(Hex(state.KReverse), row.KReverse) << row.Celsius << " C";
     }
 }
 
 TEST(InitReaction, RateConstantsReadAsDocumented) {
-    const ReactionState at300 = Started(1, 1, 0, 300);
+    const TReactionState at300 = Started(1, 1, 0, 300);
     EXPECT_EQ(Sig(at300.KForward, 7), "0.000147333");
     EXPECT_EQ(Sig(at300.KReverse, 7), "2.401596e-06");
-    const ReactionState at400 = Started(1, 1, 0, 400);
+    const TReactionState at400 = Started(1, 1, 0, 400);
     EXPECT_EQ(Sig(at400.KForward, 7), "0.01507648");
     EXPECT_EQ(Sig(at400.KReverse, 7), "0.0004270709");
 }
 
 TEST(InitReaction, StartsFromTheEnteredValues) {
-    ReactionState state = Entered(1, 1, 0, 250);
+    TReactionState state = Entered(1, 1, 0, 250);
     state.ElapsedSeconds = 4321;
     InitReaction(state);
     EXPECT_EQ(state.ElapsedSeconds, 0);
@@ -82,20 +82,20 @@ TEST(InitReaction, StartsFromTheEnteredValues) {
 }
 
 TEST(InitReaction, CopiesAZeroExponentInputAsSixZeroBytes) {
-    ReactionState state = Entered(1, 1, 0, 350);
+    TReactionState state = Entered(1, 1, 0, 350);
     state.HIInitial = test::FromHex("00FFFFFFFFFF");
     InitReaction(state);
     EXPECT_EQ(Hex(state.ConcHI), "000000000000");
 }
 
 TEST(InitReaction, ReverseRateBelowTheFormatIsZeroWithoutError) {
-    const ReactionState state = Started(1, 1, 1e-30L, 250);
+    const TReactionState state = Started(1, 1, 1e-30L, 250);
     EXPECT_EQ(Hex(state.RateReverse), "000000000000");
     EXPECT_NE(Hex(state.ConcHI), "000000000000");
 }
 
 TEST(StepReaction, At250CFromOneOneZeroEndsFarFromEquilibrium) {
-    ReactionState state = Started(1, 1, 0, 250);
+    TReactionState state = Started(1, 1, 0, 250);
     StepTimes(state, 1);
     EXPECT_EQ(Sig(state.ConcH2, 6), "0.999563");
     EXPECT_EQ(Sig(state.ConcI2, 6), "0.999563");
@@ -108,7 +108,7 @@ TEST(StepReaction, At250CFromOneOneZeroEndsFarFromEquilibrium) {
 }
 
 TEST(StepReaction, At350CReachesEquilibrium) {
-    ReactionState state = Started(1, 1, 0, 350);
+    TReactionState state = Started(1, 1, 0, 350);
     StepTimes(state, 1200);
     EXPECT_EQ(Sig(state.ConcH2, 6), "0.226711");
     EXPECT_EQ(Sig(state.ConcHI, 6), "1.54658");
@@ -117,7 +117,7 @@ TEST(StepReaction, At350CReachesEquilibrium) {
 }
 
 TEST(StepReaction, At420COvershootsOnceThenSettles) {
-    ReactionState state = Started(1, 1, 0, 420);
+    TReactionState state = Started(1, 1, 0, 420);
     StepTimes(state, 1);
     EXPECT_EQ(Sig(state.ConcH2, 6), "-0.141356");
     EXPECT_EQ(Sig(state.ConcHI, 6), "2.28271");
@@ -130,7 +130,7 @@ TEST(StepReaction, At420COvershootsOnceThenSettles) {
 }
 
 TEST(StepReaction, FromHydrogenIodideAloneAt300C) {
-    ReactionState state = Started(0, 1, 1, 300);
+    TReactionState state = Started(0, 1, 1, 300);
     const long double firstHalfDelta = LoadSixByteReal(state.HalfDeltaHI);
     StepTimes(state, 1);
     EXPECT_EQ(LoadSixByteReal(state.ConcH2), -firstHalfDelta);
@@ -154,11 +154,11 @@ TEST(StepReaction, RunawayAt450CFailsAtStep6WithAPartialUpdate) {
                                    {"-3.05333e+08", "6.10666e+08"},
                                    {"-3.62835e+17", "7.25671e+17"},
                                    {"-5.12368e+35", "1.02474e+36"}}};
-    ReactionState state = Started(1, 1, 0, 450);
+    TReactionState state = Started(1, 1, 0, 450);
     EXPECT_EQ(Sig(state.RateForward, 6), "0.152511");
     EXPECT_EQ(Sig(state.DeltaHI, 6), "9.15064");
 
-    ReactionState afterStep5;
+    TReactionState afterStep5;
     for (int step = 1; step <= 6; ++step) {
         const bool ok = StepReaction(state);
         EXPECT_EQ(ok, step < 6) << "step " << step;
@@ -184,7 +184,7 @@ TEST(StepReaction, RunawayAt450CFailsAtStep6WithAPartialUpdate) {
 }
 
 TEST(StepReaction, FromHydrogenIodideAloneAt450CDivergesAndFailsAtStep7) {
-    ReactionState state = Started(0, 0, 2, 450);
+    TReactionState state = Started(0, 0, 2, 450);
     EXPECT_EQ(Hex(state.RateForward), "000000000000");
     EXPECT_EQ(Sig(state.RateReverse, 6), "0.0227803");
     EXPECT_EQ(Sig(state.DeltaHI, 6), "-1.36682");
@@ -204,7 +204,7 @@ struct RunOutcome {
 };
 
 RunOutcome RunFromOneOneZero(int celsius) {
-    ReactionState state = Started(1, 1, 0, celsius);
+    TReactionState state = Started(1, 1, 0, celsius);
     RunOutcome outcome;
     for (int step = 1; step <= 1200; ++step) {
         if (!StepReaction(state)) {
@@ -239,7 +239,7 @@ TEST(StepReaction, RunawayThresholdsFromOneOneZero) {
 }
 
 TEST(StepReaction, KeepsTheBalanceAndHalvesExactly) {
-    ReactionState state = Started(0.7L, 0.3L, 0.4L, 380);
+    TReactionState state = Started(0.7L, 0.3L, 0.4L, 380);
     const long double difference = LoadSixByteReal(state.ConcH2) - LoadSixByteReal(state.ConcI2);
     const long double matter = 2 * LoadSixByteReal(state.ConcH2) + LoadSixByteReal(state.ConcHI);
     for (int step = 1; step <= 1200; ++step) {

@@ -26,7 +26,7 @@ class AcceptEntriesTest : public testing::TestWithParam<EntryCase> {};
 
 TEST_P(AcceptEntriesTest, RefusesTheFirstBrokenRuleOnly) {
     const EntryCase& c = GetParam();
-    ReactionState state;
+    TReactionState state;
     const auto refusal = AcceptEntries(c.Texts, state);
     ASSERT_EQ(refusal.has_value(), c.Focus.has_value());
     if (refusal) {
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(EntryCheck, AcceptedTemperatureIsStoredInKelvin) {
-    ReactionState state;
+    TReactionState state;
     ASSERT_FALSE(AcceptEntries({"1", "1", "2", "250"}, state));
     EXPECT_EQ(LoadSixByteReal(state.TempKelvin), 523.0L);
     ASSERT_FALSE(AcceptEntries({"1", "1", "2", "450"}, state));
@@ -84,7 +84,7 @@ TEST(EntryCheck, AcceptedTemperatureIsStoredInKelvin) {
 }
 
 TEST(EntryCheck, RefusedClickLeavesTheFieldsReadSoFar) {
-    ReactionState state;
+    TReactionState state;
     ASSERT_FALSE(AcceptEntries({"0.5", "0.5", "0.5", "300"}, state));
     const SixByteReal previousHI = state.HIInitial;
     ASSERT_TRUE(AcceptEntries({"0.25", "7", "1", "300"}, state));
@@ -94,13 +94,13 @@ TEST(EntryCheck, RefusedClickLeavesTheFieldsReadSoFar) {
 }
 
 TEST(EntryCheck, RefusedTemperatureHoldsTheTypedDegrees) {
-    ReactionState state;
+    TReactionState state;
     ASSERT_TRUE(AcceptEntries({"1", "1", "0", "500"}, state));
     EXPECT_EQ(LoadSixByteReal(state.TempKelvin), 500.0L);
 }
 
 TEST(EntryCheck, UnreadableTextStoresItsDigits) {
-    ReactionState state;
+    TReactionState state;
     ASSERT_TRUE(AcceptEntries({"0.5x", "1", "0", "300"}, state));
     EXPECT_EQ(LoadSixByteReal(state.H2Initial), 5.0L);
 }
@@ -117,9 +117,9 @@ void PrintTo(const OverflowCase& c, std::ostream* os) {
 class EntryOverflowTest : public testing::TestWithParam<OverflowCase> {};
 
 TEST_P(EntryOverflowTest, RaisesOverflowAndKeepsTheField) {
-    ReactionState state;
+    TReactionState state;
     ASSERT_FALSE(AcceptEntries({"0.5", "0.5", "0.5", "300"}, state));
-    const ReactionState before = state;
+    const TReactionState before = state;
     try {
         AcceptEntries(GetParam().Texts, state);
         FAIL() << "no error raised";

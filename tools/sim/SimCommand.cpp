@@ -67,7 +67,7 @@ std::string FormatValue(const SixByteReal& value, bool asBytes) {
     return {buffer.data(), result.ptr};
 }
 
-void WriteRow(std::ostream& out, int step, const ReactionState& s, bool ok, bool asBytes) {
+void WriteRow(std::ostream& out, int step, const TReactionState& s, bool ok, bool asBytes) {
     out << step << ',' << s.ElapsedSeconds;
     for (const SixByteReal* value :
          {&s.ConcH2, &s.ConcI2, &s.ConcHI, &s.RateForward, &s.RateReverse}) {
@@ -89,7 +89,7 @@ int RunSimCommand(std::span<const std::string_view> args, std::ostream& out, std
         return 0;
     }
 
-    ReactionState state;
+    TReactionState state;
     try {
         const EntryTexts texts{options.Values[0], options.Values[1], options.Values[2],
                                options.Values[3]};
