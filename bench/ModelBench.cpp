@@ -6,9 +6,9 @@
 namespace {
 
 using tavrolin::LoadSixByteReal;
-using tavrolin::TReactionState;
 using tavrolin::SixByteReal;
 using tavrolin::StoreSixByteReal;
+using tavrolin::TReactionState;
 
 // InitReaction and all 1200 steps at 350 C from 1/1/0: the model's share of one run.
 void BM_FullRun(benchmark::State& bench) {

@@ -1,11 +1,25 @@
+#include "graph/TShowGraph.h"
 #include "model/ArithmeticEnvironment.h"
-
-#include <QApplication>
+#include "startup/TStartUP.h"
+#include "toolkit/ErrorBox.h"
+#include "toolkit/Glyphs.h"
 
 int main(int argc, char* argv[]) {
-    // Before any real computation, and before the toolkit starts.
+    // Before any real computation.
     tavrolin::EstablishArithmeticEnvironment();
-    const QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("tavrolin1"));
+    // A second copy ends here, silently and before it touches the window
+    // system, so it needs no display and shows nothing.
+    if (tavrolin::TStartUP::DoIExist()) {
+        return 0;
+    }
+    tavrolin::TavrolinApplication app(argc, argv);
+    tavrolin::TavrolinApplication::setApplicationName(QStringLiteral("tavrolin1"));
+    tavrolin::TavrolinApplication::setDesktopFileName(QStringLiteral("tavrolin1"));
+    tavrolin::TavrolinApplication::setWindowIcon(tavrolin::ApplicationIcon());
+
+    tavrolin::TShowGraph showGraph;
+    tavrolin::TStartUP startUp(showGraph);
+    startUp.show();
+    tavrolin::TavrolinApplication::exec();
     return 0;
 }

@@ -1,0 +1,200 @@
+#include "TStartUP.h"
+
+#include "EntryCheck.h"
+#include "graph/TShowGraph.h"
+#include "toolkit/EntryBox.h"
+#include "toolkit/ErrorBox.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Glyphs.h"
+#include "toolkit/InstanceMarker.h"
+#include "toolkit/ModalRun.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace tavrolin {
+namespace {
+
+const QColor kBlue(0, 0, 255);
+
+QLabel* MakeLabel(QWidget* parent, const char* text, int left, int top, bool boldBlue) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->move(left, top);
+    if (boldBlue) {
+        label->setFont(MsSansSerif(11, true));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, kBlue);
+        label->setPalette(palette);
+    }
+    label->adjustSize(); // labels size themselves to their text
+    return label;
+}
+
+QLineEdit* MakeEntry(QWidget* parent, int top) {
+    auto* box = new EntryBox(parent);
+    box->setGeometry(306, top, 121, 21);
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* text, const QIcon& glyph, QSize glyphSize,
+                        int left) {
+    auto* button = new QPushButton(glyph, QString::fromLatin1(text), parent);
+    button->setIconSize(glyphSize);
+    button->setGeometry(left, 184, 110, 25);
+    return button;
+}
+
+} // namespace
+
+TStartUP::TStartUP(TShowGraph& showGraph) : showGraph_(showGraph) {
+    setWindowTitle(QStringLiteral("Hydrogen - Iodine - Hydrogen Iodide Equilibrium"));
+    // A fixed dialog frame with a close box and system menu, but no minimise
+    // or maximise box; an ordinary top-level window.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(MsSansSerif(11));
+    setFixedSize(440, 219);
+    move(112, 88);
+
+    Label2 =
+        MakeLabel(this, "Enter values for hydrogen, iodine, and hydrogen iodide concentrations.", 8,
+                  8, false);
+    Label3 = MakeLabel(this, "Allowed temperatures are from 250 to 450 deg. C.", 8, 24, false);
+    BitBtn1 = MakeButton(this, "Show Graph", CheckMarkGlyph(), {18, 18}, 95);
+    BitBtn2 = MakeButton(this, "Close", DoorGlyph(), {16, 16}, 235);
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
+    Panel1->setGeometry(0, 48, 440, 125);
+    H2ConcLabel = MakeLabel(Panel1, "Hydrogen gas starting concentration (M)", 14, 12, true);
+    I2ConcLabel = MakeLabel(Panel1, "Iodine gas starting concentration (M)", 14, 40, true);
+    HIConcLabel = MakeLabel(Panel1, "Hydrogen Iodide starting concentration (M)", 14, 68, true);
+    Label1 = MakeLabel(Panel1, "Temperature (deg C )", 14, 96, true);
+    H2Conc = MakeEntry(Panel1, 8);
+    I2Conc = MakeEntry(Panel1, 36);
+    HIConc = MakeEntry(Panel1, 64);
+    Temp = MakeEntry(Panel1, 93);
+
+    // Show Graph is the default button; Enter in an edit box presses it and
+    // Enter on a focused button presses that button.
+    BitBtn1->setDefault(true);
+    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(BitBtn2, H2Conc);
+    setTabOrder(H2Conc, I2Conc);
+    setTabOrder(I2Conc, HIConc);
+    setTabOrder(HIConc, Temp);
+    setTabOrder(Temp, BitBtn1);
+
+    const std::initializer_list<std::pair<QWidget*, const char*>> names = {
+        {BitBtn1, "BitBtn1"},
+        {BitBtn2, "BitBtn2"},
+        {Panel1, "Panel1"},
+        {Label1, "Label1"},
+        {H2ConcLabel, "H2ConcLabel"},
+        {H2Conc, "H2Conc"},
+        {I2ConcLabel, "I2ConcLabel"},
+        {I2Conc, "I2Conc"},
+        {HIConcLabel, "HIConcLabel"},
+        {HIConc, "HIConc"},
+        {Temp, "Temp"},
+        {Label2, "Label2"},
+        {Label3, "Label3"}};
+    for (const auto& [widget, name] : names) {
+        widget->setObjectName(QString::fromLatin1(name));
+    }
+
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { RunGuarded([this] { NoHISet(); }); });
+    connect(BitBtn2, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { BitBtn2Click(); }); });
+}
+
+bool TStartUP::DoIExist() {
+    return CreateInstanceMarker("Start_Tavrolin") == InstanceMarkResult::AlreadyExists;
+}
+
+void TStartUP::FormActivate() {
+    H2Conc->setFocus();
+}
+
+void TStartUP::BitBtn2Click() {
+    close();
+}
+
+void TStartUP::NoHISet() {
+    const QByteArray h2 = H2Conc->text().toUtf8();
+    const QByteArray i2 = I2Conc->text().toUtf8();
+    const QByteArray hi = HIConc->text().toUtf8();
+    const QByteArray temp = Temp->text().toUtf8();
+    // A number too large for the six-byte format throws here and reaches the
+    // application-wide error box; the focus stays where it was.
+    const auto view = [](const QByteArray& text) {
+        return std::string_view(text.constData(), static_cast<std::size_t>(text.size()));
+    };
+    const auto refusal = AcceptEntries({view(h2), view(i2), view(hi), view(temp)}, ReactionState);
+    if (refusal) {
+        BoxOf(refusal->Focus)->setFocus();
+        ShowRefusal(QString::fromLatin1(refusal->Message.data(),
+                                        static_cast<qsizetype>(refusal->Message.size())));
+        return;
+    }
+    showGraph_.ShowModal();
+}
+
+QLineEdit* TStartUP::BoxOf(EntryField field) const {
+    switch (field) {
+    case EntryField::H2Conc:
+        return H2Conc;
+    case EntryField::I2Conc:
+        return I2Conc;
+    case EntryField::HIConc:
+        return HIConc;
+    case EntryField::Temp:
+        break;
+    }
+    return Temp;
+}
+
+// The error box of a refused input: caption "Error", error icon, a single
+// "Retry" button, centred on the screen. Its answer is not acted upon.
+void TStartUP::ShowRefusal(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::NoButton,
+                    this);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* retry = box.addButton(QStringLiteral("&Retry"), QMessageBox::AcceptRole);
+    box.setDefaultButton(retry);
+    box.setEscapeButton(retry);
+    box.adjustSize();
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = box.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        box.move(frame.topLeft());
+    }
+    RunModal(box);
+}
+
+bool TStartUP::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        FormActivate();
+    }
+    return handled;
+}
+
+void TStartUP::keyPressEvent(QKeyEvent* event) {
+    // No button is the cancel button: Escape does nothing here.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace tavrolin

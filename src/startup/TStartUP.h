@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tavrolin {
+
+class TShowGraph;
+enum class EntryField;
+
+// The parameter window and the program's main window: four entry boxes for
+// the starting concentrations and the temperature, "Show Graph" and "Close".
+// Closing it ends the program.
+class TStartUP : public QDialog {
+public:
+    explicit TStartUP(TShowGraph& showGraph);
+
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QFrame* Panel1;
+    QLabel* Label1;
+    QLabel* H2ConcLabel;
+    QLineEdit* H2Conc;
+    QLabel* I2ConcLabel;
+    QLineEdit* I2Conc;
+    QLabel* HIConcLabel;
+    QLineEdit* HIConc;
+    QLineEdit* Temp;
+    QLabel* Label2;
+    QLabel* Label3;
+
+    // Reads, stores and checks the four boxes; on success shows the graph
+    // window modally and returns when it has closed.
+    void NoHISet();
+    void BitBtn2Click();
+    // True when another copy of the program is already running.
+    static bool DoIExist();
+    void FormActivate();
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QLineEdit* BoxOf(EntryField field) const;
+    void ShowRefusal(const QString& message);
+
+    TShowGraph& showGraph_;
+    // Qt reports every activation; the focus moves to H2Conc only on the first.
+    bool activated_ = false;
+};
+
+} // namespace tavrolin

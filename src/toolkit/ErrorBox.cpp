@@ -1,0 +1,41 @@
+#include "ErrorBox.h"
+
+#include "startup/ErrorText.h"
+#include "toolkit/ModalRun.h"
+
+#include <QMessageBox>
+#include <stdexcept>
+
+namespace tavrolin {
+
+TavrolinApplication::TavrolinApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TavrolinApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowApplicationError(error);
+    } catch (...) {
+        ShowApplicationError(std::runtime_error("Unknown error"));
+    }
+    return false;
+}
+
+void ShowApplicationError(const std::exception& error) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("tavrolin1"),
+                    QString::fromStdString(WithFullStop(error.what())), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    RunModal(box);
+}
+
+void RunGuarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowApplicationError(error);
+    }
+}
+
+} // namespace tavrolin

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace tavrolin {
+
+enum class InstanceMarkResult {
+    Created,       // this process now holds the marker, until it ends
+    AlreadyExists, // another process holds it
+    Unavailable,   // the marker could not be made; run unguarded
+};
+
+// Creates a named, per-user marker that lives exactly as long as some process
+// holds it; creation is atomic across processes. The handle is never closed:
+// the system releases it when the process ends.
+InstanceMarkResult CreateInstanceMarker(const std::string& name);
+
+} // namespace tavrolin

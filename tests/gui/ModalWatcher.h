@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+namespace tavrolin::test {
+
+// What a modal window looked like when it came up.
+struct ModalSeen {
+    QString ClassName;
+    QString Title;
+    QString Text;        // a message box's text
+    QStringList Buttons; // a message box's button texts
+    QString DefaultButton;
+    QString FocusBefore; // objectName of the opening window's focus widget
+};
+
+// Watches for application-modal windows while a nested event loop runs, records
+// each one and closes it with the given action (by default: a message box's
+// default button, any other dialog's done(1)).
+class ModalWatcher : public QObject {
+public:
+    ModalWatcher();
+
+    QList<ModalSeen> Seen;
+    std::function<void(QWidget*)> Close;
+
+private:
+    void Poll();
+
+    QTimer timer_;
+};
+
+} // namespace tavrolin::test
