@@ -46,7 +46,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QLineEdit* BoxOf(EntryField field) const;
+    [[nodiscard]] QLineEdit* BoxOf(EntryField field) const;
     void ShowRefusal(const QString& message);
 
     TShowGraph& showGraph_;

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
-
+#include <algorithm>
 #include <unistd.h>
 
 class InstanceGuardTest : public QObject {
@@ -16,13 +16,10 @@ private:
         if (!table.open(QIODevice::ReadOnly)) {
             return false;
         }
-        const QByteArray name = "@Start_Tavrolin-" + QByteArray::number(::getuid());
-        for (const QByteArray& line : table.readAll().split('\n')) {
-            if (line.endsWith(" " + name)) {
-                return true;
-            }
-        }
-        return false;
+        const QByteArray name = " @Start_Tavrolin-" + QByteArray::number(::getuid());
+        const QList<QByteArray> lines = table.readAll().split('\n');
+        return std::any_of(lines.begin(), lines.end(),
+                           [&name](const QByteArray& line) { return line.endsWith(name); });
     }
 
     // A first copy runs on the offscreen platform; a copy that must end at

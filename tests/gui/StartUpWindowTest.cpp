@@ -64,8 +64,8 @@ private slots:
                                  "Hydrogen and Iodine present";
         const QString temp = "Temperature must be between 250 and 450 degrees C.";
         const QString overflow = "Floating point overflow.";
-        auto row = [](const char* name, QStringList texts, QString title, QString message,
-                      QString focus, bool graph) {
+        auto row = [](const char* name, const QStringList& texts, const QString& title,
+                      const QString& message, const QString& focus, bool graph) {
             QTest::newRow(name) << texts << title << message << focus << graph;
         };
         row("all empty", {"", "", "", ""}, "Error", h2, "H2Conc", false);
