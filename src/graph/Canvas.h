@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tavrolin {
+
+struct Rgb {
+    std::uint8_t Red = 0;
+    std::uint8_t Green = 0;
+    std::uint8_t Blue = 0;
+
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kPurple{128, 0, 128};
+inline constexpr Rgb kTeal{0, 128, 128};
+inline constexpr Rgb kSilver{192, 192, 192};
+inline constexpr Rgb kGrey{128, 128, 128};
+
+enum class PenStyle { Solid, Dotted };
+
+struct FontSpec {
+    std::string Name;
+    int Points = 8; // at 96 pixels per inch
+    bool Bold = false;
+    Rgb Color;
+
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+// A picture as plain pixels, row by row, 0xRRGGBB.
+struct Bitmap {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint32_t> Pixels;
+};
+
+// A drawing surface with a current pen, fill colour, font and pen position,
+// all kept from one call to the next.
+// - A line runs from the pen position to the target, which becomes the pen
+//   position; the end point itself is not painted. Pens two or more pixels
+//   wide draw solid lines with round ends and joins, whatever their style;
+//   the gaps of a dotted one-pixel line are painted in the fill colour.
+// - Text is placed with the top-left corner of its first character cell at
+//   the given point, on an opaque box of the fill colour.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual void SetPenColor(Rgb color) = 0;
+    virtual void SetPenWidth(int width) = 0;
+    virtual void SetPenStyle(PenStyle style) = 0;
+    virtual void SetFillColor(Rgb color) = 0;
+    [[nodiscard]] virtual Rgb FillColor() const = 0;
+    virtual void SetFont(const FontSpec& font) = 0;
+    [[nodiscard]] virtual FontSpec Font() const = 0;
+
+    virtual void MoveTo(int x, int y) = 0;
+    virtual void LineTo(int x, int y) = 0;
+    virtual void TextOut(int x, int y, const std::string& text) = 0;
+    // Draws bitmap at its own size; its pixels of colour transparent drop out.
+    virtual void DrawBitmap(int x, int y, const Bitmap& bitmap, Rgb transparent) = 0;
+    // Fills the whole surface with the fill colour.
+    virtual void Clear() = 0;
+};
+
+} // namespace tavrolin

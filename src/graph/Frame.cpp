@@ -1,0 +1,127 @@
+#include "Frame.h"
+
+#include "PlotText.h"
+#include "model/WorkingArithmetic.h"
+
+#include <string>
+
+namespace tavrolin {
+namespace {
+
+// Runs one drawing action on the window canvas, then the same on the copy.
+template <typename Action> void OnBoth(Canvas& window, Canvas& copy, Action action) {
+    action(window);
+    action(copy);
+}
+
+FontSpec Arial(int points, bool bold, Rgb color) {
+    return {"Arial", points, bold, color};
+}
+
+void DrawTitles(Canvas& canvas, const FrameSetting& setting) {
+    canvas.TextOut(287, 430, "Time (hours)");
+    if (setting.AxisTitle != nullptr) {
+        canvas.DrawBitmap(7, 173, *setting.AxisTitle, kWhite);
+    }
+    // Two spaces after H and I leave room for the lowered subscript 2.
+    canvas.SetFont(Arial(10, true, kWhite));
+    canvas.TextOut(119, 9, "H  (g)");
+    canvas.SetFont(Arial(8, true, kWhite));
+    canvas.TextOut(130, 16, "2");
+    canvas.SetFont(Arial(10, true, kPurple));
+    canvas.TextOut(216, 9, "I  (g)");
+    canvas.SetFont(Arial(8, true, kPurple));
+    canvas.TextOut(220, 16, "2");
+    canvas.SetFont(Arial(10, true, kTeal));
+    canvas.TextOut(500, 9, "HI (g)");
+    canvas.SetFont(Arial(10, true, kBlack));
+    canvas.TextOut(178, 9, "+");
+}
+
+} // namespace
+
+void DrawFrame(Canvas& window, Canvas& copy, const FrameSetting& setting, TPlotState& plot) {
+    const int w = setting.OuterWidth;
+
+    copy.SetFillColor(window.FillColor());
+    copy.Clear();
+
+    OnBoth(window, copy, [](Canvas& c) {
+        c.SetPenWidth(2);
+        c.SetPenColor(kBlack);
+        c.SetPenStyle(PenStyle::Solid);
+    });
+    OnBoth(window, copy, [&](Canvas& c) {
+        c.SetFillColor(setting.ButtonFace);
+        c.MoveTo(80, 400);
+        c.LineTo(w - 20, 400);
+    });
+    plot.PlotWidth = w - 100;
+    plot.PlotHeight = 400 - 40;
+    OnBoth(window, copy, [](Canvas& c) {
+        c.MoveTo(80, 400);
+        c.LineTo(80, 40);
+    });
+
+    SixByteReal yStep;
+    SixByteReal y;
+    SixByteReal labelStep;
+    SixByteReal label;
+    StoreSixByteReal(yStep, static_cast<long double>(plot.PlotHeight) * 0.1L);
+    StoreSixByteReal(y, 400.0L);
+    StoreSixByteReal(labelStep, LoadSixByteReal(plot.YMax) * 0.1L);
+    StoreSixByteReal(label, 0.0L);
+
+    OnBoth(window, copy, [](Canvas& c) {
+        c.SetPenColor(kGrey);
+        c.SetPenWidth(1);
+        c.SetPenStyle(PenStyle::Dotted);
+        FontSpec font = c.Font();
+        font.Name = "Arial";
+        font.Bold = false;
+        font.Points = 9; // the text colour stays
+        c.SetFont(font);
+    });
+
+    for (int k = 0; k <= 9; ++k) {
+        const int py = Round(LoadSixByteReal(y));
+        OnBoth(window, copy, [&](Canvas& c) {
+            c.MoveTo(80, py);
+            if (k >= 1) {
+                c.LineTo(w - 20, py);
+            }
+        });
+        const std::string text = FormatFixed3(LoadSixByteReal(label), 6, setting.DecimalSeparator);
+        OnBoth(window, copy, [&](Canvas& c) { c.TextOut(30, py - 10, text); });
+        StoreSixByteReal(y, LoadSixByteReal(y) - LoadSixByteReal(yStep));
+        StoreSixByteReal(label, LoadSixByteReal(label) + LoadSixByteReal(labelStep));
+    }
+
+    SixByteReal xStep;
+    SixByteReal x;
+    StoreSixByteReal(xStep, static_cast<long double>(w - 100) * 0.05L);
+    StoreSixByteReal(x, 80.0L);
+    for (int hour = 0; hour <= 19; ++hour) {
+        const int px = Round(LoadSixByteReal(x));
+        OnBoth(window, copy, [&](Canvas& c) { c.MoveTo(px, 405); });
+        if (hour != 0 && hour % 2 == 0) {
+            OnBoth(window, copy, [&](Canvas& c) {
+                c.SetPenColor(kBlack); // a tick below the axis, still one pixel wide
+                c.SetPenStyle(PenStyle::Solid);
+                c.LineTo(px, 400);
+                c.SetPenColor(kGrey); // the grid line
+                c.SetPenStyle(PenStyle::Dotted);
+                c.LineTo(px, 40);
+                c.TextOut(px, 408, std::to_string(hour));
+            });
+        }
+        StoreSixByteReal(x, LoadSixByteReal(x) + LoadSixByteReal(xStep));
+    }
+
+    DrawTitles(window, setting);
+    DrawTitles(copy, setting);
+    setting.ProcessMessages();
+    OnBoth(window, copy, [](Canvas& c) { c.SetPenWidth(2); });
+}
+
+} // namespace tavrolin

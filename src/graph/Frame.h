@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Canvas.h"
+#include "PlotState.h"
+
+#include <functional>
+#include <string>
+
+namespace tavrolin {
+
+// What DrawFrame needs of the graph window besides its two canvases.
+struct FrameSetting {
+    int OuterWidth = 640;          // W: the window's width, frame included
+    Rgb ButtonFace{240, 240, 240}; // the system's button-face colour
+    std::string DecimalSeparator = ".";
+    const Bitmap* AxisTitle = nullptr; // "Concentration (M)", bottom to top, white drops out
+    std::function<void()> ProcessMessages = [] {};
+};
+
+// Draws the empty plot identically on the window canvas and on the copy:
+// axes, dotted grid, concentration and hour labels, axis titles and the
+// species header. Writes PlotWidth and PlotHeight; leaves both canvases with
+// a grey dotted pen 2 pixels wide, Arial bold 10 point black, and the
+// button-face fill colour.
+void DrawFrame(Canvas& window, Canvas& copy, const FrameSetting& setting, TPlotState& plot);
+
+} // namespace tavrolin

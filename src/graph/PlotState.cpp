@@ -1,0 +1,7 @@
+#include "PlotState.h"
+
+namespace tavrolin {
+
+TPlotState PlotState;
+
+} // namespace tavrolin

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tavrolin {
+
+// printf's "%*.3f" (three decimals, right-aligned in width characters) with
+// the point replaced by the user's decimal separator.
+std::string FormatFixed3(long double value, int width, std::string_view decimalSeparator);
+
+} // namespace tavrolin

@@ -1,0 +1,34 @@
+#include "Scales.h"
+
+#include "model/WorkingArithmetic.h"
+
+namespace tavrolin {
+
+void SetUpScales(TReactionState& reaction, TPlotState& plot) {
+    InitReaction(reaction);
+
+    SixByteReal arrowScale = reaction.RateReverse;
+    if (LoadSixByteReal(reaction.RateForward) > LoadSixByteReal(arrowScale)) {
+        arrowScale = reaction.RateForward;
+    }
+    StoreSixByteReal(arrowScale, Divide(200.0L, LoadSixByteReal(arrowScale)));
+
+    SixByteReal yMax;
+    StoreSixByteReal(yMax, 2.0L * LoadSixByteReal(reaction.ConcH2));
+    if (2.0L * LoadSixByteReal(reaction.ConcI2) > LoadSixByteReal(yMax)) {
+        StoreSixByteReal(yMax, 2.0L * LoadSixByteReal(reaction.ConcI2));
+    }
+    StoreSixByteReal(yMax, LoadSixByteReal(yMax) + LoadSixByteReal(reaction.ConcHI));
+    SixByteReal step;
+    StoreSixByteReal(step, 0.25L);
+    while (LoadSixByteReal(yMax) > LoadSixByteReal(step)) {
+        StoreSixByteReal(step, LoadSixByteReal(step) + 0.25L);
+    }
+
+    plot.ArrowScale = arrowScale;
+    plot.YMax = step;
+    plot.SkipI2 = false;
+    plot.FirstPoint = true;
+}
+
+} // namespace tavrolin
