@@ -1,0 +1,200 @@
+#include "Animation.h"
+
+#include "PlotText.h"
+#include "Scales.h"
+#include "model/ArithmeticError.h"
+#include "model/WorkingArithmetic.h"
+
+namespace tavrolin {
+namespace {
+
+// 1/60 and 1/1200, each rounded to a 64-bit significand.
+constexpr long double kC60 = 1.0L / 60;
+constexpr long double kC1200 = 1.0L / 1200;
+
+constexpr int kLastStep = 1200;
+
+// The segment from (fromX, fromY) to (x, y) in colour, on the window canvas,
+// then the same on the copy.
+void Segment(Canvas& window, Canvas& copy, int fromX, int fromY, int x, int y, Rgb color) {
+    for (Canvas* canvas : {&window, &copy}) {
+        canvas->MoveTo(fromX, fromY);
+        canvas->SetPenColor(color);
+        canvas->LineTo(x, y);
+    }
+}
+
+// Integer sums wrap at 32 bits, as the pixel arithmetic always has.
+std::int32_t Add32(std::int64_t a, std::int64_t b) {
+    return static_cast<std::int32_t>(a + b);
+}
+
+// Arrow length clamped at 200 (there is no lower bound) and its start, so
+// that the arrow is centred on x = 375.
+std::pair<std::int32_t, std::int32_t> ArrowSpan(const SixByteReal& rate, const TPlotState& plot) {
+    std::int32_t length = Round(LoadSixByteReal(rate) * LoadSixByteReal(plot.ArrowScale));
+    if (length > 200) {
+        length = 200;
+    }
+    const std::int32_t start = Round(
+        static_cast<long double>(Add32(200, -static_cast<std::int64_t>(length))) * 0.5L + 275.0L);
+    return {start, length};
+}
+
+void EraseBand(Canvas& canvas, int width, int y) {
+    canvas.SetPenColor(kSilver);
+    canvas.SetPenWidth(width);
+    canvas.MoveTo(275, y);
+    canvas.LineTo(475, y);
+}
+
+void Pace(RunHost& host, std::int32_t pumpCount) {
+    if (host.Paused()) {
+        do {
+            host.ProcessMessages();
+        } while (host.Paused() && !host.CloseRequested());
+        return;
+    }
+    for (std::int64_t i = 0; i <= pumpCount; ++i) {
+        host.ProcessMessages();
+    }
+}
+
+void EndRun(RunHost& host, std::string_view separator, const TReactionState& reaction) {
+    host.HideHint();
+    host.ProcessMessages();
+    host.ShowCopy();
+    const auto caption = [separator](const SixByteReal& value) {
+        return "[" + FormatFixed3(LoadSixByteReal(value), 5, separator) + "]";
+    };
+    host.ShowFinalValues(caption(reaction.ConcHI), caption(reaction.ConcI2),
+                         caption(reaction.ConcH2));
+}
+
+} // namespace
+
+std::int32_t PlotX(std::int32_t elapsedSeconds, std::int32_t plotWidth) {
+    return Add32(80, Round(((static_cast<long double>(elapsedSeconds) * kC60) *
+                            static_cast<long double>(plotWidth)) *
+                           kC1200));
+}
+
+std::int32_t PlotY(const SixByteReal& concentration, const TPlotState& plot) {
+    return Add32(400, -static_cast<std::int64_t>(
+                          Round(Divide(LoadSixByteReal(concentration), LoadSixByteReal(plot.YMax)) *
+                                static_cast<long double>(plot.PlotHeight))));
+}
+
+void PlotStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlotState& plot) {
+    const std::int32_t y = PlotY(reaction.ConcH2, plot);
+    const std::int32_t x = PlotX(reaction.ElapsedSeconds, plot.PlotWidth);
+    if (plot.FirstPoint) {
+        plot.LastH2X = x;
+        plot.LastH2Y = y;
+    }
+    Segment(window, copy, plot.LastH2X, plot.LastH2Y, x, y, kWhite);
+    plot.LastH2X = x;
+    plot.LastH2Y = y;
+
+    // Where I2 lies on H2 step after step, its segments alternate with gaps so
+    // that the white curve shows through.
+    const std::int32_t yI = PlotY(reaction.ConcI2, plot);
+    if (plot.FirstPoint) {
+        plot.LastI2X = x;
+        plot.LastI2Y = yI;
+    }
+    if (plot.SkipI2) {
+        plot.SkipI2 = false;
+    } else {
+        if (yI == plot.LastH2Y) {
+            plot.SkipI2 = true;
+        }
+        Segment(window, copy, plot.LastI2X, plot.LastI2Y, x, yI, kPurple);
+    }
+    plot.LastI2X = x;
+    plot.LastI2Y = yI;
+
+    const std::int32_t yH = PlotY(reaction.ConcHI, plot);
+    if (plot.FirstPoint) {
+        plot.LastHIX = x;
+        plot.LastHIY = yH;
+        plot.FirstPoint = false;
+    }
+    Segment(window, copy, plot.LastHIX, plot.LastHIY, x, yH, kTeal);
+    plot.LastHIX = x;
+    plot.LastHIY = yH;
+}
+
+void DrawRateArrows(Canvas& window, Canvas& copy, const TReactionState& reaction,
+                    const TPlotState& plot) {
+    for (Canvas* canvas : {&window, &copy}) {
+        EraseBand(*canvas, 40, 6);
+        canvas->SetPenWidth(2);
+        canvas->SetPenColor(kWhite);
+    }
+    // Forward: a white and a purple shaft side by side, head on the right.
+    const auto [sf, lf] = ArrowSpan(reaction.RateForward, plot);
+    for (Canvas* canvas : {&window, &copy}) {
+        canvas->MoveTo(sf, 10);
+        canvas->LineTo(Add32(Add32(sf, lf), -2), 10);
+        canvas->SetPenWidth(2);
+        canvas->SetPenColor(kPurple);
+        canvas->MoveTo(sf, 12);
+        canvas->LineTo(Add32(sf, lf), 12);
+        canvas->LineTo(Add32(Add32(sf, lf), -6), 7);
+    }
+    for (Canvas* canvas : {&window, &copy}) {
+        EraseBand(*canvas, 5, 20);
+        canvas->SetPenWidth(4);
+        canvas->SetPenColor(kTeal);
+    }
+    // Reverse: one teal shaft, head on the left.
+    const auto [sr, lr] = ArrowSpan(reaction.RateReverse, plot);
+    for (Canvas* canvas : {&window, &copy}) {
+        canvas->MoveTo(sr, 20);
+        canvas->LineTo(Add32(sr, lr), 20);
+        canvas->SetPenWidth(2);
+        canvas->MoveTo(sr, 20);
+        canvas->LineTo(Add32(sr, 6), 25);
+    }
+}
+
+void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view decimalSeparator,
+                     TReactionState& reaction, TPlotState& plot) {
+    try {
+        std::int32_t counter = 1;
+        for (;;) {
+            if (StepReaction(reaction)) {
+                PlotStep(host.WindowCanvas(), host.CopyCanvas(), reaction, plot);
+                ++counter;
+            } else {
+                counter = kLastStep + 1;
+            }
+            if (counter % 10 == 0) {
+                DrawRateArrows(host.WindowCanvas(), host.CopyCanvas(), reaction, plot);
+            }
+            Pace(host, pumpCount);
+            if (host.CloseRequested() || counter > kLastStep) {
+                break;
+            }
+        }
+        EndRun(host, decimalSeparator, reaction);
+    } catch (const ArithmeticError&) {
+        host.ShowOverflowMessage();
+    }
+    if (host.CloseRequested()) {
+        host.Close();
+    }
+}
+
+void RunGraph(RunHost& host, std::int32_t delayCount, FrameSetting frame, TReactionState& reaction,
+              TPlotState& plot) {
+    const std::int32_t pumpCount =
+        static_cast<std::int32_t>(static_cast<std::int64_t>(delayCount) * 50);
+    SetUpScales(reaction, plot);
+    frame.ProcessMessages = [&host] { host.ProcessMessages(); };
+    DrawFrame(host.WindowCanvas(), host.CopyCanvas(), frame, plot);
+    AnimateReaction(host, pumpCount, frame.DecimalSeparator, reaction, plot);
+}
+
+} // namespace tavrolin

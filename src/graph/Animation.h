@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Canvas.h"
+#include "Frame.h"
+#include "PlotState.h"
+#include "RunHost.h"
+#include "model/Reaction.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace tavrolin {
+
+inline constexpr std::string_view kPlotOverflowMessage =
+    "The concentration and temperature data you have entered cannot be plotted as it causes a "
+    "mathematical overflow error.";
+
+// The x of the three curves after a step: 80 + the elapsed share of the plot
+// width, through the rounded factors 1/60 and 1/1200.
+std::int32_t PlotX(std::int32_t elapsedSeconds, std::int32_t plotWidth);
+// The y of a concentration: 400 at zero, 40 at YMax, unclipped beyond.
+std::int32_t PlotY(const SixByteReal& concentration, const TPlotState& plot);
+
+// Extends the H2, I2 and HI curves to the state after a step, on both canvases.
+void PlotStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlotState& plot);
+// Erases the arrow band and draws the forward and reverse rate arrows.
+void DrawRateArrows(Canvas& window, Canvas& copy, const TReactionState& reaction,
+                    const TPlotState& plot);
+
+// Steps the model up to 1200 times, plotting each step, redrawing the arrows
+// after every counter value divisible by 10 and pacing with pumpCount + 1
+// message-processing calls (or the pause hold). Ends with the copy and the
+// final values; a plotting overflow ends it with the overflow message instead.
+// Finally closes the window if a close was requested.
+void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view decimalSeparator,
+                     TReactionState& reaction, TPlotState& plot);
+
+// One run: pace from delayCount, scales, frame, animation. Errors of the
+// scales propagate before anything is drawn.
+void RunGraph(RunHost& host, std::int32_t delayCount, FrameSetting frame, TReactionState& reaction,
+              TPlotState& plot);
+
+} // namespace tavrolin

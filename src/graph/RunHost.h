@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Canvas.h"
+
+#include <string>
+
+namespace tavrolin {
+
+// What a run needs of the graph window. The window's own event handlers run
+// only inside ProcessMessages, and reach the run only through the two flags.
+class RunHost {
+public:
+    virtual ~RunHost() = default;
+
+    virtual Canvas& WindowCanvas() = 0; // shows the animation as it is drawn
+    virtual Canvas& CopyCanvas() = 0;   // the persistent copy, shown at the end
+    [[nodiscard]] virtual bool Paused() const = 0;
+    [[nodiscard]] virtual bool CloseRequested() const = 0;
+    // Handles all pending window events, then returns.
+    virtual void ProcessMessages() = 0;
+
+    virtual void HideHint() = 0;
+    virtual void ShowCopy() = 0;
+    // Sets the three final-value captions, then shows the HI, I2 and H2
+    // labels in that order.
+    virtual void ShowFinalValues(const std::string& hi, const std::string& i2,
+                                 const std::string& h2) = 0;
+    // The modal "Error" box with the plotting overflow message and one OK.
+    virtual void ShowOverflowMessage() = 0;
+    virtual void Close() = 0;
+};
+
+} // namespace tavrolin
