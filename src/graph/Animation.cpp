@@ -49,10 +49,10 @@ void EraseBand(Canvas& canvas, int width, int y) {
 }
 
 void Pace(RunHost& host, std::int32_t pumpCount) {
-    if (host.Paused()) {
+    if (host.IsPaused()) {
         do {
             host.ProcessMessages();
-        } while (host.Paused() && !host.CloseRequested());
+        } while (host.IsPaused() && !host.IsCloseRequested());
         return;
     }
     for (std::int64_t i = 0; i <= pumpCount; ++i) {
@@ -174,7 +174,7 @@ void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view dec
                 DrawRateArrows(host.WindowCanvas(), host.CopyCanvas(), reaction, plot);
             }
             Pace(host, pumpCount);
-            if (host.CloseRequested() || counter > kLastStep) {
+            if (host.IsCloseRequested() || counter > kLastStep) {
                 break;
             }
         }
@@ -182,7 +182,7 @@ void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view dec
     } catch (const ArithmeticError&) {
         host.ShowOverflowMessage();
     }
-    if (host.CloseRequested()) {
+    if (host.IsCloseRequested()) {
         host.Close();
     }
 }

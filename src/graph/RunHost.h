@@ -14,8 +14,8 @@ public:
 
     virtual Canvas& WindowCanvas() = 0; // shows the animation as it is drawn
     virtual Canvas& CopyCanvas() = 0;   // the persistent copy, shown at the end
-    [[nodiscard]] virtual bool Paused() const = 0;
-    [[nodiscard]] virtual bool CloseRequested() const = 0;
+    [[nodiscard]] virtual bool IsPaused() const = 0;
+    [[nodiscard]] virtual bool IsCloseRequested() const = 0;
     // Handles all pending window events, then returns.
     virtual void ProcessMessages() = 0;
 

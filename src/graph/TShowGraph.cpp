@@ -1,33 +1,324 @@
 #include "TShowGraph.h"
 
+#include "graph/Animation.h"
+#include "graph/PlotState.h"
+#include "model/Reaction.h"
+#include "toolkit/AxisTitle.h"
+#include "toolkit/ErrorBox.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Glyphs.h"
-#include "toolkit/ModalRun.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace tavrolin {
+namespace {
 
-TShowGraph::TShowGraph() {
+const QString kPauseHint = QStringLiteral("Click mouse on screen to pause");
+const QString kResumeHint = QStringLiteral("Click mouse on screen to resume");
+
+// The persistent copy of the plot, painted unstretched at the top-left corner
+// of the client area; the window's background shows beyond it.
+class CopyView : public QWidget {
+public:
+    CopyView(QWidget* parent, const QImage& image) : QWidget(parent), image_(image) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), palette().color(QPalette::Window));
+        painter.drawImage(event->rect().topLeft(), image_, event->rect());
+    }
+
+private:
+    const QImage& image_;
+};
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, const QFont& font,
+                  Rgb color) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(color));
+    palette.setColor(QPalette::Window, ToQColor(kSilver));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true); // labels paint an opaque background
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TShowGraph::TShowGraph()
+    : windowCanvas_(FontSpec{"MS Sans Serif", 10, false, kBlack}, kSilver),
+      copyCanvas_(FontSpec{"MS Sans Serif", 8, false, kBlack}, kSilver),
+      axisTitle_(MakeAxisTitle()), pump_([] { QApplication::processEvents(); }) {
     setWindowTitle(QStringLiteral("Graph of results"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A fixed frame with a close box only; an ordinary window.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(MsSansSerif(13));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    palette.setColor(QPalette::Window, ToQColor(kSilver));
     setPalette(palette);
+    setAutoFillBackground(false); // the retained window surface paints everything
     resize(640, 453);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(50);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, [this] { RunGuarded([this] { Timer1Timer(); }); });
 
     BitBtn1 = new QPushButton(ShadowedCheckGlyph(), QStringLiteral("Close"), this);
     BitBtn1->setIconSize({18, 18});
     BitBtn1->setGeometry(12, 425, 69, 25);
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { done(1); });
+    // A click sets the modal result 1 before its handler runs.
+    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+        SetModalResult(1);
+        RunGuarded([this] { BitBtn1Click(); });
+    });
+
+    Image2 = new CopyView(this, copyCanvas_.Image());
+    Image2->setGeometry(0, 0, 640, 453);
+    Image2->hide();
+    Label2 = MakeLabel(this, QStringLiteral("Label2"), 500, 30, MsSansSerif(13), kTeal);
+    Label3 = MakeLabel(this, QStringLiteral("Label3"), 216, 30, MsSansSerif(13), kPurple);
+    Label4 = MakeLabel(this, QStringLiteral("Label4"), 118, 30, MsSansSerif(13), kWhite);
+    Label1 = MakeLabel(this, kPauseHint, 88, 436, Arial(11), kGrey);
+    for (QLabel* label : {Label2, Label3, Label4}) {
+        label->hide();
+    }
+    // Presses on a label or the copy go to that control and do nothing.
+    for (QWidget* control :
+         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
+          static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4), Image2}) {
+        control->installEventFilter(this);
+    }
+    BitBtn1->raise(); // a window of its own: above the labels and the copy
+    BitBtn1->setFocus();
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Image2->setObjectName(QStringLiteral("Image2"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+
+    windowCanvas_.Touched = [this](const QRect& rect) { update(rect); };
+    copyCanvas_.Touched = [this](const QRect& rect) {
+        if (Image2->isVisible()) {
+            Image2->update(rect);
+        }
+    };
+    Timer1->start(); // enabled from creation; its first tick only switches it off
 }
 
+TShowGraph::~TShowGraph() = default;
+
 int TShowGraph::ShowModal() {
+    const QPointer<QWidget> opener = QApplication::activeWindow();
+    modalResult_ = 0;
+    setWindowModality(Qt::ApplicationModal); // disables the other windows
     setWindowState(Qt::WindowMaximized);
-    return RunModal(*this);
+    show();
+    raise();
+    activateWindow();
+
+    // The activation, delivered once and synchronously.
+    running_ = true;
+    RunGuarded([this] { MakeTop(); });
+    running_ = false;
+
+    // The modal wait.
+    modalResult_ = 0;
+    if (CloseRequested && !Timer1->isActive()) {
+        // The tick of a Close pressed before the wait was handled already.
+        Timer1->start();
+    }
+    QEventLoop loop;
+    waitLoop_ = &loop;
+    modalWaiting_ = true;
+    if (modalResult_ == 0) {
+        loop.exec();
+    }
+    modalWaiting_ = false;
+    waitLoop_ = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+    if (opener != nullptr && opener->isVisible()) {
+        opener->activateWindow();
+    }
+    return modalResult_;
+}
+
+void TShowGraph::MakeTop() {
+    CloseRequested = false;
+    for (QWidget* control : {Image2, static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
+                             static_cast<QWidget*>(Label2)}) {
+        control->hide();
+    }
+    // What shows where the copy was is the window's background.
+    windowCanvas_.Resize(size());
+    const Rgb fill = windowCanvas_.FillColor();
+    windowCanvas_.SetFillColor(kSilver);
+    windowCanvas_.Clear();
+    windowCanvas_.SetFillColor(fill);
+    // Every showing starts with the pause hint, so pause works on every run.
+    Label1->setText(kPauseHint);
+    Label1->adjustSize();
+    Label1->show();
+    Paused = false;
+    DelayCount = 0;
+
+    Timer1->start();
+    while (Timer1->isActive()) {
+        ProcessMessages();
+        ++DelayCount;
+    }
+    DelayCount /= 1000;
+
+    // The copy is as large as the client area, so the finished plot shows whole.
+    copyCanvas_.Resize(size());
+    FrameSetting frame;
+    frame.OuterWidth = frameGeometry().width();
+    frame.ButtonFace = FromQColor(QApplication::palette().color(QPalette::Button));
+    frame.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
+    frame.AxisTitle = &axisTitle_;
+    RunGraph(*this, DelayCount, frame, ReactionState, PlotState);
+}
+
+void TShowGraph::FormMouseDown() {
+    if (!Label1->isVisible()) {
+        return;
+    }
+    Label1->setText(Paused ? kPauseHint : kResumeHint);
+    Label1->adjustSize();
+    Paused = !Paused;
+}
+
+void TShowGraph::BitBtn1Click() {
+    CloseRequested = true;
+    Timer1->start();
+}
+
+void TShowGraph::Timer1Timer() {
+    Timer1->stop();
+    if (CloseRequested) {
+        Close();
+    }
+}
+
+void TShowGraph::HideHint() {
+    Label1->hide();
+}
+
+void TShowGraph::ShowCopy() {
+    Image2->setGeometry(rect());
+    Image2->show();
+    Image2->update();
+}
+
+void TShowGraph::ShowFinalValues(const std::string& hi, const std::string& i2,
+                                 const std::string& h2) {
+    Label2->setText(QString::fromStdString(hi));
+    Label3->setText(QString::fromStdString(i2));
+    Label4->setText(QString::fromStdString(h2));
+    for (QLabel* label : {Label2, Label3, Label4}) {
+        label->adjustSize();
+        label->show();
+    }
+}
+
+void TShowGraph::ShowOverflowMessage() {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
+                    QString::fromLatin1(kPlotOverflowMessage.data(),
+                                        static_cast<qsizetype>(kPlotOverflowMessage.size())),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+// The program's own close: while the window is modal it only sets the modal
+// result, which a modal wait that has not begun yet clears again.
+void TShowGraph::Close() {
+    SetModalResult(2);
+}
+
+void TShowGraph::SetModalResult(int result) {
+    modalResult_ = result;
+    if (result != 0 && waitLoop_ != nullptr) {
+        waitLoop_->quit();
+    }
+}
+
+void TShowGraph::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QImage& surface = windowCanvas_.Image();
+    painter.fillRect(event->rect(), ToQColor(kSilver));
+    painter.drawImage(event->rect().topLeft(), surface, event->rect());
+}
+
+void TShowGraph::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    windowCanvas_.Resize(size());
+    if (Image2->isVisible()) {
+        Image2->setGeometry(rect());
+    }
+}
+
+void TShowGraph::mousePressEvent(QMouseEvent* /*event*/) {
+    RunGuarded([this] { FormMouseDown(); });
+}
+
+void TShowGraph::mouseDoubleClickEvent(QMouseEvent* /*event*/) {
+    // The second press of a double click is a press too.
+    RunGuarded([this] { FormMouseDown(); });
+}
+
+void TShowGraph::keyPressEvent(QKeyEvent* event) {
+    // Close is the default and the cancel button.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        BitBtn1->click();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TShowGraph::closeEvent(QCloseEvent* event) {
+    event->ignore(); // the modal wait hides the window
+    if (running_) {
+        // The close box during the calibration or the run acts like Close.
+        RunGuarded([this] { BitBtn1Click(); });
+        return;
+    }
+    if (modalWaiting_) {
+        SetModalResult(2);
+    }
+}
+
+bool TShowGraph::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
 }
 
 } // namespace tavrolin

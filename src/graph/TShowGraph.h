@@ -1,20 +1,91 @@
 #pragma once
 
-#include <QDialog>
+#include "graph/Canvas.h"
+#include "graph/RunHost.h"
+#include "toolkit/PainterCanvas.h"
 
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+class QEventLoop;
+class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace tavrolin {
 
-// The graph window, shown maximised and modally for each run.
-class TShowGraph : public QDialog {
+// The graph window: shown maximised and modally for each run, which it
+// animates from its activation handler MakeTop before the modal wait begins.
+// Its handlers talk to a running animation only through Paused,
+// CloseRequested and Timer1.
+class TShowGraph : public QWidget, private RunHost {
 public:
     TShowGraph();
+    ~TShowGraph() override;
+    TShowGraph(const TShowGraph&) = delete;
+    TShowGraph& operator=(const TShowGraph&) = delete;
 
+    QTimer* Timer1;
     QPushButton* BitBtn1;
+    QWidget* Image2; // the persistent copy of the plot, hidden during a run
+    QLabel* Label2;  // final [HI]
+    QLabel* Label3;  // final [I2]
+    QLabel* Label4;  // final [H2]
+    QLabel* Label1;  // the pause hint
 
-    // Shows the window maximised and modal; returns when it has closed.
+    // Marks the window modal, shows it maximised, runs MakeTop once and only
+    // then starts the modal wait; returns the modal result when it closes.
     int ShowModal();
+
+    void MakeTop();
+    void FormMouseDown();
+    void BitBtn1Click();
+    void Timer1Timer();
+
+    [[nodiscard]] bool IsPaused() const override { return Paused; }
+    [[nodiscard]] bool IsCloseRequested() const override { return CloseRequested; }
+    [[nodiscard]] std::int32_t Delay() const { return DelayCount; }
+    [[nodiscard]] const QImage& WindowSurface() const { return windowCanvas_.Image(); }
+    [[nodiscard]] const QImage& CopySurface() const { return copyCanvas_.Image(); }
+    // Replaces the message processing of the calibration and the run (tests).
+    void SetMessagePump(std::function<void()> pump) { pump_ = std::move(pump); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // RunHost
+    Canvas& WindowCanvas() override { return windowCanvas_; }
+    Canvas& CopyCanvas() override { return copyCanvas_; }
+    void ProcessMessages() override { pump_(); }
+    void HideHint() override;
+    void ShowCopy() override;
+    void ShowFinalValues(const std::string& hi, const std::string& i2,
+                         const std::string& h2) override;
+    void ShowOverflowMessage() override;
+    void Close() override;
+
+    void SetModalResult(int result);
+
+    bool Paused = false;
+    bool CloseRequested = false;
+    std::int32_t DelayCount = 0;
+
+    PainterCanvas windowCanvas_;
+    PainterCanvas copyCanvas_;
+    Bitmap axisTitle_; // Image1's picture
+    std::function<void()> pump_;
+    int modalResult_ = 0;
+    bool modalWaiting_ = false;
+    bool running_ = false; // between the activation and the modal wait
+    QEventLoop* waitLoop_ = nullptr;
 };
 
 } // namespace tavrolin

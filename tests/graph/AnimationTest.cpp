@@ -21,8 +21,8 @@ public:
 
     RecordingCanvas Window;
     RecordingCanvas Copy;
-    bool IsPaused = false;
-    bool IsCloseRequested = false;
+    bool PausedFlag = false;
+    bool CloseFlag = false;
     int Pumps = 0;
     std::function<void(FakeHost&)> OnPump = [](FakeHost&) {};
     std::vector<std::string> Calls;
@@ -30,8 +30,8 @@ public:
 
     Canvas& WindowCanvas() override { return Window; }
     Canvas& CopyCanvas() override { return Copy; }
-    [[nodiscard]] bool Paused() const override { return IsPaused; }
-    [[nodiscard]] bool CloseRequested() const override { return IsCloseRequested; }
+    [[nodiscard]] bool IsPaused() const override { return PausedFlag; }
+    [[nodiscard]] bool IsCloseRequested() const override { return CloseFlag; }
     void ProcessMessages() override {
         ++Pumps;
         OnPump(*this);
@@ -264,7 +264,7 @@ TEST(Animation, CloseDuringTheRunEndsAfterThatPassAndCloses) {
     FakeHost host;
     host.OnPump = [](FakeHost& h) {
         if (h.Pumps == 5 * 3) { // during the pacing of step 5
-            h.IsCloseRequested = true;
+            h.CloseFlag = true;
         }
     };
     AnimateReaction(host, 2, ".", reaction, plot);
@@ -280,10 +280,10 @@ TEST(Animation, PauseHoldsAfterTheNextStepUntilResumedOrClosed) {
     int stepsWhilePaused = -1;
     host.OnPump = [&](FakeHost& h) {
         if (h.Pumps == 2) { // a click during the pacing of step 2
-            h.IsPaused = true;
-        } else if (h.IsPaused && h.Pumps == 50) {
+            h.PausedFlag = true;
+        } else if (h.PausedFlag && h.Pumps == 50) {
             stepsWhilePaused = reaction.ElapsedSeconds / 60;
-            h.IsCloseRequested = true; // Close while paused ends the hold at once
+            h.CloseFlag = true; // Close while paused ends the hold at once
         }
     };
     AnimateReaction(host, 0, ".", reaction, plot);

@@ -13,6 +13,8 @@ ModalWatcher::ModalWatcher() {
             box->defaultButton() != nullptr ? box->defaultButton()->click() : box->done(0);
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             dialog->done(1);
+        } else if (auto* close = modal->findChild<QPushButton*>(QStringLiteral("BitBtn1"))) {
+            close->click(); // the graph window's Close
         }
     };
     connect(&timer_, &QTimer::timeout, this, &ModalWatcher::Poll);
@@ -21,9 +23,11 @@ ModalWatcher::ModalWatcher() {
 
 void ModalWatcher::Poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) {
-        return;
+    if (modal == nullptr || !modal->isVisible() || modal == handled_) {
+        return; // a window asked to close may stay up a while: once is enough
     }
+    handled_ = modal;
+    modal->installEventFilter(this);
     ModalSeen seen;
     seen.ClassName = QString::fromLatin1(modal->metaObject()->className());
     seen.Title = modal->windowTitle();
@@ -43,6 +47,13 @@ void ModalWatcher::Poll() {
     }
     Seen << seen;
     Close(modal);
+}
+
+bool ModalWatcher::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && watched == handled_) {
+        handled_ = nullptr; // a later showing is a new modal window
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace tavrolin::test

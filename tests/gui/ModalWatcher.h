@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -20,7 +21,7 @@ struct ModalSeen {
 
 // Watches for application-modal windows while a nested event loop runs, records
 // each one and closes it with the given action (by default: a message box's
-// default button, any other dialog's done(1)).
+// default button, the graph window's Close button, any other dialog's done(1)).
 class ModalWatcher : public QObject {
 public:
     ModalWatcher();
@@ -28,10 +29,14 @@ public:
     QList<ModalSeen> Seen;
     std::function<void(QWidget*)> Close;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Poll();
 
     QTimer timer_;
+    QPointer<QWidget> handled_;
 };
 
 } // namespace tavrolin::test

@@ -1,0 +1,117 @@
+#include "PainterCanvas.h"
+
+#include "Fonts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+namespace tavrolin {
+
+QColor ToQColor(Rgb color) {
+    return {color.Red, color.Green, color.Blue};
+}
+
+Rgb FromQColor(const QColor& color) {
+    return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+            static_cast<std::uint8_t>(color.blue())};
+}
+
+QFont ToQFont(const FontSpec& font) {
+    // Points at 96 pixels per inch, rounded half up: 8 -> 11, 9 -> 12, 10 -> 13.
+    const int pixels = (font.Points * 96 + 36) / 72;
+    if (font.Name == "Arial") {
+        return Arial(pixels, font.Bold);
+    }
+    return MsSansSerif(pixels, font.Bold);
+}
+
+PainterCanvas::PainterCanvas(FontSpec font, Rgb fill) : fill_(fill), font_(std::move(font)) {}
+
+void PainterCanvas::Resize(QSize size) {
+    if (image_.size() == size) {
+        return;
+    }
+    QImage resized(size, QImage::Format_RGB32);
+    resized.fill(ToQColor(fill_));
+    if (!image_.isNull()) {
+        QPainter painter(&resized);
+        painter.drawImage(0, 0, image_);
+    }
+    image_ = std::move(resized);
+    Mark(image_.rect());
+}
+
+void PainterCanvas::LineTo(int x, int y) {
+    const QPoint from = position_;
+    position_ = {x, y};
+    if (image_.isNull()) {
+        return;
+    }
+    QPainter painter(&image_);
+    QPen pen(ToQColor(penColor_));
+    pen.setWidth(penWidth_);
+    if (penWidth_ >= 2) {
+        // Wide pens draw solid, with round ends half their width beyond the points.
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    } else if (penStyle_ == PenStyle::Dotted) {
+        pen.setStyle(Qt::DotLine);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setBackgroundMode(Qt::OpaqueMode); // the gaps take the fill colour
+        painter.setBackground(ToQColor(fill_));
+    }
+    painter.setPen(pen);
+    painter.drawLine(from, position_);
+    const int margin = penWidth_ / 2 + 2;
+    Mark(QRect(from, position_).normalized().adjusted(-margin, -margin, margin, margin));
+}
+
+void PainterCanvas::TextOut(int x, int y, const std::string& text) {
+    if (image_.isNull()) {
+        return;
+    }
+    const QString value = QString::fromStdString(text);
+    const QFont font = ToQFont(font_);
+    const QFontMetrics metrics(font);
+    const QRect box(x, y, metrics.horizontalAdvance(value), metrics.height());
+    QPainter painter(&image_);
+    painter.fillRect(box, ToQColor(fill_));
+    painter.setFont(font);
+    painter.setPen(ToQColor(font_.Color));
+    painter.drawText(x, y + metrics.ascent(), value);
+    Mark(box);
+}
+
+void PainterCanvas::DrawBitmap(int x, int y, const Bitmap& bitmap, Rgb transparent) {
+    if (image_.isNull() || bitmap.Width <= 0 || bitmap.Height <= 0) {
+        return;
+    }
+    const std::uint32_t key = (std::uint32_t{transparent.Red} << 16) |
+                              (std::uint32_t{transparent.Green} << 8) | transparent.Blue;
+    QImage picture(bitmap.Width, bitmap.Height, QImage::Format_ARGB32);
+    for (int row = 0; row < bitmap.Height; ++row) {
+        for (int column = 0; column < bitmap.Width; ++column) {
+            const std::uint32_t rgb =
+                bitmap.Pixels[static_cast<std::size_t>(row * bitmap.Width + column)] & 0xFFFFFFu;
+            picture.setPixel(column, row, rgb == key ? 0u : (0xFF000000u | rgb));
+        }
+    }
+    QPainter painter(&image_);
+    painter.drawImage(x, y, picture);
+    Mark(QRect(x, y, bitmap.Width, bitmap.Height));
+}
+
+void PainterCanvas::Clear() {
+    if (image_.isNull()) {
+        return;
+    }
+    image_.fill(ToQColor(fill_));
+    Mark(image_.rect());
+}
+
+void PainterCanvas::Mark(const QRect& rect) {
+    Touched(rect.intersected(image_.rect()));
+}
+
+} // namespace tavrolin

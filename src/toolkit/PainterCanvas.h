@@ -1,0 +1,57 @@
+#pragma once
+
+#include "graph/Canvas.h"
+
+#include <QImage>
+#include <QPoint>
+#include <functional>
+
+class QPainter;
+
+namespace tavrolin {
+
+// A Canvas over a QImage that keeps what is drawn on it. After each mark it
+// reports the rectangle it touched, so a widget showing the image repaints
+// only that.
+class PainterCanvas : public Canvas {
+public:
+    explicit PainterCanvas(FontSpec font, Rgb fill);
+
+    // Makes the image this size, keeping what fits of the old picture and
+    // filling the rest with the fill colour.
+    void Resize(QSize size);
+    [[nodiscard]] const QImage& Image() const { return image_; }
+    std::function<void(const QRect&)> Touched = [](const QRect&) {};
+
+    void SetPenColor(Rgb color) override { penColor_ = color; }
+    void SetPenWidth(int width) override { penWidth_ = width; }
+    void SetPenStyle(PenStyle style) override { penStyle_ = style; }
+    void SetFillColor(Rgb color) override { fill_ = color; }
+    [[nodiscard]] Rgb FillColor() const override { return fill_; }
+    void SetFont(const FontSpec& font) override { font_ = font; }
+    [[nodiscard]] FontSpec Font() const override { return font_; }
+
+    void MoveTo(int x, int y) override { position_ = {x, y}; }
+    void LineTo(int x, int y) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    void DrawBitmap(int x, int y, const Bitmap& bitmap, Rgb transparent) override;
+    void Clear() override;
+
+private:
+    void Mark(const QRect& rect);
+
+    QImage image_;
+    Rgb penColor_{};
+    int penWidth_ = 1;
+    PenStyle penStyle_ = PenStyle::Solid;
+    Rgb fill_{};
+    FontSpec font_;
+    QPoint position_;
+};
+
+// Colours and fonts between the plain plot types and Qt.
+QColor ToQColor(Rgb color);
+Rgb FromQColor(const QColor& color);
+QFont ToQFont(const FontSpec& font);
+
+} // namespace tavrolin
