@@ -69,6 +69,9 @@ TShowGraph::TShowGraph()
     setFont(MsSansSerif(13));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ToQColor(kSilver));
+    // The classic desktop's button face, which the plot's text boxes take:
+    // white and silver-grey titles stay readable on it.
+    palette.setColor(QPalette::Button, ToQColor(kSilver));
     setPalette(palette);
     setAutoFillBackground(false); // the retained window surface paints everything
     resize(640, 453);
@@ -190,7 +193,7 @@ void TShowGraph::MakeTop() {
     copyCanvas_.Resize(size());
     FrameSetting frame;
     frame.OuterWidth = frameGeometry().width();
-    frame.ButtonFace = FromQColor(QApplication::palette().color(QPalette::Button));
+    frame.ButtonFace = FromQColor(palette().color(QPalette::Button));
     frame.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
     frame.AxisTitle = &axisTitle_;
     RunGraph(*this, DelayCount, frame, ReactionState, PlotState);
