@@ -7,6 +7,7 @@
 #include "toolkit/ErrorBox.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Glyphs.h"
+#include "toolkit/ModalRun.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -247,7 +248,8 @@ void TShowGraph::ShowOverflowMessage() {
                                         static_cast<qsizetype>(kPlotOverflowMessage.size())),
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    box.setDefaultButton(QMessageBox::Ok);
+    RunModal(box);
 }
 
 // The program's own close: while the window is modal it only sets the modal

@@ -1,0 +1,315 @@
+// The graph window's run control, driven through a scripted message pump: the
+// test decides in which processing call a tick, a click or a key arrives.
+#include "ModalWatcher.h"
+#include "graph/TShowGraph.h"
+#include "model/ArithmeticEnvironment.h"
+#include "model/Reaction.h"
+#include "support/ByteText.h"
+#include "toolkit/ErrorBox.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+
+using tavrolin::ReactionState;
+using tavrolin::TShowGraph;
+
+namespace {
+
+void Enter(long double h2, long double i2, long double hi, int celsius) {
+    ReactionState.H2Initial = tavrolin::test::Stored(h2);
+    ReactionState.I2Initial = tavrolin::test::Stored(i2);
+    ReactionState.HIInitial = tavrolin::test::Stored(hi);
+    ReactionState.TempKelvin = tavrolin::test::Stored(celsius + 273.0L);
+}
+
+// Counts processing calls and runs the script on each. The calibration's
+// tick arrives in call tickAt; nothing else is processed unless the script
+// does it, so runs are deterministic.
+struct Script {
+    int Calls = 0;
+    int TickAt = 1;
+    std::function<void(int call)> Step = [](int) {};
+};
+
+void Install(TShowGraph& window, Script& script) {
+    window.SetMessagePump([&window, &script] {
+        ++script.Calls;
+        if (script.Calls == script.TickAt) {
+            window.Timer1Timer();
+        }
+        script.Step(script.Calls);
+    });
+}
+
+int Elapsed() {
+    return ReactionState.ElapsedSeconds;
+}
+
+} // namespace
+
+class GraphWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Enter(1, 1, 0, 350); }
+
+    void calibrationCountsThousandsOfCalls_data() {
+        QTest::addColumn<int>("tickAt");
+        QTest::addColumn<int>("delayCount");
+        QTest::newRow("fewer than 1000 calls") << 999 << 0;
+        QTest::newRow("tick in the 1999th call") << 1999 << 1;
+        QTest::newRow("tick in the 2000th call") << 2000 << 2;
+    }
+
+    void calibrationCountsThousandsOfCalls() {
+        QFETCH(int, tickAt);
+        QFETCH(int, delayCount);
+        TShowGraph window;
+        Script script;
+        script.TickAt = tickAt;
+        script.Step = [&](int call) {
+            if (call == tickAt + 1) {
+                window.BitBtn1->click(); // end the run after its first step
+            }
+        };
+        Install(window, script);
+        QCOMPARE(window.ShowModal(), 2);
+        QCOMPARE(window.Delay(), delayCount);
+        // The frame, one step paced with DelayCount x 50 + 1 calls, the end.
+        QCOMPARE(script.Calls, tickAt + 1 + (delayCount * 50 + 1) + 1);
+        QCOMPARE(Elapsed(), 60);
+    }
+
+    void mouseDownOnTheWindowPausesAndResumes() {
+        TShowGraph window;
+        Script script; // DelayCount 0: one call per step, step k paced in call k + 2
+        int elapsedWhilePaused = -1;
+        QString hintWhilePaused;
+        script.Step = [&](int call) {
+            switch (call) {
+            case 4: // during the pacing of step 2
+                QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(600, 300));
+                break;
+            case 8:
+                QTest::mousePress(window.Label1, Qt::LeftButton);
+                break;
+            case 9:
+                QTest::mousePress(window.BitBtn1, Qt::LeftButton);
+                QTest::mouseRelease(window.BitBtn1, Qt::LeftButton, {}, QPoint(-20, -20));
+                break;
+            case 10:
+                elapsedWhilePaused = Elapsed();
+                hintWhilePaused = window.Label1->text();
+                QTest::mousePress(&window, Qt::RightButton, {}, QPoint(700, 600));
+                break;
+            case 14:
+                window.BitBtn1->click();
+                break;
+            default:
+                break;
+            }
+        };
+        Install(window, script);
+        QCOMPARE(window.ShowModal(), 2);
+        QCOMPARE(elapsedWhilePaused, 180); // step 3 was drawn before the hold
+        QCOMPARE(hintWhilePaused, QStringLiteral("Click mouse on screen to resume"));
+        QCOMPARE(window.Label1->text(), QStringLiteral("Click mouse on screen to pause"));
+        QCOMPARE(Elapsed(), 420);
+    }
+
+    void closeWhilePausedEndsTheHoldAtOnce() {
+        TShowGraph window;
+        Script script;
+        script.Step = [&](int call) {
+            if (call == 4) {
+                QTest::mouseClick(&window, Qt::LeftButton);
+            } else if (call == 20) {
+                window.BitBtn1->click();
+            }
+        };
+        Install(window, script);
+        QCOMPARE(window.ShowModal(), 2);
+        QCOMPARE(Elapsed(), 180);
+        QVERIFY(window.IsPaused()); // until the next activation clears it
+        QVERIFY(window.Label2->isVisible() || !window.isVisible());
+    }
+
+    void closeDuringTheCalibrationDrawsOneStepThenCloses() {
+        TShowGraph window;
+        Script script;
+        script.TickAt = 3000;
+        script.Step = [&](int call) {
+            if (call == 5) {
+                window.BitBtn1->click();
+            }
+        };
+        Install(window, script);
+        QCOMPARE(window.ShowModal(), 2);
+        QCOMPARE(Elapsed(), 60);
+        QVERIFY(window.Label2->isVisibleTo(&window));
+        QVERIFY(window.Image2->isVisibleTo(&window));
+        QVERIFY(!window.isVisible());
+    }
+
+    void enterAndEscapeActLikeClose_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+
+    void enterAndEscapeActLikeClose() {
+        QFETCH(int, key);
+        TShowGraph window;
+        Script script;
+        script.Step = [&](int call) {
+            if (call == 20) {
+                QTest::keyClick(window.BitBtn1, static_cast<Qt::Key>(key));
+            }
+        };
+        Install(window, script);
+        QCOMPARE(window.ShowModal(), 2);
+        QCOMPARE(Elapsed(), 18 * 60);
+        QVERIFY(window.IsCloseRequested());
+    }
+
+    void closeBoxDuringTheRunActsLikeClose() {
+        TShowGraph window;
+        Script script;
+        script.Step = [&](int call) {
+            if (call == 20) {
+                window.close();
+            }
+        };
+        Install(window, script);
+        QCOMPARE(window.ShowModal(), 2);
+        QCOMPARE(Elapsed(), 18 * 60);
+    }
+
+    void closingAfterTheRun_data() {
+        QTest::addColumn<bool>("byButton");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Close button") << true << 1;
+        QTest::newRow("close box") << false << 2;
+    }
+
+    void closingAfterTheRun() {
+        QFETCH(bool, byButton);
+        QFETCH(int, result);
+        TShowGraph window;
+        Script script;
+        Install(window, script);
+        // Real events are handled only in the modal wait, after the run.
+        QTimer::singleShot(0, &window, [&] {
+            QVERIFY(window.Image2->isVisible());
+            QVERIFY(!window.Label1->isVisible());
+            QCOMPARE(window.Label2->text(), QStringLiteral("[1.547]"));
+            QCOMPARE(window.Label4->text(), QStringLiteral("[0.227]"));
+            byButton ? window.BitBtn1->click() : void(window.close());
+        });
+        QCOMPARE(window.ShowModal(), result);
+        QCOMPARE(Elapsed(), 72000);
+        QCOMPARE(script.Calls, 1 + 1 + 1200 + 1);
+        QVERIFY(!window.isVisible());
+        // The tick that Close armed finds the window hidden: nothing happens.
+        QTest::qWait(120);
+        QVERIFY(!window.isVisible());
+    }
+
+    void aSecondShowingStartsAfresh() {
+        TShowGraph window;
+        Script script;
+        Install(window, script);
+        QTimer::singleShot(0, &window, [&] { window.BitBtn1->click(); });
+        QCOMPARE(window.ShowModal(), 1);
+
+        Script second;
+        bool checked = false;
+        second.Step = [&](int call) {
+            if (call == 1) {
+                checked = true;
+                QVERIFY(!window.Image2->isVisible());
+                QVERIFY(!window.Label2->isVisible());
+                QVERIFY(!window.Label3->isVisible());
+                QVERIFY(!window.Label4->isVisible());
+                QVERIFY(window.Label1->isVisible());
+                QCOMPARE(window.Label1->text(), QStringLiteral("Click mouse on screen to pause"));
+                QVERIFY(!window.IsPaused());
+                QVERIFY(!window.IsCloseRequested());
+            } else if (call == 3) {
+                window.BitBtn1->click();
+            }
+        };
+        Install(window, second);
+        QCOMPARE(window.ShowModal(), 2);
+        QVERIFY(checked);
+    }
+
+    void theDrawingIsKeptAndTheCopyCoversTheWindow() {
+        TShowGraph window;
+        window.showMaximized(); // let the maximised size arrive before the run
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.width() > 640);
+        Script script;
+        Install(window, script);
+        QTimer::singleShot(0, &window, [&] { window.BitBtn1->click(); });
+        window.ShowModal();
+        const QImage& surface = window.WindowSurface();
+        QCOMPARE(surface.pixelColor(80, 300), QColor(Qt::black)); // the concentration axis
+        QCOMPARE(window.CopySurface().size(), window.size());
+        QCOMPARE(window.CopySurface().pixelColor(80, 300), QColor(Qt::black));
+    }
+
+    void scaleErrorIsShownAndTheWindowStaysEmpty() {
+        Enter(1e-18L, 1e-18L, 0, 250);
+        TShowGraph window;
+        Script script;
+        Install(window, script);
+        tavrolin::test::ModalWatcher watcher;
+        QCOMPARE(window.ShowModal(), 1);
+        QCOMPARE(watcher.Seen.size(), 2);
+        QCOMPARE(watcher.Seen[0].Title, QStringLiteral("tavrolin1"));
+        QCOMPARE(watcher.Seen[0].Text, QStringLiteral("Floating point division by zero."));
+        QCOMPARE(watcher.Seen[1].Title, QStringLiteral("Graph of results"));
+        QCOMPARE(window.WindowSurface().pixelColor(80, 300), QColor(192, 192, 192));
+    }
+
+    void plottingOverflowShowsItsMessageOnceAndKeepsThePlot() {
+        Enter(1, 1, 0, 450);
+        TShowGraph window;
+        Script script;
+        Install(window, script);
+        tavrolin::test::ModalWatcher watcher;
+        bool labelsHidden = false;
+        watcher.Close = [&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                labelsHidden = !window.Label2->isVisible() && !window.Image2->isVisible() &&
+                               window.Label1->isVisible();
+                box->buttons().first()->click();
+            } else {
+                window.BitBtn1->click();
+            }
+        };
+        window.ShowModal();
+        QCOMPARE(watcher.Seen.size(), 2);
+        QCOMPARE(watcher.Seen[0].Title, QStringLiteral("Error"));
+        QCOMPARE(watcher.Seen[0].Text,
+                 QStringLiteral("The concentration and temperature data you have entered cannot "
+                                "be plotted as it causes a mathematical overflow error."));
+        QCOMPARE(watcher.Seen[0].Buttons, QStringList{QStringLiteral("OK")});
+        QVERIFY(labelsHidden);
+        QCOMPARE(window.WindowSurface().pixelColor(80, 300), QColor(Qt::black));
+    }
+};
+
+int main(int argc, char** argv) {
+    tavrolin::EstablishArithmeticEnvironment();
+    tavrolin::TavrolinApplication app(argc, argv);
+    GraphWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "GraphWindowTest.moc"
