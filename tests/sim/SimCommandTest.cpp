@@ -35,7 +35,8 @@ std::vector<std::string> Fields(const std::string& row) {
 }
 
 constexpr const char* kHeader = "step,seconds,h2,i2,hi,rate_forward,rate_reverse,status";
-constexpr const char* kUsage = "usage: tavrolin-sim [--bytes] [--] H2 I2 HI TEMP\n";
+constexpr const char* kUsage =
+    "usage: tavrolin-sim [--bytes] [--png FILE [--width W]] [--] H2 I2 HI TEMP\n";
 
 TEST(SimCommand, CompleteRunWritesAStartRowAnd1200Steps) {
     const SimRun run = RunSim({"1", "1", "0", "350"});

@@ -1,5 +1,7 @@
 #include "SimCommand.h"
 
+#include "PlotPicture.h"
+#include "graph/Animation.h"
 #include "model/ArithmeticError.h"
 #include "model/Reaction.h"
 #include "startup/EntryCheck.h"
@@ -16,25 +18,46 @@ namespace {
 constexpr int kStepCount = 1200;
 constexpr int kExitUsage = 2;
 constexpr int kExitRefused = 2;
-constexpr std::string_view kUsage = "usage: tavrolin-sim [--bytes] [--] H2 I2 HI TEMP";
+constexpr int kExitPlotOverflow = 3;
+constexpr int kExitWriteFailed = 1;
+constexpr int kDefaultWidth = 640;
+constexpr int kMinWidth = 200;
+constexpr int kMaxWidth = 8192;
+constexpr std::string_view kUsage =
+    "usage: tavrolin-sim [--bytes] [--png FILE [--width W]] [--] H2 I2 HI TEMP";
 constexpr std::string_view kHelp =
     "Runs the H2 + I2 <=> 2 HI model from the starting concentrations (mol/L) and the\n"
     "temperature (degrees C), checked as the program's parameter window checks them,\n"
     "and writes one CSV row for the start and one for each 60-second step.\n"
-    "  --bytes  print each value as its six stored bytes in hex instead of %.10Lg\n"
-    "  --help   print this text\n"
-    "  --       end of options: later arguments are values even when they start with -\n";
+    "  --bytes      print each value as its six stored bytes in hex instead of %.10Lg\n"
+    "  --png FILE   instead of the table, save the finished plot as the graph window\n"
+    "               shows it; exit status 3 (with the partial plot) when a point\n"
+    "               cannot be plotted\n"
+    "  --width W    the window width the plot is drawn for, 200 to 8192 (default 640)\n"
+    "  --help       print this text\n"
+    "  --           end of options: later arguments are values even when they start with -\n";
 
 struct SimOptions {
     bool Bytes = false;
     bool Help = false;
+    std::string_view Png;
+    int Width = 0; // 0: not given
     std::vector<std::string_view> Values;
 };
 
-// Returns false for an unknown option or a wrong number of values.
+bool ParseWidth(std::string_view text, int& width) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), width);
+    return error == std::errc() && end == text.data() + text.size() && width >= kMinWidth &&
+           width <= kMaxWidth;
+}
+
+// Returns false for an unknown option, a missing or bad option value, or a
+// wrong number of values.
 bool ParseArguments(std::span<const std::string_view> args, SimOptions& options) {
     bool optionsEnded = false;
-    for (const std::string_view arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const bool hasValue = i + 1 < args.size();
         if (optionsEnded || arg.empty() || arg.front() != '-') {
             options.Values.push_back(arg);
         } else if (arg == "--") {
@@ -43,11 +66,36 @@ bool ParseArguments(std::span<const std::string_view> args, SimOptions& options)
             options.Bytes = true;
         } else if (arg == "--help") {
             options.Help = true;
+        } else if (arg == "--png" && hasValue && !args[i + 1].empty()) {
+            options.Png = args[++i];
+        } else if (arg == "--width" && hasValue && ParseWidth(args[i + 1], options.Width)) {
+            ++i;
         } else {
             return false;
         }
     }
+    if (options.Width != 0 && options.Png.empty()) {
+        return false;
+    }
     return options.Help || options.Values.size() == 4;
+}
+
+int WritePicture(const SimOptions& options, TReactionState& state, std::ostream& err) {
+    const std::string file(options.Png);
+    switch (WritePlotPicture(state, options.Width != 0 ? options.Width : kDefaultWidth, file)) {
+    case PictureOutcome::Finished:
+        return 0;
+    case PictureOutcome::PlotOverflow:
+        err << kPlotOverflowMessage << '\n';
+        return kExitPlotOverflow;
+    case PictureOutcome::WriteFailed:
+        err << "tavrolin-sim: cannot write " << file << '\n';
+        return kExitWriteFailed;
+    case PictureOutcome::NotAvailable:
+        break;
+    }
+    err << "tavrolin-sim: this build cannot draw pictures\n";
+    return kExitUsage;
 }
 
 std::string FormatValue(const SixByteReal& value, bool asBytes) {
@@ -96,6 +144,9 @@ int RunSimCommand(std::span<const std::string_view> args, std::ostream& out, std
         if (const auto refusal = AcceptEntries(texts, state)) {
             err << refusal->Message << '\n';
             return kExitRefused;
+        }
+        if (!options.Png.empty()) {
+            return WritePicture(options, state, err);
         }
         InitReaction(state);
     } catch (const ArithmeticError& error) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace tavrolin {
+
+struct TReactionState;
+
+enum class PictureOutcome {
+    Finished,     // the plot with its final values, as the window ends a run
+    PlotOverflow, // the plot as far as it got when a point left the pixel range
+    WriteFailed,  // the file could not be written
+    NotAvailable, // built without Qt
+};
+
+// Runs the graph window's scales, frame and plotting without a window or
+// pacing onto a picture width pixels wide (the window's outer width in the
+// plot's formulas) and 453 high, and saves it as PNG. reaction holds the
+// accepted inputs.
+PictureOutcome WritePlotPicture(TReactionState& reaction, int width, const std::string& file);
+
+} // namespace tavrolin

@@ -1,0 +1,10 @@
+#include "PlotPicture.h"
+
+namespace tavrolin {
+
+PictureOutcome WritePlotPicture(TReactionState& /*reaction*/, int /*width*/,
+                                const std::string& /*file*/) {
+    return PictureOutcome::NotAvailable;
+}
+
+} // namespace tavrolin
