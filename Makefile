@@ -44,6 +44,7 @@ test: check sanitize fuzz
 
 bench: build
 	$(BUILD)/bench/model_bench
+	$(BUILD)/bench/render_bench
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

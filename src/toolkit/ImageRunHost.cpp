@@ -1,0 +1,39 @@
+#include "ImageRunHost.h"
+
+#include "Fonts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace tavrolin {
+
+ImageRunHost::ImageRunHost(int width, int height)
+    : window_(FontSpec{"MS Sans Serif", 10, false, kBlack}, kSilver),
+      copy_(FontSpec{"MS Sans Serif", 8, false, kBlack}, kSilver) {
+    window_.Resize({width, height});
+    copy_.Resize({width, height});
+}
+
+void ImageRunHost::ShowFinalValues(const std::string& hi, const std::string& i2,
+                                   const std::string& h2) {
+    // The graph window's final-value labels: left edges and colours.
+    finalValues_ = {{500, hi, kTeal}, {216, i2, kPurple}, {118, h2, kWhite}};
+}
+
+QImage ImageRunHost::Picture() const {
+    QImage picture = copyShown_ ? copy_.Image() : window_.Image();
+    QPainter painter(&picture);
+    const QFont font = MsSansSerif(13);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    for (const auto& [left, text, color] : finalValues_) {
+        const QString caption = QString::fromStdString(text);
+        const QRect box(left, 30, metrics.horizontalAdvance(caption), metrics.height());
+        painter.fillRect(box, ToQColor(kSilver)); // labels paint an opaque background
+        painter.setPen(ToQColor(color));
+        painter.drawText(left, 30 + metrics.ascent(), caption);
+    }
+    return picture;
+}
+
+} // namespace tavrolin

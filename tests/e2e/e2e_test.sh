@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The real program under a real X server and window manager: type the four
+# values, press Enter, wait for the run's end, check the screenshot, check
+# that a second copy exits at once, close both windows and check exit code 0.
+# Usage: e2e_test.sh TAVROLIN1 [SCREENSHOT]
+set -u
+app=$1
+shot=${2:-$(mktemp --suffix=.png)}
+for tool in Xvfb openbox xdotool xwininfo xprop import convert bc; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Polls a condition about every 0.2 s, for at most the given seconds; the
+# bound only guards against a hang.
+wait_for() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 5))
+    until "$@"; do
+        tries=$((tries - 1))
+        ((tries > 0)) || return 1
+        sleep 0.2
+    done
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+openbox >/dev/null 2>&1 &
+pids+=($!)
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for 20 wm_ready || fail "openbox did not start"
+
+"$app" >"$work/app.log" 2>&1 &
+app_pid=$!
+pids+=($app_pid)
+find_window() { xdotool search --name "$1" 2>/dev/null | head -1; }
+has_window() { [[ -n $(find_window "$1") ]]; }
+wait_for 30 has_window 'Hydrogen - Iodine - Hydrogen Iodide Equilibrium' ||
+    fail "the parameter window did not appear"
+main=$(find_window 'Hydrogen - Iodine - Hydrogen Iodide Equilibrium')
+xdotool windowactivate --sync "$main"
+
+# The caret starts in the hydrogen box.
+xdotool type --delay 30 "1"
+xdotool key Tab
+xdotool type --delay 30 "1"
+xdotool key Tab
+xdotool type --delay 30 "0"
+xdotool key Tab
+xdotool type --delay 30 "350"
+started=$(date +%s.%N)
+xdotool key Return
+
+wait_for 30 has_window 'Graph of results' || fail "the graph window did not appear"
+graph=$(find_window 'Graph of results')
+# The client area on the screen.
+info=$(xwininfo -id "$graph")
+X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
+HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
+
+# Whether a colour shows in a client rectangle of the last screenshot.
+shows() { # colour left top width height
+    convert "$shot" -crop "$4x$5+$((X + $2))+$((Y + $3))" +repage -unique-colors txt:- |
+        grep -qi "$1"
+}
+run_ended() {
+    import -window root "$shot" 2>/dev/null && shows '#008080' 500 30 40 16
+}
+wait_for 120 run_ended || fail "the final values did not appear"
+ended=$(date +%s.%N)
+echo "run wall time: $(echo "$ended - $started" | bc) s (graph window ${WIDTH}x${HEIGHT})"
+
+shows '#FFFFFF' 81 41 $((WIDTH - 102)) 358 || fail "no white H2 curve"
+shows '#800080' 81 41 $((WIDTH - 102)) 358 || fail "no purple I2 curve"
+shows '#008080' 81 41 $((WIDTH - 102)) 358 || fail "no teal HI curve"
+shows '#000000' 79 100 2 200 || fail "no concentration axis"
+shows '#000000' 200 399 400 2 || fail "no time axis"
+shows '#800080' 216 30 40 16 || fail "no final I2 value"
+shows '#FFFFFF' 118 30 40 16 || fail "no final H2 value"
+
+# A second copy ends at once with exit code 0.
+timeout 20 "$app" >/dev/null 2>&1
+second=$?
+[[ $second == 0 ]] || fail "the second copy ended with $second"
+kill -0 "$app_pid" 2>/dev/null || fail "the first copy ended"
+
+xdotool windowactivate --sync "$graph" key Return
+graph_closed() { ! xdotool search --onlyvisible --name 'Graph of results' >/dev/null 2>&1; }
+wait_for 20 graph_closed || fail "the graph window did not close"
+xdotool windowactivate --sync "$main" key alt+F4
+app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+wait_for 20 app_ended || fail "the program did not end"
+wait "$app_pid"
+status=$?
+[[ $status == 0 ]] || fail "the program ended with $status"
+echo "PASS: end-to-end run, screenshot $shot"
