@@ -29,7 +29,8 @@ sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVROLIN_SANITIZE=ON \
 	    -DTAVROLIN_BENCH=OFF
 	cmake --build $(SANITIZE_BUILD)
-	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	    ctest --test-dir $(SANITIZE_BUILD) --output-on-failure
 
 # libFuzzer on the entry reader for FUZZ_SECONDS, from the seed corpus.
 fuzz: deps

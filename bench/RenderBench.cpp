@@ -8,7 +8,6 @@
 #include "toolkit/ImageRunHost.h"
 
 #include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {

@@ -26,7 +26,7 @@ Bitmap MakeAxisTitle() {
     }
     const QImage turned = flat.transformed(QTransform().rotate(-90));
     Bitmap bitmap{kWidth, kHeight, {}};
-    bitmap.Pixels.reserve(kWidth * kHeight);
+    bitmap.Pixels.reserve(std::size_t{kWidth} * kHeight);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             bitmap.Pixels.push_back(turned.pixel(x, y) & 0xFFFFFFu);

@@ -4,7 +4,6 @@
 #include "toolkit/PainterCanvas.h"
 
 #include <QImage>
-
 #include <string>
 #include <vector>
 

@@ -92,8 +92,10 @@ void PainterCanvas::DrawBitmap(int x, int y, const Bitmap& bitmap, Rgb transpare
     QImage picture(bitmap.Width, bitmap.Height, QImage::Format_ARGB32);
     for (int row = 0; row < bitmap.Height; ++row) {
         for (int column = 0; column < bitmap.Width; ++column) {
-            const std::uint32_t rgb =
-                bitmap.Pixels[static_cast<std::size_t>(row * bitmap.Width + column)] & 0xFFFFFFu;
+            const std::uint32_t rgb = bitmap.Pixels[(static_cast<std::size_t>(row) *
+                                                     static_cast<std::size_t>(bitmap.Width)) +
+                                                    static_cast<std::size_t>(column)] &
+                                      0xFFFFFFu;
             picture.setPixel(column, row, rgb == key ? 0u : (0xFF000000u | rgb));
         }
     }

@@ -42,7 +42,7 @@ pids+=($!)
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_for 20 wm_ready || fail "openbox did not start"
 
-"$app" >"$work/app.log" 2>&1 &
+"$app" >"${E2E_APP_LOG:-$work/app.log}" 2>&1 &
 app_pid=$!
 pids+=($app_pid)
 find_window() { xdotool search --name "$1" 2>/dev/null | head -1; }

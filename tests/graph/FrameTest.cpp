@@ -175,7 +175,7 @@ TEST(DrawFrame, CopyGetsTheSameMarksAfterBeingCleared) {
 }
 
 TEST(DrawFrame, TitlesBitmapAndTheStateLeftForTheCurves) {
-    Bitmap title{11, 95, std::vector<std::uint32_t>(11 * 95, 0xFFFFFF)};
+    Bitmap title{11, 95, std::vector<std::uint32_t>(std::size_t{11} * 95, 0xFFFFFF)};
     Drawn drawn;
     drawn.Plot.YMax = Stored(1.0L);
     FrameSetting setting;

@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <array>
 #include <memory>
 
 namespace tavrolin {
@@ -21,9 +22,9 @@ std::unique_ptr<QGuiApplication> EnsureApplication() {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
-    static char name[] = "tavrolin-sim";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    static std::array<char, 13> name{"tavrolin-sim"};
+    static std::array<char*, 2> argv{name.data(), nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv.data());
 }
 
 } // namespace
