@@ -41,7 +41,8 @@ fuzz: deps
 	$(FUZZ_BUILD)/tests/fuzz/reader_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    $(FUZZ_BUILD)/corpus tests/fuzz/corpus
 
-test: check sanitize fuzz
+# Fuzzing first, so the run closes on the test summary of the normal build.
+test: fuzz sanitize check
 
 bench: build
 	$(BUILD)/bench/model_bench
