@@ -1,6 +1,7 @@
 #include "graph/Animation.h"
 
 #include "support/ByteText.h"
+#include "support/Entered.h"
 #include "support/RecordingCanvas.h"
 
 #include <functional>
@@ -10,6 +11,7 @@ namespace tavrolin {
 namespace {
 
 using test::RecordingCanvas;
+using test::Started;
 using test::Stored;
 
 class FakeHost : public RunHost {
@@ -57,16 +59,6 @@ public:
         return lines;
     }
 };
-
-TReactionState Started(long double h2, long double i2, long double hi, int celsius) {
-    TReactionState state;
-    state.H2Initial = Stored(h2);
-    state.I2Initial = Stored(i2);
-    state.HIInitial = Stored(hi);
-    state.TempKelvin = Stored(celsius + 273.0L);
-    InitReaction(state);
-    return state;
-}
 
 TPlotState Scaled(long double yMax, long double arrowScale, int plotWidth) {
     TPlotState plot;

@@ -2,22 +2,15 @@
 
 #include "model/ArithmeticError.h"
 #include "support/ByteText.h"
+#include "support/Entered.h"
 
 #include <gtest/gtest.h>
 
 namespace tavrolin {
 namespace {
 
+using test::Entered;
 using test::Stored;
-
-TReactionState Entered(long double h2, long double i2, long double hi, int celsius) {
-    TReactionState state;
-    state.H2Initial = Stored(h2);
-    state.I2Initial = Stored(i2);
-    state.HIInitial = Stored(hi);
-    state.TempKelvin = Stored(celsius + 273.0L);
-    return state;
-}
 
 struct YMaxCase {
     const char* Name;

@@ -4,7 +4,7 @@
 #include "graph/TShowGraph.h"
 #include "model/ArithmeticEnvironment.h"
 #include "model/Reaction.h"
-#include "support/ByteText.h"
+#include "support/Entered.h"
 #include "toolkit/ErrorBox.h"
 
 #include <QLabel>
@@ -19,10 +19,7 @@ using tavrolin::TShowGraph;
 namespace {
 
 void Enter(long double h2, long double i2, long double hi, int celsius) {
-    ReactionState.H2Initial = tavrolin::test::Stored(h2);
-    ReactionState.I2Initial = tavrolin::test::Stored(i2);
-    ReactionState.HIInitial = tavrolin::test::Stored(hi);
-    ReactionState.TempKelvin = tavrolin::test::Stored(celsius + 273.0L);
+    ReactionState = tavrolin::test::Entered(h2, i2, hi, celsius);
 }
 
 // Counts processing calls and runs the script on each. The calibration's

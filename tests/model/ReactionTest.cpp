@@ -1,6 +1,7 @@
 #include "model/Reaction.h"
 
 #include "support/ByteText.h"
+#include "support/Entered.h"
 
 #include <array>
 #include <cstdio>
@@ -10,24 +11,10 @@
 namespace tavrolin {
 namespace {
 
+using test::Entered;
 using test::Hex;
+using test::Started;
 using test::Stored;
-
-// The state the parameter window leaves for an accepted click.
-TReactionState Entered(long double h2, long double i2, long double hi, int celsius) {
-    TReactionState state;
-    state.H2Initial = Stored(h2);
-    state.I2Initial = Stored(i2);
-    state.HIInitial = Stored(hi);
-    state.TempKelvin = Stored(celsius + 273.0L);
-    return state;
-}
-
-TReactionState Started(long double h2, long double i2, long double hi, int celsius) {
-    TReactionState state = Entered(h2, i2, hi, celsius);
-    InitReaction(state);
-    return state;
-}
 
 // A stored value printed with the given number of significant digits.
 std::string Sig(const SixByteReal& value, int digits) {

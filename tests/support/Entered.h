@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/Reaction.h"
+#include "support/ByteText.h"
+
+namespace tavrolin::test {
+
+// The record as the parameter window leaves it for an accepted click.
+inline TReactionState Entered(long double h2, long double i2, long double hi, int celsius) {
+    TReactionState state;
+    state.H2Initial = Stored(h2);
+    state.I2Initial = Stored(i2);
+    state.HIInitial = Stored(hi);
+    state.TempKelvin = Stored(celsius + 273.0L);
+    return state;
+}
+
+// The same record after InitReaction.
+inline TReactionState Started(long double h2, long double i2, long double hi, int celsius) {
+    TReactionState state = Entered(h2, i2, hi, celsius);
+    InitReaction(state);
+    return state;
+}
+
+} // namespace tavrolin::test
