@@ -130,7 +130,6 @@ TShowGraph::~TShowGraph() = default;
 
 int TShowGraph::ShowModal() {
     const QPointer<QWidget> opener = QApplication::activeWindow();
-    modalResult_ = 0;
     setWindowModality(Qt::ApplicationModal); // disables the other windows
     setWindowState(Qt::WindowMaximized);
     show();
@@ -151,9 +150,7 @@ int TShowGraph::ShowModal() {
     QEventLoop loop;
     waitLoop_ = &loop;
     modalWaiting_ = true;
-    if (modalResult_ == 0) {
-        loop.exec();
-    }
+    loop.exec(); // until SetModalResult quits it
     modalWaiting_ = false;
     waitLoop_ = nullptr;
     hide();
