@@ -14,14 +14,28 @@ constexpr long double kC1200 = 1.0L / 1200;
 
 constexpr int kLastStep = 1200;
 
-// The segment from (fromX, fromY) to (x, y) in colour, on the window canvas,
-// then the same on the copy.
-void Segment(Canvas& window, Canvas& copy, int fromX, int fromY, int x, int y, Rgb color) {
-    for (Canvas* canvas : {&window, &copy}) {
-        canvas->MoveTo(fromX, fromY);
-        canvas->SetPenColor(color);
-        canvas->LineTo(x, y);
+// Extends a curve from its last point to (x, y) on both canvases, unless
+// the segment is skipped; the first point of a run starts the curve there.
+struct CurveEnd {
+    std::int32_t& X;
+    std::int32_t& Y;
+};
+
+void ExtendCurve(Canvas& window, Canvas& copy, CurveEnd last, std::int32_t x, std::int32_t y,
+                 bool firstPoint, bool draw, Rgb color) {
+    if (firstPoint) {
+        last.X = x;
+        last.Y = y;
     }
+    if (draw) {
+        OnBoth(window, copy, [&](Canvas& c) {
+            c.MoveTo(last.X, last.Y);
+            c.SetPenColor(color);
+            c.LineTo(x, y);
+        });
+    }
+    last.X = x;
+    last.Y = y;
 }
 
 // Integer sums wrap at 32 bits, as the pixel arithmetic always has.
@@ -86,77 +100,57 @@ std::int32_t PlotY(const SixByteReal& concentration, const TPlotState& plot) {
 }
 
 void PlotStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlotState& plot) {
-    const std::int32_t y = PlotY(reaction.ConcH2, plot);
+    const bool first = plot.FirstPoint;
+    // Each y is computed just before its curve is drawn, so an error in a
+    // later one leaves the earlier strokes of the step in place.
     const std::int32_t x = PlotX(reaction.ElapsedSeconds, plot.PlotWidth);
-    if (plot.FirstPoint) {
-        plot.LastH2X = x;
-        plot.LastH2Y = y;
-    }
-    Segment(window, copy, plot.LastH2X, plot.LastH2Y, x, y, kWhite);
-    plot.LastH2X = x;
-    plot.LastH2Y = y;
+    ExtendCurve(window, copy, {plot.LastH2X, plot.LastH2Y}, x, PlotY(reaction.ConcH2, plot), first,
+                true, kWhite);
 
     // Where I2 lies on H2 step after step, its segments alternate with gaps so
     // that the white curve shows through.
     const std::int32_t yI = PlotY(reaction.ConcI2, plot);
-    if (plot.FirstPoint) {
-        plot.LastI2X = x;
-        plot.LastI2Y = yI;
-    }
-    if (plot.SkipI2) {
-        plot.SkipI2 = false;
-    } else {
-        if (yI == plot.LastH2Y) {
-            plot.SkipI2 = true;
-        }
-        Segment(window, copy, plot.LastI2X, plot.LastI2Y, x, yI, kPurple);
-    }
-    plot.LastI2X = x;
-    plot.LastI2Y = yI;
+    const bool drawI2 = !plot.SkipI2;
+    plot.SkipI2 = drawI2 && yI == plot.LastH2Y;
+    ExtendCurve(window, copy, {plot.LastI2X, plot.LastI2Y}, x, yI, first, drawI2, kPurple);
 
-    const std::int32_t yH = PlotY(reaction.ConcHI, plot);
-    if (plot.FirstPoint) {
-        plot.LastHIX = x;
-        plot.LastHIY = yH;
-        plot.FirstPoint = false;
-    }
-    Segment(window, copy, plot.LastHIX, plot.LastHIY, x, yH, kTeal);
-    plot.LastHIX = x;
-    plot.LastHIY = yH;
+    ExtendCurve(window, copy, {plot.LastHIX, plot.LastHIY}, x, PlotY(reaction.ConcHI, plot), first,
+                true, kTeal);
+    plot.FirstPoint = false;
 }
 
 void DrawRateArrows(Canvas& window, Canvas& copy, const TReactionState& reaction,
                     const TPlotState& plot) {
-    for (Canvas* canvas : {&window, &copy}) {
-        EraseBand(*canvas, 40, 6);
-        canvas->SetPenWidth(2);
-        canvas->SetPenColor(kWhite);
-    }
+    OnBoth(window, copy, [](Canvas& c) {
+        EraseBand(c, 40, 6);
+        c.SetPenWidth(2);
+        c.SetPenColor(kWhite);
+    });
     // Forward: a white and a purple shaft side by side, head on the right.
     const auto [sf, lf] = ArrowSpan(reaction.RateForward, plot);
-    for (Canvas* canvas : {&window, &copy}) {
-        canvas->MoveTo(sf, 10);
-        canvas->LineTo(Add32(Add32(sf, lf), -2), 10);
-        canvas->SetPenWidth(2);
-        canvas->SetPenColor(kPurple);
-        canvas->MoveTo(sf, 12);
-        canvas->LineTo(Add32(sf, lf), 12);
-        canvas->LineTo(Add32(Add32(sf, lf), -6), 7);
-    }
-    for (Canvas* canvas : {&window, &copy}) {
-        EraseBand(*canvas, 5, 20);
-        canvas->SetPenWidth(4);
-        canvas->SetPenColor(kTeal);
-    }
+    OnBoth(window, copy, [sf = sf, lf = lf](Canvas& c) {
+        c.MoveTo(sf, 10);
+        c.LineTo(Add32(Add32(sf, lf), -2), 10);
+        c.SetPenWidth(2);
+        c.SetPenColor(kPurple);
+        c.MoveTo(sf, 12);
+        c.LineTo(Add32(sf, lf), 12);
+        c.LineTo(Add32(Add32(sf, lf), -6), 7);
+    });
+    OnBoth(window, copy, [](Canvas& c) {
+        EraseBand(c, 5, 20);
+        c.SetPenWidth(4);
+        c.SetPenColor(kTeal);
+    });
     // Reverse: one teal shaft, head on the left.
     const auto [sr, lr] = ArrowSpan(reaction.RateReverse, plot);
-    for (Canvas* canvas : {&window, &copy}) {
-        canvas->MoveTo(sr, 20);
-        canvas->LineTo(Add32(sr, lr), 20);
-        canvas->SetPenWidth(2);
-        canvas->MoveTo(sr, 20);
-        canvas->LineTo(Add32(sr, 6), 25);
-    }
+    OnBoth(window, copy, [sr = sr, lr = lr](Canvas& c) {
+        c.MoveTo(sr, 20);
+        c.LineTo(Add32(sr, lr), 20);
+        c.SetPenWidth(2);
+        c.MoveTo(sr, 20);
+        c.LineTo(Add32(sr, 6), 25);
+    });
 }
 
 void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view decimalSeparator,

@@ -68,4 +68,11 @@ public:
     virtual void Clear() = 0;
 };
 
+// Every mark of the plot is made on the window canvas, then the same on the
+// persistent copy.
+template <typename Action> void OnBoth(Canvas& window, Canvas& copy, Action action) {
+    action(window);
+    action(copy);
+}
+
 } // namespace tavrolin

@@ -3,39 +3,40 @@
 #include "PlotText.h"
 #include "model/WorkingArithmetic.h"
 
+#include <array>
 #include <string>
 
 namespace tavrolin {
 namespace {
 
-// Runs one drawing action on the window canvas, then the same on the copy.
-template <typename Action> void OnBoth(Canvas& window, Canvas& copy, Action action) {
-    action(window);
-    action(copy);
-}
+// The species header, H2 (g) + I2 (g) ... HI (g): two spaces after H and I
+// leave room for the lowered subscript 2.
+struct HeaderText {
+    const char* Text;
+    int X;
+    int Y;
+    int Points;
+    Rgb Color;
+};
 
-FontSpec Arial(int points, bool bold, Rgb color) {
-    return {"Arial", points, bold, color};
-}
+constexpr std::array<HeaderText, 6> kHeader{{
+    {"H  (g)", 119, 9, 10, kWhite},
+    {"2", 130, 16, 8, kWhite},
+    {"I  (g)", 216, 9, 10, kPurple},
+    {"2", 220, 16, 8, kPurple},
+    {"HI (g)", 500, 9, 10, kTeal},
+    {"+", 178, 9, 10, kBlack},
+}};
 
 void DrawTitles(Canvas& canvas, const FrameSetting& setting) {
     canvas.TextOut(287, 430, "Time (hours)");
     if (setting.AxisTitle != nullptr) {
         canvas.DrawBitmap(7, 173, *setting.AxisTitle, kWhite);
     }
-    // Two spaces after H and I leave room for the lowered subscript 2.
-    canvas.SetFont(Arial(10, true, kWhite));
-    canvas.TextOut(119, 9, "H  (g)");
-    canvas.SetFont(Arial(8, true, kWhite));
-    canvas.TextOut(130, 16, "2");
-    canvas.SetFont(Arial(10, true, kPurple));
-    canvas.TextOut(216, 9, "I  (g)");
-    canvas.SetFont(Arial(8, true, kPurple));
-    canvas.TextOut(220, 16, "2");
-    canvas.SetFont(Arial(10, true, kTeal));
-    canvas.TextOut(500, 9, "HI (g)");
-    canvas.SetFont(Arial(10, true, kBlack));
-    canvas.TextOut(178, 9, "+");
+    for (const HeaderText& header : kHeader) {
+        canvas.SetFont({"Arial", header.Points, true, header.Color});
+        canvas.TextOut(header.X, header.Y, header.Text);
+    }
 }
 
 } // namespace

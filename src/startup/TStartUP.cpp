@@ -10,7 +10,6 @@
 #include "toolkit/ModalRun.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
