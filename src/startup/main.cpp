@@ -1,8 +1,12 @@
 #include "graph/TShowGraph.h"
 #include "model/ArithmeticEnvironment.h"
 #include "startup/TStartUP.h"
+#include "toolkit/DisplayCheck.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/Glyphs.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char* argv[]) {
     // Before any real computation.
@@ -11,6 +15,10 @@ int main(int argc, char* argv[]) {
     // system, so it needs no display and shows nothing.
     if (tavrolin::TStartUP::DoIExist()) {
         return 0;
+    }
+    if (const auto problem = tavrolin::MissingDisplay(&std::getenv)) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        return 1;
     }
     tavrolin::TavrolinApplication app(argc, argv);
     tavrolin::TavrolinApplication::setApplicationName(QStringLiteral("tavrolin1"));

@@ -73,6 +73,19 @@ private slots:
         Stop(third);
     }
 
+    void firstCopyWithoutADisplaySaysSoAndExitsOne() {
+        QProcess alone;
+        Start(alone, false);
+        QVERIFY(alone.waitForFinished(kGuard));
+        QCOMPARE(alone.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(alone.exitCode(), 1);
+        const QByteArray said = alone.readAllStandardError();
+        QCOMPARE(said.count('\n'), 1);
+        QVERIFY(said.contains("DISPLAY is not set"));
+        QVERIFY(said.contains("tavrolin-sim"));
+        QTRY_VERIFY_WITH_TIMEOUT(!MarkerHeld(), kGuard);
+    }
+
     void twoCopiesStartedTogetherLeaveOneRunning() {
         QProcess one;
         QProcess other;
