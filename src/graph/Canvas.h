@@ -32,11 +32,14 @@ struct FontSpec {
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
-// A picture as plain pixels, row by row, 0xRRGGBB.
+// A picture as plain pixels, row by row, 0xRRGGBB. Drawn, it covers
+// Width / Ratio x Height / Ratio pixels of the plot's coordinates, so a
+// picture made for a high-density screen keeps its place and size.
 struct Bitmap {
     int Width = 0;
     int Height = 0;
     std::vector<std::uint32_t> Pixels;
+    double Ratio = 1.0; // device pixels per plot pixel
 };
 
 // A drawing surface with a current pen, fill colour, font and pen position,

@@ -1,18 +1,20 @@
 #include "AxisTitle.h"
 
 #include "Fonts.h"
+#include "PainterCanvas.h"
 
 #include <QImage>
 #include <QPainter>
 
 namespace tavrolin {
 
-Bitmap MakeAxisTitle() {
+Bitmap MakeAxisTitle(double ratio) {
     constexpr int kWidth = 11;
     constexpr int kHeight = 95;
     // Written horizontally, then turned a quarter to the left. No
     // antialiasing: the white must drop out cleanly where it is drawn.
-    QImage flat(kHeight, kWidth, QImage::Format_RGB32);
+    QImage flat(DeviceSize({kHeight, kWidth}, ratio), QImage::Format_RGB32);
+    flat.setDevicePixelRatio(ratio);
     flat.fill(Qt::white);
     {
         QPainter painter(&flat);
@@ -25,10 +27,11 @@ Bitmap MakeAxisTitle() {
                          QStringLiteral("Concentration (M)"));
     }
     const QImage turned = flat.transformed(QTransform().rotate(-90));
-    Bitmap bitmap{kWidth, kHeight, {}};
-    bitmap.Pixels.reserve(std::size_t{kWidth} * kHeight);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+    Bitmap bitmap{turned.width(), turned.height(), {}, ratio};
+    bitmap.Pixels.reserve(static_cast<std::size_t>(turned.width()) *
+                          static_cast<std::size_t>(turned.height()));
+    for (int y = 0; y < turned.height(); ++y) {
+        for (int x = 0; x < turned.width(); ++x) {
             bitmap.Pixels.push_back(turned.pixel(x, y) & 0xFFFFFFu);
         }
     }

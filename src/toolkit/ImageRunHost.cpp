@@ -7,11 +7,11 @@
 
 namespace tavrolin {
 
-ImageRunHost::ImageRunHost(int width, int height)
+ImageRunHost::ImageRunHost(int width, int height, double ratio)
     : window_(FontSpec{"MS Sans Serif", 10, false, kBlack}, kSilver),
       copy_(FontSpec{"MS Sans Serif", 8, false, kBlack}, kSilver) {
-    window_.Resize({width, height});
-    copy_.Resize({width, height});
+    window_.Resize({width, height}, ratio);
+    copy_.Resize({width, height}, ratio);
 }
 
 void ImageRunHost::ShowFinalValues(const std::string& hi, const std::string& i2,

@@ -11,10 +11,10 @@ namespace tavrolin {
 
 // The graph window without a window: both canvases are images, messages are
 // never processed, nothing pauses or closes. Picture() is what the window
-// shows once the run has ended.
+// shows once the run has ended, at ratio device pixels per plot pixel.
 class ImageRunHost : public RunHost {
 public:
-    ImageRunHost(int width, int height);
+    ImageRunHost(int width, int height, double ratio = 1.0);
 
     Canvas& WindowCanvas() override { return window_; }
     Canvas& CopyCanvas() override { return copy_; }

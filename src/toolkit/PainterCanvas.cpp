@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 
 namespace tavrolin {
@@ -28,18 +29,24 @@ QFont ToQFont(const FontSpec& font) {
 
 PainterCanvas::PainterCanvas(FontSpec font, Rgb fill) : fill_(fill), font_(std::move(font)) {}
 
-void PainterCanvas::Resize(QSize size) {
-    if (image_.size() == size) {
+QSize DeviceSize(QSize size, qreal ratio) {
+    return {qCeil(size.width() * ratio), qCeil(size.height() * ratio)};
+}
+
+void PainterCanvas::Resize(QSize size, qreal ratio) {
+    if (size_ == size && image_.devicePixelRatio() == ratio) {
         return;
     }
-    QImage resized(size, QImage::Format_RGB32);
+    QImage resized(DeviceSize(size, ratio), QImage::Format_RGB32);
+    resized.setDevicePixelRatio(ratio);
     resized.fill(ToQColor(fill_));
     if (!image_.isNull()) {
         QPainter painter(&resized);
-        painter.drawImage(0, 0, image_);
+        painter.drawImage(0, 0, image_); // rescaled if the ratio changed
     }
     image_ = std::move(resized);
-    Mark(image_.rect());
+    size_ = size;
+    Mark(QRect(QPoint(), size_));
 }
 
 void PainterCanvas::LineTo(int x, int y) {
@@ -90,6 +97,7 @@ void PainterCanvas::DrawBitmap(int x, int y, const Bitmap& bitmap, Rgb transpare
     const std::uint32_t key = (std::uint32_t{transparent.Red} << 16) |
                               (std::uint32_t{transparent.Green} << 8) | transparent.Blue;
     QImage picture(bitmap.Width, bitmap.Height, QImage::Format_ARGB32);
+    picture.setDevicePixelRatio(bitmap.Ratio);
     for (int row = 0; row < bitmap.Height; ++row) {
         for (int column = 0; column < bitmap.Width; ++column) {
             const std::uint32_t rgb = bitmap.Pixels[(static_cast<std::size_t>(row) *
@@ -101,7 +109,7 @@ void PainterCanvas::DrawBitmap(int x, int y, const Bitmap& bitmap, Rgb transpare
     }
     QPainter painter(&image_);
     painter.drawImage(x, y, picture);
-    Mark(QRect(x, y, bitmap.Width, bitmap.Height));
+    Mark(QRectF(QPointF(x, y), picture.deviceIndependentSize()).toAlignedRect());
 }
 
 void PainterCanvas::Clear() {
@@ -109,11 +117,11 @@ void PainterCanvas::Clear() {
         return;
     }
     image_.fill(ToQColor(fill_));
-    Mark(image_.rect());
+    Mark(QRect(QPoint(), size_));
 }
 
 void PainterCanvas::Mark(const QRect& rect) {
-    Touched(rect.intersected(image_.rect()));
+    Touched(rect.intersected(QRect(QPoint(), size_)));
 }
 
 } // namespace tavrolin

@@ -13,13 +13,18 @@ namespace tavrolin {
 // A Canvas over a QImage that keeps what is drawn on it. After each mark it
 // reports the rectangle it touched, so a widget showing the image repaints
 // only that.
+//
+// Every coordinate, size and pen width is in plot pixels. The image holds
+// ratio device pixels per plot pixel, so on a high-density screen text,
+// curves and pictures are drawn at the screen's full resolution; at ratio 1
+// a plot pixel is an image pixel.
 class PainterCanvas : public Canvas {
 public:
     explicit PainterCanvas(FontSpec font, Rgb fill);
 
-    // Makes the image this size, keeping what fits of the old picture and
-    // filling the rest with the fill colour.
-    void Resize(QSize size);
+    // Makes the image this size in plot pixels at this ratio, keeping what
+    // fits of the old picture and filling the rest with the fill colour.
+    void Resize(QSize size, qreal ratio = 1.0);
     [[nodiscard]] const QImage& Image() const { return image_; }
     std::function<void(const QRect&)> Touched = [](const QRect&) {};
 
@@ -41,6 +46,7 @@ private:
     void Mark(const QRect& rect);
 
     QImage image_;
+    QSize size_; // in plot pixels
     Rgb penColor_{};
     int penWidth_ = 1;
     PenStyle penStyle_ = PenStyle::Solid;
@@ -48,6 +54,9 @@ private:
     FontSpec font_;
     QPoint position_;
 };
+
+// The image size that holds size plot pixels at ratio device pixels each.
+QSize DeviceSize(QSize size, qreal ratio);
 
 // Colours and fonts between the plain plot types and Qt.
 QColor ToQColor(Rgb color);

@@ -15,8 +15,9 @@ enum class PictureOutcome {
 
 // Runs the graph window's scales, frame and plotting without a window or
 // pacing onto a picture width pixels wide (the window's outer width in the
-// plot's formulas) and 453 high, and saves it as PNG. reaction holds the
-// accepted inputs.
-PictureOutcome WritePlotPicture(TReactionState& reaction, int width, const std::string& file);
+// plot's formulas) and 453 high, drawn at scale device pixels per window
+// pixel, and saves it as PNG. reaction holds the accepted inputs.
+PictureOutcome WritePlotPicture(TReactionState& reaction, int width, double scale,
+                                const std::string& file);
 
 } // namespace tavrolin

@@ -2,7 +2,7 @@
 
 namespace tavrolin {
 
-PictureOutcome WritePlotPicture(TReactionState& /*reaction*/, int /*width*/,
+PictureOutcome WritePlotPicture(TReactionState& /*reaction*/, int /*width*/, double /*scale*/,
                                 const std::string& /*file*/) {
     return PictureOutcome::NotAvailable;
 }

@@ -29,10 +29,11 @@ std::unique_ptr<QGuiApplication> EnsureApplication() {
 
 } // namespace
 
-PictureOutcome WritePlotPicture(TReactionState& reaction, int width, const std::string& file) {
+PictureOutcome WritePlotPicture(TReactionState& reaction, int width, double scale,
+                                const std::string& file) {
     const auto application = EnsureApplication();
-    ImageRunHost host(width, kHeight);
-    const Bitmap axisTitle = MakeAxisTitle();
+    ImageRunHost host(width, kHeight, scale);
+    const Bitmap axisTitle = MakeAxisTitle(scale);
     FrameSetting frame;
     frame.OuterWidth = width;
     frame.ButtonFace = kSilver;

@@ -23,8 +23,10 @@ constexpr int kExitWriteFailed = 1;
 constexpr int kDefaultWidth = 640;
 constexpr int kMinWidth = 200;
 constexpr int kMaxWidth = 8192;
+constexpr double kMinScale = 1.0;
+constexpr double kMaxScale = 4.0;
 constexpr std::string_view kUsage =
-    "usage: tavrolin-sim [--bytes] [--png FILE [--width W]] [--] H2 I2 HI TEMP";
+    "usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S]] [--] H2 I2 HI TEMP";
 constexpr std::string_view kHelp =
     "Runs the H2 + I2 <=> 2 HI model from the starting concentrations (mol/L) and the\n"
     "temperature (degrees C), checked as the program's parameter window checks them,\n"
@@ -34,6 +36,8 @@ constexpr std::string_view kHelp =
     "               shows it; exit status 3 (with the partial plot) when a point\n"
     "               cannot be plotted\n"
     "  --width W    the window width the plot is drawn for, 200 to 8192 (default 640)\n"
+    "  --scale S    device pixels per window pixel, as on a high-density screen: 1 to 4\n"
+    "               (default 1); the picture is W x S pixels wide, at most 8192\n"
     "  --help       print this text\n"
     "  --           end of options: later arguments are values even when they start with -\n";
 
@@ -41,14 +45,29 @@ struct SimOptions {
     bool Bytes = false;
     bool Help = false;
     std::string_view Png;
-    int Width = 0; // 0: not given
+    int Width = 0;    // 0: not given
+    double Scale = 0; // 0: not given
     std::vector<std::string_view> Values;
 };
+
+int PictureWidth(const SimOptions& options) {
+    return options.Width != 0 ? options.Width : kDefaultWidth;
+}
+
+double PictureScale(const SimOptions& options) {
+    return options.Scale != 0 ? options.Scale : 1.0;
+}
 
 bool ParseWidth(std::string_view text, int& width) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), width);
     return error == std::errc() && end == text.data() + text.size() && width >= kMinWidth &&
            width <= kMaxWidth;
+}
+
+bool ParseScale(std::string_view text, double& scale) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+    return error == std::errc() && end == text.data() + text.size() && scale >= kMinScale &&
+           scale <= kMaxScale;
 }
 
 // Returns false for an unknown option, a missing or bad option value, or a
@@ -70,11 +89,16 @@ bool ParseArguments(std::span<const std::string_view> args, SimOptions& options)
             options.Png = args[++i];
         } else if (arg == "--width" && hasValue && ParseWidth(args[i + 1], options.Width)) {
             ++i;
+        } else if (arg == "--scale" && hasValue && ParseScale(args[i + 1], options.Scale)) {
+            ++i;
         } else {
             return false;
         }
     }
-    if (options.Width != 0 && options.Png.empty()) {
+    if ((options.Width != 0 || options.Scale != 0) && options.Png.empty()) {
+        return false;
+    }
+    if (PictureWidth(options) * PictureScale(options) > kMaxWidth) {
         return false;
     }
     return options.Help || options.Values.size() == 4;
@@ -82,7 +106,7 @@ bool ParseArguments(std::span<const std::string_view> args, SimOptions& options)
 
 int WritePicture(const SimOptions& options, TReactionState& state, std::ostream& err) {
     const std::string file(options.Png);
-    switch (WritePlotPicture(state, options.Width != 0 ? options.Width : kDefaultWidth, file)) {
+    switch (WritePlotPicture(state, PictureWidth(options), PictureScale(options), file)) {
     case PictureOutcome::Finished:
         return 0;
     case PictureOutcome::PlotOverflow:
