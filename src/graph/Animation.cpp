@@ -64,8 +64,10 @@ void EraseBand(Canvas& canvas, int width, int y) {
 
 void Pace(RunHost& host, std::int32_t pumpCount) {
     if (host.IsPaused()) {
+        // Held between two steps: only an event can end the hold, so sleep
+        // until one comes instead of spinning.
         do {
-            host.ProcessMessages();
+            host.WaitForMessages();
         } while (host.IsPaused() && !host.IsCloseRequested());
         return;
     }

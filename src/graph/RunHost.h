@@ -18,6 +18,9 @@ public:
     [[nodiscard]] virtual bool IsCloseRequested() const = 0;
     // Handles all pending window events, then returns.
     virtual void ProcessMessages() = 0;
+    // Like ProcessMessages, but first sleeps until at least one event is
+    // pending, so a held run costs no processor time.
+    virtual void WaitForMessages() = 0;
 
     virtual void HideHint() = 0;
     virtual void ShowCopy() = 0;

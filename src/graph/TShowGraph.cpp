@@ -19,12 +19,23 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
+#include <chrono>
 
 namespace tavrolin {
 namespace {
 
 const QString kPauseHint = QStringLiteral("Click mouse on screen to pause");
 const QString kResumeHint = QStringLiteral("Click mouse on screen to resume");
+constexpr std::chrono::milliseconds kFirstPaintLimit{1000};
+
+// Paints the part of a drawing surface that lies under rect (in window
+// pixels), one image pixel to one device pixel at any ratio.
+void DrawSurface(QPainter& painter, const QRect& rect, const QImage& surface) {
+    const qreal ratio = surface.devicePixelRatio();
+    painter.drawImage(QRectF(rect), surface,
+                      QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
+}
 
 // The persistent copy of the plot, painted unstretched at the top-left corner
 // of the client area; the window's background shows beyond it.
@@ -36,7 +47,7 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         painter.fillRect(event->rect(), palette().color(QPalette::Window));
-        painter.drawImage(event->rect().topLeft(), image_, event->rect());
+        DrawSurface(painter, event->rect(), image_);
     }
 
 private:
@@ -62,7 +73,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, const
 TShowGraph::TShowGraph()
     : windowCanvas_(FontSpec{"MS Sans Serif", 10, false, kBlack}, kSilver),
       copyCanvas_(FontSpec{"MS Sans Serif", 8, false, kBlack}, kSilver),
-      axisTitle_(MakeAxisTitle()), pump_([] { QApplication::processEvents(); }) {
+      axisTitle_(MakeAxisTitle()),
+      pump_([](QEventLoop::ProcessEventsFlags flags) { QApplication::processEvents(flags); }) {
     setWindowTitle(QStringLiteral("Graph of results"));
     // A fixed frame with a close box only; an ordinary window.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -168,7 +180,7 @@ void TShowGraph::MakeTop() {
         control->hide();
     }
     // What shows where the copy was is the window's background.
-    windowCanvas_.Resize(size());
+    windowCanvas_.Resize(size(), devicePixelRatio());
     const Rgb fill = windowCanvas_.FillColor();
     windowCanvas_.SetFillColor(kSilver);
     windowCanvas_.Clear();
@@ -180,6 +192,7 @@ void TShowGraph::MakeTop() {
     Paused = false;
     DelayCount = 0;
 
+    AwaitFirstPaint();
     Timer1->start();
     while (Timer1->isActive()) {
         ProcessMessages();
@@ -188,13 +201,34 @@ void TShowGraph::MakeTop() {
     DelayCount /= 1000;
 
     // The copy is as large as the client area, so the finished plot shows whole.
-    copyCanvas_.Resize(size());
+    copyCanvas_.Resize(size(), devicePixelRatio());
+    if (axisTitle_.Ratio != devicePixelRatio()) {
+        axisTitle_ = MakeAxisTitle(devicePixelRatio());
+    }
     FrameSetting frame;
     frame.OuterWidth = frameGeometry().width();
     frame.ButtonFace = FromQColor(palette().color(QPalette::Button));
     frame.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
     frame.AxisTitle = &axisTitle_;
     RunGraph(*this, DelayCount, frame, ReactionState, PlotState);
+}
+
+// Lets the window finish becoming visible: shown, maximised, exposed and
+// painted once, with the events that this produced handled. Until then one
+// processing call can take milliseconds, and the calibration that follows
+// must count calls on an idle window.
+void TShowGraph::AwaitFirstPaint() {
+    QEventLoop loop;
+    paintLoop_ = &loop;
+    // A window that is never exposed (say, on another desktop) is never
+    // painted; the run must start all the same.
+    QTimer::singleShot(kFirstPaintLimit, &loop, &QEventLoop::quit);
+    loop.exec();
+    paintLoop_ = nullptr;
+    // Handles what is queued, waits until the window system has carried out
+    // every request so far (the first paint among them), then handles what
+    // that brought in.
+    QGuiApplication::sync();
 }
 
 void TShowGraph::FormMouseDown() {
@@ -264,14 +298,16 @@ void TShowGraph::SetModalResult(int result) {
 
 void TShowGraph::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QImage& surface = windowCanvas_.Image();
     painter.fillRect(event->rect(), ToQColor(kSilver));
-    painter.drawImage(event->rect().topLeft(), surface, event->rect());
+    DrawSurface(painter, event->rect(), windowCanvas_.Image());
+    if (paintLoop_ != nullptr && windowHandle() != nullptr && windowHandle()->isExposed()) {
+        paintLoop_->quit();
+    }
 }
 
 void TShowGraph::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    windowCanvas_.Resize(size());
+    windowCanvas_.Resize(size(), devicePixelRatio());
     if (Image2->isVisible()) {
         Image2->setGeometry(rect());
     }
@@ -287,17 +323,31 @@ void TShowGraph::mouseDoubleClickEvent(QMouseEvent* /*event*/) {
 }
 
 void TShowGraph::keyPressEvent(QKeyEvent* event) {
-    // Close is the default and the cancel button.
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
+        // Close is the default and the cancel button.
         BitBtn1->click();
         event->accept();
         return;
+    case Qt::Key_P:
+    case Qt::Key_Pause:
+        // The keyboard's press on the window. A held key toggles once, and
+        // Ctrl+P and the like stay free for shortcuts.
+        if (event->key() == Qt::Key_P &&
+            (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            break;
+        }
+        if (!event->isAutoRepeat()) {
+            RunGuarded([this] { FormMouseDown(); });
+        }
+        event->accept();
+        return;
     default:
-        QWidget::keyPressEvent(event);
+        break;
     }
+    QWidget::keyPressEvent(event);
 }
 
 void TShowGraph::closeEvent(QCloseEvent* event) {

@@ -4,11 +4,11 @@
 #include "graph/RunHost.h"
 #include "toolkit/PainterCanvas.h"
 
+#include <QEventLoop>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 
-class QEventLoop;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -48,8 +48,11 @@ public:
     [[nodiscard]] std::int32_t Delay() const { return DelayCount; }
     [[nodiscard]] const QImage& WindowSurface() const { return windowCanvas_.Image(); }
     [[nodiscard]] const QImage& CopySurface() const { return copyCanvas_.Image(); }
-    // Replaces the message processing of the calibration and the run (tests).
-    void SetMessagePump(std::function<void()> pump) { pump_ = std::move(pump); }
+    // How the calibration and the run process messages: called with
+    // AllEvents to handle what is pending, with WaitForMoreEvents to sleep
+    // until something comes first. Tests script it; benchmarks time it.
+    using MessagePump = std::function<void(QEventLoop::ProcessEventsFlags)>;
+    void SetMessagePump(MessagePump pump) { pump_ = std::move(pump); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,7 +67,8 @@ private:
     // RunHost
     Canvas& WindowCanvas() override { return windowCanvas_; }
     Canvas& CopyCanvas() override { return copyCanvas_; }
-    void ProcessMessages() override { pump_(); }
+    void ProcessMessages() override { pump_(QEventLoop::AllEvents); }
+    void WaitForMessages() override { pump_(QEventLoop::WaitForMoreEvents); }
     void HideHint() override;
     void ShowCopy() override;
     void ShowFinalValues(const std::string& hi, const std::string& i2,
@@ -73,6 +77,7 @@ private:
     void Close() override;
 
     void SetModalResult(int result);
+    void AwaitFirstPaint();
 
     bool Paused = false;
     bool CloseRequested = false;
@@ -81,11 +86,12 @@ private:
     PainterCanvas windowCanvas_;
     PainterCanvas copyCanvas_;
     Bitmap axisTitle_; // Image1's picture
-    std::function<void()> pump_;
+    MessagePump pump_;
     int modalResult_ = 0;
     bool modalWaiting_ = false;
     bool running_ = false; // between the activation and the modal wait
     QEventLoop* waitLoop_ = nullptr;
+    QEventLoop* paintLoop_ = nullptr; // while waiting for the first paint
 };
 
 } // namespace tavrolin

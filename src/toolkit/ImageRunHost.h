@@ -21,6 +21,7 @@ public:
     [[nodiscard]] bool IsPaused() const override { return false; }
     [[nodiscard]] bool IsCloseRequested() const override { return false; }
     void ProcessMessages() override {}
+    void WaitForMessages() override {}
     void HideHint() override {}
     void ShowCopy() override { copyShown_ = true; }
     void ShowFinalValues(const std::string& hi, const std::string& i2,

@@ -25,7 +25,8 @@ public:
     RecordingCanvas Copy;
     bool PausedFlag = false;
     bool CloseFlag = false;
-    int Pumps = 0;
+    int Pumps = 0; // processing calls, waits included
+    int Waits = 0;
     std::function<void(FakeHost&)> OnPump = [](FakeHost&) {};
     std::vector<std::string> Calls;
     std::vector<std::string> FinalValues;
@@ -37,6 +38,10 @@ public:
     void ProcessMessages() override {
         ++Pumps;
         OnPump(*this);
+    }
+    void WaitForMessages() override {
+        ++Waits;
+        ProcessMessages();
     }
     void HideHint() override { Calls.emplace_back("HideHint"); }
     void ShowCopy() override { Calls.emplace_back("ShowCopy"); }
@@ -280,6 +285,7 @@ TEST(Animation, PauseHoldsAfterTheNextStepUntilResumedOrClosed) {
     };
     AnimateReaction(host, 0, ".", reaction, plot);
     EXPECT_EQ(stepsWhilePaused, 3); // step 3 was still plotted
+    EXPECT_EQ(host.Waits, 50 - 2);  // the hold sleeps on every call, from pump 3 to 50
     EXPECT_EQ(reaction.ElapsedSeconds, 180);
     EXPECT_EQ(host.Calls.back(), "Close");
 }

@@ -26,19 +26,34 @@ void Enter(long double h2, long double i2, long double hi, int celsius) {
 // tick arrives in call tickAt; nothing else is processed unless the script
 // does it, so runs are deterministic.
 struct Script {
-    int Calls = 0;
+    int Calls = 0; // waits included
+    int Waits = 0; // calls that would sleep until an event came
     int TickAt = 1;
     std::function<void(int call)> Step = [](int) {};
 };
 
 void Install(TShowGraph& window, Script& script) {
-    window.SetMessagePump([&window, &script] {
+    window.SetMessagePump([&window, &script](QEventLoop::ProcessEventsFlags flags) {
         ++script.Calls;
+        if (flags.testFlag(QEventLoop::WaitForMoreEvents)) {
+            ++script.Waits;
+        }
         if (script.Calls == script.TickAt) {
             window.Timer1Timer();
         }
         script.Step(script.Calls);
     });
+}
+
+// Runs action in the modal wait that follows the run: the run's last
+// processing call, after the hint is hidden, posts it.
+void AfterTheRun(TShowGraph& window, Script& script, std::function<void()> action) {
+    script.Step = [&window, action = std::move(action), posted = false](int) mutable {
+        if (!posted && !window.Label1->isVisible()) {
+            posted = true;
+            QTimer::singleShot(0, &window, action);
+        }
+    };
 }
 
 int Elapsed() {
@@ -199,8 +214,9 @@ private slots:
         TShowGraph window;
         Script script;
         Install(window, script);
-        // Real events are handled only in the modal wait, after the run.
-        QTimer::singleShot(0, &window, [&] {
+        bool checked = false;
+        AfterTheRun(window, script, [&] {
+            checked = true;
             QVERIFY(window.Image2->isVisible());
             QVERIFY(!window.Label1->isVisible());
             QCOMPARE(window.Label2->text(), QStringLiteral("[1.547]"));
@@ -208,6 +224,7 @@ private slots:
             byButton ? window.BitBtn1->click() : void(window.close());
         });
         QCOMPARE(window.ShowModal(), result);
+        QVERIFY(checked);
         QCOMPARE(Elapsed(), 72000);
         QCOMPARE(script.Calls, 1 + 1 + 1200 + 1);
         QVERIFY(!window.isVisible());
@@ -220,7 +237,7 @@ private slots:
         TShowGraph window;
         Script script;
         Install(window, script);
-        QTimer::singleShot(0, &window, [&] { window.BitBtn1->click(); });
+        AfterTheRun(window, script, [&] { window.BitBtn1->click(); });
         QCOMPARE(window.ShowModal(), 1);
 
         Script second;
@@ -252,7 +269,7 @@ private slots:
         QTRY_VERIFY(window.width() > 640);
         Script script;
         Install(window, script);
-        QTimer::singleShot(0, &window, [&] { window.BitBtn1->click(); });
+        AfterTheRun(window, script, [&] { window.BitBtn1->click(); });
         window.ShowModal();
         const QImage& surface = window.WindowSurface();
         QCOMPARE(surface.pixelColor(80, 300), QColor(Qt::black)); // the concentration axis
@@ -266,6 +283,7 @@ private slots:
         Script script;
         Install(window, script);
         tavrolin::test::ModalWatcher watcher;
+        watcher.Ready = [&](QWidget*) { return script.Calls > 0; }; // not while it is first painted
         QCOMPARE(window.ShowModal(), 1);
         QCOMPARE(watcher.Seen.size(), 2);
         QCOMPARE(watcher.Seen[0].Title, QStringLiteral("tavrolin1"));
@@ -280,6 +298,7 @@ private slots:
         Script script;
         Install(window, script);
         tavrolin::test::ModalWatcher watcher;
+        watcher.Ready = [&](QWidget*) { return script.Calls > 0; };
         bool labelsHidden = false;
         watcher.Close = [&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {

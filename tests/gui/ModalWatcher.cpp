@@ -26,6 +26,9 @@ void ModalWatcher::Poll() {
     if (modal == nullptr || !modal->isVisible() || modal == handled_) {
         return; // a window asked to close may stay up a while: once is enough
     }
+    if (!Ready(modal)) {
+        return;
+    }
     handled_ = modal;
     modal->installEventFilter(this);
     ModalSeen seen;

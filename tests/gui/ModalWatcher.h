@@ -28,6 +28,9 @@ public:
 
     QList<ModalSeen> Seen;
     std::function<void(QWidget*)> Close;
+    // Whether a modal window is ready to be recorded and closed; until it
+    // is, the watcher looks again on its next turn.
+    std::function<bool(QWidget*)> Ready = [](QWidget*) { return true; };
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
