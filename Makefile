@@ -47,6 +47,7 @@ test: fuzz sanitize check
 bench: build
 	$(BUILD)/bench/model_bench
 	$(BUILD)/bench/render_bench
+	bench/pace_bench.sh $(BUILD)/bench/pace_bench
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -222,7 +222,10 @@ void TShowGraph::AwaitFirstPaint() {
     paintLoop_ = &loop;
     // A window that is never exposed (say, on another desktop) is never
     // painted; the run must start all the same.
-    QTimer::singleShot(kFirstPaintLimit, &loop, &QEventLoop::quit);
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(kFirstPaintLimit);
     loop.exec();
     paintLoop_ = nullptr;
     // Handles what is queued, waits until the window system has carried out
@@ -336,7 +339,8 @@ void TShowGraph::keyPressEvent(QKeyEvent* event) {
         // The keyboard's press on the window. A held key toggles once, and
         // Ctrl+P and the like stay free for shortcuts.
         if (event->key() == Qt::Key_P &&
-            (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier |
+                                            Qt::MetaModifier)) {
             break;
         }
         if (!event->isAutoRepeat()) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under a real X server and window manager: type the four
-# values, press Enter, wait for the run's end, check the screenshot, check
-# that a second copy exits at once, close both windows and check exit code 0.
+# values, press Enter, pause and resume the run with P, wait for its end,
+# check the screenshot, check that a second copy exits at once, close both
+# windows and check exit code 0.
 # Usage: e2e_test.sh TAVROLIN1 [SCREENSHOT]
 set -u
 app=$1
@@ -10,37 +11,18 @@ for tool in Xvfb openbox xdotool xwininfo xprop import convert bc; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
+source "$(dirname "$0")/../../scripts/x-session.sh"
 work=$(mktemp -d)
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    stop_x_session
     rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Polls a condition about every 0.2 s, for at most the given seconds; the
-# bound only guards against a hang.
-wait_for() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 5))
-    until "$@"; do
-        tries=$((tries - 1))
-        ((tries > 0)) || return 1
-        sleep 0.2
-    done
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-openbox >/dev/null 2>&1 &
-pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 20 wm_ready || fail "openbox did not start"
+start_x_session "$work" || fail "no X session"
 
 "$app" >"${E2E_APP_LOG:-$work/app.log}" 2>&1 &
 app_pid=$!
@@ -77,12 +59,32 @@ shows() { # colour left top width height
     convert "$shot" -crop "$4x$5+$((X + $2))+$((Y + $3))" +repage -unique-colors txt:- |
         grep -qi "$1"
 }
+# A fingerprint of a client rectangle of a fresh screenshot.
+region() { # left top width height
+    import -window root "$shot" 2>/dev/null &&
+        convert "$shot" -crop "$3x$4+$((X + $1))+$((Y + $2))" +repage rgb:- | md5sum
+}
 run_ended() {
     import -window root "$shot" 2>/dev/null && shows '#008080' 500 30 40 16
 }
-wait_for 120 run_ended || fail "the final values did not appear"
+
+# P pauses: the hint turns to "resume" and the plot holds; P again resumes.
+hint_shown() { import -window root "$shot" 2>/dev/null && shows '#808080' 88 436 154 14; }
+wait_for 30 hint_shown || fail "no pause hint during the run"
+hint=$(region 88 436 190 14)
+xdotool key p
+hint_changed() { [[ $(region 88 436 190 14) != "$hint" ]]; }
+wait_for 20 hint_changed || fail "P did not change the pause hint"
+run_ended && fail "the run ended before P could pause it"
+sleep 0.3 # the step under way when P came is still drawn
+held=$(region 80 40 $((WIDTH - 100)) 361)
+sleep 1
+[[ $(region 80 40 $((WIDTH - 100)) 361) == "$held" ]] || fail "the plot moved while paused"
+xdotool key p
+wait_for 120 run_ended || fail "the final values did not appear after P resumed the run"
 ended=$(date +%s.%N)
-echo "run wall time: $(echo "$ended - $started" | bc) s (graph window ${WIDTH}x${HEIGHT})"
+echo "run wall time, 1.3 s of pause included: $(echo "$ended - $started" | bc) s" \
+    "(graph window ${WIDTH}x${HEIGHT})"
 
 shows '#FFFFFF' 81 41 $((WIDTH - 102)) 358 || fail "no white H2 curve"
 shows '#800080' 81 41 $((WIDTH - 102)) 358 || fail "no purple I2 curve"

@@ -6,10 +6,13 @@
 #include "model/Reaction.h"
 #include "support/Entered.h"
 #include "toolkit/ErrorBox.h"
+#include "toolkit/PainterCanvas.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
 
@@ -51,10 +54,29 @@ void AfterTheRun(TShowGraph& window, Script& script, std::function<void()> actio
     script.Step = [&window, action = std::move(action), posted = false](int) mutable {
         if (!posted && !window.Label1->isVisible()) {
             posted = true;
-            QTimer::singleShot(0, &window, action);
+            QMetaObject::invokeMethod(&window, action, Qt::QueuedConnection);
         }
     };
 }
+
+// A key press sent where the keyboard sends it: to the focused Close button,
+// from which what it does not take goes on to the window.
+void PressKey(TShowGraph& window, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+    QApplication::sendEvent(window.BitBtn1, &press);
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        Count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
 
 int Elapsed() {
     return ReactionState.ElapsedSeconds;
@@ -127,9 +149,149 @@ private slots:
         Install(window, script);
         QCOMPARE(window.ShowModal(), 2);
         QCOMPARE(elapsedWhilePaused, 180); // step 3 was drawn before the hold
+        QCOMPARE(script.Waits, 6);         // the hold, calls 5 to 10, sleeps on each call
         QCOMPARE(hintWhilePaused, QStringLiteral("Click mouse on screen to resume"));
         QCOMPARE(window.Label1->text(), QStringLiteral("Click mouse on screen to pause"));
         QCOMPARE(Elapsed(), 420);
+    }
+
+    void calibrationStartsOnceTheWindowIsShownAndPainted() {
+        TShowGraph window;
+        PaintCounter paints;
+        window.installEventFilter(&paints);
+        Script script;
+        bool exposed = false;
+        int paintsBefore = -1;
+        QSize sizeAtFirstCall;
+        script.Step = [&](int call) {
+            if (call == 1) {
+                exposed = window.windowHandle() != nullptr && window.windowHandle()->isExposed();
+                paintsBefore = paints.Count;
+                sizeAtFirstCall = window.frameGeometry().size();
+            } else if (call == 3) {
+                window.BitBtn1->click();
+            }
+        };
+        Install(window, script);
+        QCOMPARE(window.ShowModal(), 2);
+        QVERIFY(exposed);
+        QVERIFY(paintsBefore > 0);
+        QCOMPARE(sizeAtFirstCall, window.screen()->availableGeometry().size()); // maximised
+    }
+
+    void pauseKeysToggleLikeAPress_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("autoRepeat");
+        QTest::addColumn<bool>("toggles");
+        QTest::newRow("P") << int(Qt::Key_P) << Qt::KeyboardModifiers() << false << true;
+        QTest::newRow("Shift+P") << int(Qt::Key_P) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                 << false << true;
+        QTest::newRow("Pause") << int(Qt::Key_Pause) << Qt::KeyboardModifiers() << false << true;
+        QTest::newRow("Ctrl+P, left for shortcuts")
+            << int(Qt::Key_P) << Qt::KeyboardModifiers(Qt::ControlModifier) << false << false;
+        QTest::newRow("P held down, repeating")
+            << int(Qt::Key_P) << Qt::KeyboardModifiers() << true << false;
+    }
+
+    void pauseKeysToggleLikeAPress() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, autoRepeat);
+        QFETCH(bool, toggles);
+        TShowGraph window;
+        Script script; // as mouseDownOnTheWindowPausesAndResumes, by keyboard
+        bool pausedAfterPress = false;
+        QString hintAfterPress;
+        script.Step = [&](int call) {
+            if (call == 4) {
+                PressKey(window, key, modifiers, autoRepeat);
+            } else if (call == 10) {
+                pausedAfterPress = window.IsPaused();
+                hintAfterPress = window.Label1->text();
+                PressKey(window, key, modifiers, autoRepeat);
+            } else if (call == 14) {
+                window.BitBtn1->click();
+            }
+        };
+        Install(window, script);
+        QCOMPARE(window.ShowModal(), 2);
+        QCOMPARE(pausedAfterPress, toggles);
+        QCOMPARE(hintAfterPress, toggles ? QStringLiteral("Click mouse on screen to resume")
+                                         : QStringLiteral("Click mouse on screen to pause"));
+        QCOMPARE(script.Waits, toggles ? 6 : 0);
+        QCOMPARE(Elapsed(), toggles ? 420 : 720);
+        QVERIFY(!window.IsPaused());
+    }
+
+    void afterTheRunNeitherKeyNorPressPauses() {
+        TShowGraph window;
+        Script script;
+        Install(window, script);
+        bool paused = true;
+        AfterTheRun(window, script, [&] {
+            PressKey(window, Qt::Key_P, {}, false);
+            PressKey(window, Qt::Key_Pause, {}, false);
+            QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(600, 300));
+            paused = window.IsPaused();
+            window.BitBtn1->click();
+        });
+        QCOMPARE(window.ShowModal(), 1);
+        QVERIFY(!paused);
+        QCOMPARE(window.Label1->text(), QStringLiteral("Click mouse on screen to pause"));
+    }
+
+    // The real message processing: held by a press before the run starts,
+    // the run sleeps until the Close that comes a tenth of a second later.
+    void aHeldRunSleepsInsteadOfSpinning() {
+        TShowGraph window;
+        int calls = 0;
+        int callsInTheHold = 0;
+        bool holding = false;
+        QTimer close;
+        close.setSingleShot(true);
+        connect(&close, &QTimer::timeout, window.BitBtn1, &QPushButton::click);
+        window.SetMessagePump([&](QEventLoop::ProcessEventsFlags flags) {
+            if (++calls == 1) {
+                QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(600, 300));
+            }
+            if (!holding && window.IsPaused() && Elapsed() == 60) {
+                holding = true;
+                close.start(100);
+            }
+            callsInTheHold += holding ? 1 : 0;
+            QApplication::processEvents(flags);
+        });
+        QCOMPARE(window.ShowModal(), 2);
+        QCOMPARE(Elapsed(), 60); // the first step, then the hold
+        QVERIFY(holding);
+        // Spinning would make thousands of calls in that tenth of a second;
+        // sleeping makes one per event that arrives, and the end one more.
+        QVERIFY2(callsInTheHold < 20, qPrintable(QString::number(callsInTheHold)));
+    }
+
+    // Run alone at QT_SCALE_FACTOR 2 as well (graph_window_ratio_2).
+    void surfacesFollowTheScreensPixelRatio() {
+        TShowGraph window;
+        Script script;
+        Install(window, script);
+        QImage shown;
+        AfterTheRun(window, script, [&] {
+            shown = window.grab().toImage();
+            window.BitBtn1->click();
+        });
+        window.ShowModal();
+        const qreal ratio = window.devicePixelRatio();
+        const QSize deviceSize = tavrolin::DeviceSize(window.size(), ratio);
+        for (const QImage* surface : {&window.WindowSurface(), &window.CopySurface()}) {
+            QCOMPARE(surface->devicePixelRatio(), ratio);
+            QCOMPARE(surface->size(), deviceSize);
+            // The concentration axis, 2 window pixels wide at x = 80.
+            QCOMPARE(surface->pixelColor(qRound(80 * ratio), qRound(300 * ratio)),
+                     QColor(Qt::black));
+        }
+        QCOMPARE(shown.size(), deviceSize); // the copy as the window shows it
+        QCOMPARE(shown.pixelColor(qRound(80 * ratio), qRound(300 * ratio)), QColor(Qt::black));
     }
 
     void closeWhilePausedEndsTheHoldAtOnce() {

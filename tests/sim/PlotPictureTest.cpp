@@ -18,13 +18,12 @@ struct PictureRun {
     QImage Picture;
 };
 
-PictureRun Draw(std::vector<std::string> values, const std::string& width = "") {
+// Runs tavrolin-sim --png with the values and any further options.
+PictureRun Draw(std::vector<std::string> values, std::vector<std::string> options = {}) {
     const QTemporaryDir dir;
     const std::string file = dir.filePath(QStringLiteral("plot.png")).toStdString();
     std::vector<std::string> words = {"--png", file};
-    if (!width.empty()) {
-        words.insert(words.end(), {"--width", width});
-    }
+    words.insert(words.end(), options.begin(), options.end());
     words.emplace_back("--");
     words.insert(words.end(), values.begin(), values.end());
     const std::vector<std::string_view> args(words.begin(), words.end());
@@ -51,7 +50,7 @@ const QColor kPurple(128, 0, 128);
 const QColor kTeal(0, 128, 128);
 
 TEST(PlotPicture, FinishedRunShowsCurvesAxesAndFinalValues) {
-    const PictureRun run = Draw({"1", "1", "0", "350"}, "900");
+    const PictureRun run = Draw({"1", "1", "0", "350"}, {"--width", "900"});
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Out, "");
     ASSERT_EQ(run.Picture.size(), QSize(900, 453));
@@ -81,12 +80,64 @@ TEST(PlotPicture, PlottingOverflowExitsThreeWithThePartialPlot) {
     EXPECT_FALSE(Shows(run.Picture, QRect(500, 30, 40, 16), kTeal)); // no final values
 }
 
-TEST(PlotPicture, BadWidthIsAUsageError) {
-    for (const std::string width : {"99", "0", "wide", "9000"}) {
-        const PictureRun run = Draw({"1", "1", "0", "350"}, width);
-        EXPECT_EQ(run.Status, 2) << width;
-        EXPECT_TRUE(run.Picture.isNull()) << width;
+TEST(PlotPicture, BadWidthOrScaleIsAUsageError) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--width", "99"},   {"--width", "0"},   {"--width", "wide"},
+        {"--width", "9000"}, {"--scale", "0.5"}, {"--scale", "5"},
+        {"--scale", "2x"},   {"--scale", ""},    {"--width", "5000", "--scale", "2"},
+    };
+    for (const auto& options : bad) {
+        const PictureRun run = Draw({"1", "1", "0", "350"}, options);
+        EXPECT_EQ(run.Status, 2) << options.back();
+        EXPECT_TRUE(run.Picture.isNull()) << options.back();
     }
+}
+
+// Whether some 2 x 2 block of pixels, aligned as a magnified pixel would be,
+// holds more than one colour: detail finer than a window pixel.
+bool HasFinerDetail(const QImage& image, const QRect& area) {
+    for (int y = area.top() & ~1; y < area.bottom(); y += 2) {
+        for (int x = area.left() & ~1; x < area.right(); x += 2) {
+            const QRgb corner = image.pixel(x, y);
+            if (image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner ||
+                image.pixel(x + 1, y + 1) != corner) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(PlotPicture, ScaleTwoDrawsTextAndCurvesAtFullResolution) {
+    const PictureRun once = Draw({"1", "1", "0", "350"}, {"--width", "900"});
+    const PictureRun twice = Draw({"1", "1", "0", "350"}, {"--width", "900", "--scale", "2"});
+    ASSERT_EQ(twice.Status, 0) << twice.Err;
+    ASSERT_EQ(twice.Picture.size(), QSize(1800, 906));
+    // Every place and rule stays in window pixels: the axes, 2 wide.
+    EXPECT_EQ(twice.Picture.pixelColor(160, 400), QColor(Qt::black));  // x = 80
+    EXPECT_EQ(twice.Picture.pixelColor(1000, 800), QColor(Qt::black)); // y = 400
+    // Text, axis title, curves and final values carry detail that the
+    // magnified picture of ratio 1 cannot have.
+    const QImage magnified = once.Picture.scaled(once.Picture.size() * 2);
+    struct Area {
+        const char* Name;
+        QRect Window; // in window pixels
+    };
+    for (const auto& [name, area] :
+         {Area{"axis title", {7, 173, 11, 95}}, Area{"species header", {119, 9, 60, 20}},
+          Area{"concentration labels", {30, 60, 45, 350}}, Area{"curves", {82, 42, 200, 356}},
+          Area{"final values", {500, 30, 40, 16}}}) {
+        const QRect device(area.topLeft() * 2, area.size() * 2);
+        EXPECT_FALSE(HasFinerDetail(magnified, device)) << name;
+        EXPECT_TRUE(HasFinerDetail(twice.Picture, device)) << name;
+    }
+}
+
+TEST(PlotPicture, ScaleOneIsTheDefault) {
+    const PictureRun plain = Draw({"0.3", "0.2", "0.1", "250"});
+    const PictureRun scaled = Draw({"0.3", "0.2", "0.1", "250"}, {"--scale", "1"});
+    ASSERT_EQ(scaled.Status, 0) << scaled.Err;
+    EXPECT_EQ(scaled.Picture, plain.Picture);
 }
 
 } // namespace

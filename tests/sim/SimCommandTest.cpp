@@ -36,7 +36,7 @@ std::vector<std::string> Fields(const std::string& row) {
 
 constexpr const char* kHeader = "step,seconds,h2,i2,hi,rate_forward,rate_reverse,status";
 constexpr const char* kUsage =
-    "usage: tavrolin-sim [--bytes] [--png FILE [--width W]] [--] H2 I2 HI TEMP\n";
+    "usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S]] [--] H2 I2 HI TEMP\n";
 
 TEST(SimCommand, CompleteRunWritesAStartRowAnd1200Steps) {
     const SimRun run = RunSim({"1", "1", "0", "350"});
@@ -114,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"TooFewValues", {"1", "1", "0"}, kUsage},
         ProblemCase{"TooManyValues", {"1", "1", "0", "350", "7"}, kUsage},
         ProblemCase{"UnknownOption", {"--fast", "1", "1", "0", "350"}, kUsage},
+        ProblemCase{"ScaleWithoutPng", {"--scale", "2", "1", "1", "0", "350"}, kUsage},
         ProblemCase{"DashValueWithoutDoubleDash", {"-0", "1", "1", "350"}, kUsage}),
     [](const auto& info) { return std::string(info.param.Name); });
 

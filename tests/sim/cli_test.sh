@@ -26,7 +26,7 @@ expect full-run 0 1202 "" -- 1 1 0 350
 expect failed-step 0 8 "" -- 1 1 0 450
 expect refused 2 0 "Temperature must be between 250 and 450 degrees C." -- 1 1 0 451
 expect overflow 2 0 "Floating point overflow." -- 1 1 0 1e40
-expect usage 2 0 "usage: tavrolin-sim [--bytes] [--png FILE [--width W]] [--] H2 I2 HI TEMP" -- 1 1 0
+expect usage 2 0 "usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S]] [--] H2 I2 HI TEMP" -- 1 1 0
 expect dash-value 0 1202 "" -- --bytes -- -0 1 1 250
 
 if [[ $("$sim" --bytes 1 1 0 350 | sed -n 2p | cut -d, -f3) != 810000000000 ]]; then

@@ -87,9 +87,8 @@ bool ParseArguments(std::span<const std::string_view> args, SimOptions& options)
             options.Help = true;
         } else if (arg == "--png" && hasValue && !args[i + 1].empty()) {
             options.Png = args[++i];
-        } else if (arg == "--width" && hasValue && ParseWidth(args[i + 1], options.Width)) {
-            ++i;
-        } else if (arg == "--scale" && hasValue && ParseScale(args[i + 1], options.Scale)) {
+        } else if ((arg == "--width" && hasValue && ParseWidth(args[i + 1], options.Width)) ||
+                   (arg == "--scale" && hasValue && ParseScale(args[i + 1], options.Scale))) {
             ++i;
         } else {
             return false;
