@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang
     xvfb xauth fonts-liberation
-    openbox xdotool x11-utils imagemagick bc
+    openbox xdotool x11-utils xclip imagemagick bc
 )
 # libFuzzer's runtime: its own package on Debian 12, part of clang elsewhere.
 optional=(libclang-rt-dev)

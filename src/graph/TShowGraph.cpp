@@ -2,6 +2,7 @@
 
 #include "graph/Animation.h"
 #include "graph/PlotState.h"
+#include "graph/RunResults.h"
 #include "model/Reaction.h"
 #include "toolkit/AxisTitle.h"
 #include "toolkit/ErrorBox.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLocale>
@@ -119,6 +121,7 @@ TShowGraph::TShowGraph()
           static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4), Image2}) {
         control->installEventFilter(this);
     }
+    Results = new RunResults(this);
     BitBtn1->raise(); // a window of its own: above the labels and the copy
     BitBtn1->setFocus();
 
@@ -174,6 +177,7 @@ int TShowGraph::ShowModal() {
 }
 
 void TShowGraph::MakeTop() {
+    Results->Withdraw();
     CloseRequested = false;
     for (QWidget* control : {Image2, static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
                              static_cast<QWidget*>(Label2)}) {
@@ -211,6 +215,9 @@ void TShowGraph::MakeTop() {
     frame.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
     frame.AxisTitle = &axisTitle_;
     RunGraph(*this, DelayCount, frame, ReactionState, PlotState);
+    // Reached when the run has ended, by its last step, a failed one or the
+    // overflow message; a failure of the scales leaves nothing to keep.
+    Results->Offer(ReactionState, frame.OuterWidth, devicePixelRatio());
 }
 
 // Lets the window finish becoming visible: shown, maximised, exposed and
@@ -364,6 +371,15 @@ void TShowGraph::closeEvent(QCloseEvent* event) {
     if (modalWaiting_) {
         SetModalResult(2);
     }
+}
+
+void TShowGraph::contextMenuEvent(QContextMenuEvent* event) {
+    // Only once a run has ended: before, a press only pauses.
+    if (!Results->Offered()) {
+        event->ignore();
+        return;
+    }
+    RunGuarded([this, event] { Results->ShowMenu(event->globalPos()); });
 }
 
 bool TShowGraph::eventFilter(QObject* watched, QEvent* event) {

@@ -15,6 +15,8 @@ class QTimer;
 
 namespace tavrolin {
 
+class RunResults;
+
 // The graph window: shown maximised and modally for each run, which it
 // animates from its activation handler MakeTop before the modal wait begins.
 // Its handlers talk to a running animation only through Paused,
@@ -28,11 +30,12 @@ public:
 
     QTimer* Timer1;
     QPushButton* BitBtn1;
-    QWidget* Image2; // the persistent copy of the plot, hidden during a run
-    QLabel* Label2;  // final [HI]
-    QLabel* Label3;  // final [I2]
-    QLabel* Label4;  // final [H2]
-    QLabel* Label1;  // the pause hint
+    QWidget* Image2;     // the persistent copy of the plot, hidden during a run
+    QLabel* Label2;      // final [HI]
+    QLabel* Label3;      // final [I2]
+    QLabel* Label4;      // final [H2]
+    QLabel* Label1;      // the pause hint
+    RunResults* Results; // what can be kept of a run once it has ended
 
     // Marks the window modal, shows it maximised, runs MakeTop once and only
     // then starts the modal wait; returns the modal result when it closes.
@@ -61,6 +64,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

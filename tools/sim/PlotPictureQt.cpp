@@ -1,19 +1,12 @@
 #include "PlotPicture.h"
-#include "graph/Animation.h"
-#include "graph/PlotState.h"
-#include "model/Reaction.h"
-#include "toolkit/AxisTitle.h"
-#include "toolkit/ImageRunHost.h"
+#include "toolkit/FinishedPlot.h"
 
 #include <QGuiApplication>
-#include <QLocale>
 #include <array>
 #include <memory>
 
 namespace tavrolin {
 namespace {
-
-constexpr int kHeight = 453;
 
 // Fonts need a GUI application; the picture never needs a display.
 std::unique_ptr<QGuiApplication> EnsureApplication() {
@@ -32,19 +25,11 @@ std::unique_ptr<QGuiApplication> EnsureApplication() {
 PictureOutcome WritePlotPicture(TReactionState& reaction, int width, double scale,
                                 const std::string& file) {
     const auto application = EnsureApplication();
-    ImageRunHost host(width, kHeight, scale);
-    const Bitmap axisTitle = MakeAxisTitle(scale);
-    FrameSetting frame;
-    frame.OuterWidth = width;
-    frame.ButtonFace = kSilver;
-    frame.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
-    frame.AxisTitle = &axisTitle;
-    TPlotState plot;
-    RunGraph(host, 0, frame, reaction, plot);
-    if (!host.Picture().save(QString::fromStdString(file), "PNG")) {
+    const FinishedPlot plot = DrawFinishedPlot(reaction, width, scale);
+    if (!plot.Picture.save(QString::fromStdString(file), "PNG")) {
         return PictureOutcome::WriteFailed;
     }
-    return host.Overflowed() ? PictureOutcome::PlotOverflow : PictureOutcome::Finished;
+    return plot.Overflowed ? PictureOutcome::PlotOverflow : PictureOutcome::Finished;
 }
 
 } // namespace tavrolin

@@ -4,10 +4,10 @@
 #include "graph/Animation.h"
 #include "model/ArithmeticError.h"
 #include "model/Reaction.h"
+#include "model/RunTable.h"
 #include "startup/EntryCheck.h"
 #include "startup/ErrorText.h"
 
-#include <array>
 #include <charconv>
 #include <string>
 #include <vector>
@@ -15,7 +15,6 @@
 namespace tavrolin {
 namespace {
 
-constexpr int kStepCount = 1200;
 constexpr int kExitUsage = 2;
 constexpr int kExitRefused = 2;
 constexpr int kExitPlotOverflow = 3;
@@ -121,32 +120,6 @@ int WritePicture(const SimOptions& options, TReactionState& state, std::ostream&
     return kExitUsage;
 }
 
-std::string FormatValue(const SixByteReal& value, bool asBytes) {
-    if (asBytes) {
-        static constexpr std::string_view kHex = "0123456789ABCDEF";
-        std::string text;
-        for (const std::uint8_t byte : value.Bytes) {
-            text += kHex[byte >> 4];
-            text += kHex[byte & 0x0F];
-        }
-        return text;
-    }
-    // The same text as printf's %.10Lg in the C locale, whatever the locale.
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                      LoadSixByteReal(value), std::chars_format::general, 10);
-    return {buffer.data(), result.ptr};
-}
-
-void WriteRow(std::ostream& out, int step, const TReactionState& s, bool ok, bool asBytes) {
-    out << step << ',' << s.ElapsedSeconds;
-    for (const SixByteReal* value :
-         {&s.ConcH2, &s.ConcI2, &s.ConcHI, &s.RateForward, &s.RateReverse}) {
-        out << ',' << FormatValue(*value, asBytes);
-    }
-    out << ',' << (ok ? "ok" : "failed") << '\n';
-}
-
 } // namespace
 
 int RunSimCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
@@ -171,20 +144,10 @@ int RunSimCommand(std::span<const std::string_view> args, std::ostream& out, std
         if (!options.Png.empty()) {
             return WritePicture(options, state, err);
         }
-        InitReaction(state);
+        WriteRunTable(out, state, options.Bytes ? TableValues::Bytes : TableValues::Decimal);
     } catch (const ArithmeticError& error) {
         err << WithFullStop(error.what()) << '\n';
         return kExitRefused;
-    }
-
-    out << "step,seconds,h2,i2,hi,rate_forward,rate_reverse,status\n";
-    WriteRow(out, 0, state, true, options.Bytes);
-    for (int step = 1; step <= kStepCount; ++step) {
-        const bool ok = StepReaction(state);
-        WriteRow(out, step, state, ok, options.Bytes);
-        if (!ok) {
-            break;
-        }
     }
     return 0;
 }

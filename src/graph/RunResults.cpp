@@ -1,0 +1,163 @@
+#include "RunResults.h"
+
+#include "model/ArithmeticError.h"
+#include "model/RunTable.h"
+#include "startup/ErrorText.h"
+#include "toolkit/ErrorBox.h"
+#include "toolkit/FinishedPlot.h"
+#include "toolkit/ModalRun.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QWidget>
+#include <sstream>
+
+namespace tavrolin {
+namespace {
+
+QAction* MakeAction(QWidget* window, const QString& text, const QKeySequence& shortcut) {
+    auto* action = new QAction(text, window);
+    action->setShortcut(shortcut);
+    action->setEnabled(false);
+    window->addAction(action);
+    return action;
+}
+
+// A stored value as the companion's table writes it.
+QString Decimal(long double value) {
+    return QString::number(static_cast<double>(value), 'g', 10); // exact: 40-bit significands
+}
+
+QString StartingFolder(QStandardPaths::StandardLocation location) {
+    const QString folder = QStandardPaths::writableLocation(location);
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+}
+
+} // namespace
+
+RunResults::RunResults(QWidget* window)
+    : QObject(window), CopyPicture(MakeAction(window, QStringLiteral("Copy Picture"),
+                                              QKeySequence(Qt::CTRL | Qt::Key_C))),
+      SavePicture(MakeAction(window, QStringLiteral("Save Picture\u2026"),
+                             QKeySequence(Qt::CTRL | Qt::Key_S))),
+      SaveData(MakeAction(window, QStringLiteral("Save Data\u2026"),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))),
+      window_(window) {
+    connect(CopyPicture, &QAction::triggered, this,
+            [this] { RunGuarded([this] { CopyToClipboard(); }); });
+    connect(SavePicture, &QAction::triggered, this,
+            [this] { RunGuarded([this] { SavePictureAs(); }); });
+    connect(SaveData, &QAction::triggered, this, [this] { RunGuarded([this] { SaveDataAs(); }); });
+}
+
+void RunResults::Offer(const TReactionState& entered, int outerWidth, double ratio) {
+    entered_ = entered;
+    width_ = outerWidth;
+    ratio_ = ratio;
+    offered_ = true;
+    for (QAction* action : {CopyPicture, SavePicture, SaveData}) {
+        action->setEnabled(true);
+    }
+}
+
+void RunResults::Withdraw() {
+    offered_ = false;
+    for (QAction* action : {CopyPicture, SavePicture, SaveData}) {
+        action->setEnabled(false);
+    }
+}
+
+void RunResults::ShowMenu(const QPoint& globalPosition) {
+    if (!offered_) {
+        return;
+    }
+    QMenu menu(window_);
+    menu.addActions({CopyPicture, SavePicture, SaveData});
+    menu.exec(globalPosition);
+}
+
+QString RunResults::SuggestedName(const QString& suffix) const {
+    return QStringLiteral("H2 %1 I2 %2 HI %3 at %4 C.%5")
+        .arg(Decimal(LoadSixByteReal(entered_.H2Initial)),
+             Decimal(LoadSixByteReal(entered_.I2Initial)),
+             Decimal(LoadSixByteReal(entered_.HIInitial)),
+             Decimal(LoadSixByteReal(entered_.TempKelvin) - 273.0L), suffix);
+}
+
+void RunResults::CopyToClipboard() {
+    QGuiApplication::clipboard()->setImage(DrawFinishedPlot(entered_, width_, ratio_).Picture);
+}
+
+void RunResults::SavePictureAs() {
+    const QString file = AskForFile(QStringLiteral("Save Picture"), QStringLiteral("png"),
+                                    QStringLiteral("PNG images (*.png)"),
+                                    StartingFolder(QStandardPaths::PicturesLocation));
+    if (!file.isEmpty()) {
+        Write(file, PictureAsPng());
+    }
+}
+
+void RunResults::SaveDataAs() {
+    const QString file = AskForFile(QStringLiteral("Save Data"), QStringLiteral("csv"),
+                                    QStringLiteral("CSV tables (*.csv)"),
+                                    StartingFolder(QStandardPaths::DocumentsLocation));
+    if (file.isEmpty()) {
+        return;
+    }
+    std::ostringstream table;
+    WriteRunTable(table, entered_, TableValues::Decimal);
+    Write(file, QByteArray::fromStdString(table.str()));
+}
+
+QByteArray RunResults::PictureAsPng() const {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    DrawFinishedPlot(entered_, width_, ratio_).Picture.save(&buffer, "PNG");
+    return png;
+}
+
+QString RunResults::AskForFile(const QString& title, const QString& suffix, const QString& filter,
+                               const QString& defaultFolder) {
+    QFileDialog dialog(window_, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
+    dialog.setDirectory(lastFolder_.isEmpty() ? defaultFolder : lastFolder_);
+    dialog.selectFile(SuggestedName(suffix));
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+bool RunResults::Write(const QString& file, const QByteArray& contents) {
+    // QSaveFile writes beside the target and renames only once all is
+    // written, so a failure leaves no partial file and an old file intact.
+    QSaveFile out(file);
+    const bool written =
+        out.open(QIODevice::WriteOnly) && out.write(contents) == contents.size() && out.commit();
+    if (!written) {
+        const QString message = QStringLiteral("\"%1\" could not be saved: %2")
+                                    .arg(QDir::toNativeSeparators(file), out.errorString());
+        out.cancelWriting();
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
+                        QString::fromStdString(WithFullStop(message.toStdString())),
+                        QMessageBox::Ok, window_);
+        box.setTextFormat(Qt::PlainText);
+        RunModal(box);
+        return false;
+    }
+    lastFolder_ = QFileInfo(file).absolutePath();
+    return true;
+}
+
+} // namespace tavrolin

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/Reaction.h"
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QByteArray;
+class QPoint;
+class QWidget;
+
+namespace tavrolin {
+
+// What a student can keep of a run once it has ended: the picture on the
+// clipboard or in a PNG file, the table in a CSV file. Offered through three
+// actions of the graph window (Ctrl+C, Ctrl+S, Ctrl+Shift+S) and its context
+// menu, from the end of a run until the next one starts. Picture and table
+// are made afresh from the entered values by the code tavrolin-sim uses, so
+// the files are the companion's to the pixel and to the byte.
+class RunResults : public QObject {
+public:
+    explicit RunResults(QWidget* window);
+
+    QAction* CopyPicture;
+    QAction* SavePicture;
+    QAction* SaveData;
+
+    // outerWidth and ratio are those the run was drawn for.
+    void Offer(const TReactionState& entered, int outerWidth, double ratio);
+    void Withdraw();
+    [[nodiscard]] bool Offered() const { return offered_; }
+    // The context menu of the three actions at a screen position.
+    void ShowMenu(const QPoint& globalPosition);
+
+    // The file name suggested for a save, from the entered values.
+    [[nodiscard]] QString SuggestedName(const QString& suffix) const;
+
+private:
+    void CopyToClipboard();
+    void SavePictureAs();
+    void SaveDataAs();
+    [[nodiscard]] QByteArray PictureAsPng() const;
+    // The file the user chose, or an empty text when the dialog was cancelled.
+    QString AskForFile(const QString& title, const QString& suffix, const QString& filter,
+                       const QString& defaultFolder);
+    // Writes the whole file or, failing, leaves none and shows why.
+    bool Write(const QString& file, const QByteArray& contents);
+
+    QWidget* window_;
+    TReactionState entered_;
+    int width_ = 0;
+    double ratio_ = 1.0;
+    bool offered_ = false;
+    QString lastFolder_; // the folder of the last save since the program started
+};
+
+} // namespace tavrolin

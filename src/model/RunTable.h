@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Reaction.h"
+
+#include <ostream>
+
+namespace tavrolin {
+
+enum class TableValues {
+    Decimal, // %.10Lg, whatever the locale
+    Bytes,   // the six stored bytes in hex, least significant first
+};
+
+// The run of the model from the entered values as CSV: a header, a row for
+// the start and one for each 60-second step, up to 1200 steps or the first
+// step that fails, whose row ends the table. Columns: step, seconds, the
+// three concentrations, the two rates, and "ok" or "failed". Starting the
+// run may throw the ArithmeticError of InitReaction.
+void WriteRunTable(std::ostream& out, TReactionState entered, TableValues values);
+
+} // namespace tavrolin

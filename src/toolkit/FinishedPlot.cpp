@@ -1,0 +1,30 @@
+#include "FinishedPlot.h"
+
+#include "AxisTitle.h"
+#include "ImageRunHost.h"
+#include "graph/Animation.h"
+#include "graph/PlotState.h"
+
+#include <QLocale>
+
+namespace tavrolin {
+namespace {
+
+constexpr int kHeight = 453;
+
+} // namespace
+
+FinishedPlot DrawFinishedPlot(TReactionState entered, int width, double ratio) {
+    ImageRunHost host(width, kHeight, ratio);
+    const Bitmap axisTitle = MakeAxisTitle(ratio);
+    FrameSetting frame;
+    frame.OuterWidth = width;
+    frame.ButtonFace = kSilver;
+    frame.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
+    frame.AxisTitle = &axisTitle;
+    TPlotState plot;
+    RunGraph(host, 0, frame, entered, plot);
+    return {host.Picture(), host.Overflowed()};
+}
+
+} // namespace tavrolin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/Reaction.h"
+
+#include <QImage>
+
+namespace tavrolin {
+
+struct FinishedPlot {
+    QImage Picture;
+    bool Overflowed = false; // a point left the pixel range: the plot as far as it got
+};
+
+// The finished plot as the graph window shows it at the end of a run: frame,
+// curves, arrows and final values, drawn afresh from the entered values
+// without a window or pacing. width is the window's outer width, as in the
+// plot's formulas; the picture is width x 453 window pixels at ratio device
+// pixels each. Needs a QGuiApplication, for the fonts. The graph window and
+// tavrolin-sim both save what this draws.
+FinishedPlot DrawFinishedPlot(TReactionState entered, int width, double ratio);
+
+} // namespace tavrolin
