@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The real program under a real X server and window manager: type the four
 # values, press Enter, pause and resume the run with P, wait for its end,
-# check the screenshot, check that a second copy exits at once, close both
-# windows and check exit code 0.
-# Usage: e2e_test.sh TAVROLIN1 [SCREENSHOT]
+# check the screenshot, save the picture with Ctrl+S and copy it with Ctrl+C
+# (both must be tavrolin-sim's picture), check that a second copy exits at
+# once, close both windows and check exit code 0.
+# Usage: e2e_test.sh TAVROLIN1 TAVROLIN_SIM [SCREENSHOT]
 set -u
 app=$1
-shot=${2:-$(mktemp --suffix=.png)}
-for tool in Xvfb openbox xdotool xwininfo xprop import convert bc; do
+sim=$2
+shot=${3:-$(mktemp --suffix=.png)}
+for tool in Xvfb openbox xdotool xwininfo xprop xclip import convert compare bc; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -93,6 +95,23 @@ shows '#000000' 79 100 2 200 || fail "no concentration axis"
 shows '#000000' 200 399 400 2 || fail "no time axis"
 shows '#800080' 216 30 40 16 || fail "no final I2 value"
 shows '#FFFFFF' 118 30 40 16 || fail "no final H2 value"
+
+# The finished plot, kept: the companion's picture for the window's outer width.
+read -r left right _ < <(xprop -id "$graph" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+"$sim" --png "$work/companion.png" --width $((WIDTH + left + right)) -- 1 1 0 350 ||
+    fail "tavrolin-sim could not draw the picture"
+same_picture() { [[ $(compare -metric AE "$1" "$work/companion.png" null: 2>&1) == 0 ]]; }
+xdotool windowactivate --sync "$graph" key ctrl+s
+wait_for 20 has_window 'Save Picture' || fail "Ctrl+S opened no save dialog"
+xdotool key ctrl+a
+xdotool type --delay 10 "$work/saved.png"
+xdotool key Return
+wait_for 20 test -s "$work/saved.png" || fail "the picture was not saved"
+same_picture "$work/saved.png" || fail "the saved picture is not tavrolin-sim's"
+xdotool windowactivate --sync "$graph" key ctrl+c
+copied() { xclip -selection clipboard -t image/png -o >"$work/copied.png" 2>/dev/null; }
+wait_for 20 copied || fail "Ctrl+C put no picture on the clipboard"
+same_picture "$work/copied.png" || fail "the copied picture is not tavrolin-sim's"
 
 # A second copy ends at once with exit code 0.
 timeout 20 "$app" >/dev/null 2>&1

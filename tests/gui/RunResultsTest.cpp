@@ -1,0 +1,367 @@
+// Keeping a run's result from the graph window: picture and table are the
+// companion's own, nothing is offered during a run, and a save that fails or
+// is cancelled loses nothing.
+#include "graph/RunResults.h"
+
+#include "ModalWatcher.h"
+#include "ScriptedRun.h"
+#include "graph/TShowGraph.h"
+#include "model/ArithmeticEnvironment.h"
+#include "sim/SimCommand.h"
+#include "toolkit/ErrorBox.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sstream>
+
+using tavrolin::TShowGraph;
+using tavrolin::test::Enter;
+
+namespace {
+
+// tavrolin-sim's standard output for these arguments, run in-process.
+QByteArray Companion(std::vector<std::string> words) {
+    const std::vector<std::string_view> args(words.begin(), words.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = tavrolin::RunSimCommand(args, out, err);
+    if (status != 0 && status != 3) { // 3: the plot overflowed, the picture is partial
+        qWarning("tavrolin-sim: %s", err.str().c_str());
+    }
+    return QByteArray::fromStdString(out.str());
+}
+
+// The companion's picture of a run for a window this wide, at this ratio.
+QImage CompanionPicture(const std::vector<std::string>& values, int width, qreal ratio) {
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("companion.png"));
+    std::vector<std::string> words = {"--png",   file.toStdString(),
+                                      "--width", std::to_string(width),
+                                      "--scale", QString::number(ratio).toStdString(),
+                                      "--"};
+    words.insert(words.end(), values.begin(), values.end());
+    Companion(words);
+    return QImage(file);
+}
+
+struct DialogSeen {
+    QString Title;
+    QString Folder;
+    QString Suggested;
+};
+
+// One showing of the graph window. Once the run has ended and its results
+// are offered, AfterRun runs and then Close is clicked. Save dialogs are
+// recorded and answered by Answer (by default: cancelled); message boxes are
+// recorded by the watcher and closed with OK.
+struct Showing {
+    TShowGraph Window;
+    tavrolin::test::Script Pump;
+    tavrolin::test::ModalWatcher Watcher;
+    QList<DialogSeen> Dialogs;
+    std::function<void(QFileDialog&)> Answer = [](QFileDialog& dialog) { dialog.reject(); };
+    std::function<void()> AfterRun = [] {};
+    bool RunEnded = false;
+
+    void Run() {
+        tavrolin::test::Install(Window, Pump);
+        Watcher.Ready = [this](QWidget* modal) {
+            return modal != &Window || (Window.Results->Offered() && !RunEnded);
+        };
+        Watcher.Close = [this](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                Dialogs << DialogSeen{dialog->windowTitle(), dialog->directory().absolutePath(),
+                                      QFileInfo(dialog->selectedFiles().value(0)).fileName()};
+                Answer(*dialog);
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                box->button(QMessageBox::Ok)->click();
+            } else if (modal == &Window) {
+                // Posted: inside the watcher's own turn it could not see the
+                // dialogs that AfterRun opens.
+                RunEnded = true;
+                QMetaObject::invokeMethod(
+                    &Window,
+                    [this] {
+                        AfterRun();
+                        Window.BitBtn1->click();
+                    },
+                    Qt::QueuedConnection);
+            }
+        };
+        Window.ShowModal();
+    }
+
+    // Types this path into the save dialog and takes it, whatever the dialog
+    // would think of it.
+    void SaveTo(const QString& file) {
+        Answer = [file](QFileDialog& dialog) {
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name != nullptr);
+            name->setText(file);
+            static_cast<QDialog&>(dialog).done(QDialog::Accepted); // without its checks
+        };
+    }
+
+    // A shortcut as the user types it, at the window once it is active again.
+    void Press(QKeySequence shortcut) {
+        Window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Window));
+        const QKeyCombination combination = shortcut[0];
+        QTest::keyClick(Window.BitBtn1, combination.key(), combination.keyboardModifiers());
+    }
+
+    [[nodiscard]] int OuterWidth() const { return Window.frameGeometry().width(); }
+};
+
+// Closes the next popup menu after recording its entries as "text\tshortcut".
+class MenuWatch : public QObject {
+public:
+    QStringList Entries;
+    int Menus = 0;
+
+    MenuWatch() {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                ++Menus;
+                for (const QAction* action : menu->actions()) {
+                    Entries << action->text() + QLatin1Char('\t') +
+                                   action->shortcut().toString(QKeySequence::PortableText);
+                }
+                menu->close();
+            }
+        });
+        timer_.start(0);
+    }
+
+private:
+    QTimer timer_;
+};
+
+void RightClick(QWidget* target) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 200),
+                            target->mapToGlobal(QPoint(300, 200)));
+    QApplication::sendEvent(target, &event);
+}
+
+const QKeySequence kCopy(Qt::CTRL | Qt::Key_C);
+const QKeySequence kSavePicture(Qt::CTRL | Qt::Key_S);
+const QKeySequence kSaveData(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+
+using Values = std::vector<std::string>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Values)
+
+class RunResultsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        for (const auto location :
+             {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation}) {
+            QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(location)));
+        }
+    }
+
+    void runs_data() {
+        QTest::addColumn<Values>("values");
+        QTest::newRow("complete run") << Values{"1", "1", "0", "350"};
+        // The plot overflows at step 4; the model's own run fails at step 6.
+        QTest::newRow("run ended by the overflow message") << Values{"1", "1", "0", "450"};
+    }
+
+    void savedPictureIsTheCompanionsPicture_data() { runs_data(); }
+
+    // Run alone at QT_SCALE_FACTOR 2 as well (run_results_ratio_2).
+    void savedPictureIsTheCompanionsPicture() {
+        QFETCH(Values, values);
+        Enter(std::stold(values[0]), std::stold(values[1]), std::stold(values[2]),
+              std::stoi(values[3]));
+        const QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("saved.png"));
+        Showing showing;
+        showing.SaveTo(file);
+        showing.AfterRun = [&] { showing.Press(kSavePicture); };
+        showing.Run();
+        QVERIFY(showing.RunEnded);
+        const QImage saved(file);
+        QVERIFY(!saved.isNull());
+        const qreal ratio = showing.Window.devicePixelRatio();
+        QCOMPARE(saved, CompanionPicture(values, showing.OuterWidth(), ratio));
+        QCOMPARE(saved.size(), QSize(qCeil(showing.OuterWidth() * ratio), qCeil(453 * ratio)));
+    }
+
+    void savedDataIsTheCompanionsTable_data() { runs_data(); }
+
+    void savedDataIsTheCompanionsTable() {
+        QFETCH(Values, values);
+        Enter(std::stold(values[0]), std::stold(values[1]), std::stold(values[2]),
+              std::stoi(values[3]));
+        const QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("saved.csv"));
+        Showing showing;
+        showing.SaveTo(file);
+        showing.AfterRun = [&] { showing.Press(kSaveData); };
+        showing.Run();
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        Values words{"--"};
+        words.insert(words.end(), values.begin(), values.end());
+        QCOMPARE(saved.readAll(), Companion(words));
+    }
+
+    void copiedPictureIsTheCompanionsPicture() {
+        Enter(1, 1, 0, 350);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        Showing showing;
+        showing.AfterRun = [&] { showing.Press(kCopy); };
+        showing.Run();
+        QImage copied = QGuiApplication::clipboard()->image();
+        copied.setDevicePixelRatio(1); // other programs get the pixels, as PNG
+        QCOMPARE(copied, CompanionPicture({"1", "1", "0", "350"}, showing.OuterWidth(),
+                                          showing.Window.devicePixelRatio()));
+    }
+
+    void nothingIsOfferedDuringARun() {
+        Enter(1, 1, 0, 350);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        Showing showing;
+        MenuWatch menus;
+        showing.Pump.Step = [&](int call) {
+            if (call == 5) {
+                for (const QKeySequence& shortcut : {kCopy, kSavePicture, kSaveData}) {
+                    showing.Press(shortcut);
+                }
+                RightClick(&showing.Window);
+                QCoreApplication::processEvents(); // where a menu or dialog would come up
+            }
+        };
+        showing.Run();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QCOMPARE(menus.Menus, 0);
+        QVERIFY(showing.Dialogs.isEmpty());
+        QCOMPARE(showing.Watcher.Seen.size(), 1); // the graph window itself
+    }
+
+    void menuAfterTheRunHoldsTheThreeEntries() {
+        Enter(1, 1, 0, 350);
+        Showing showing;
+        MenuWatch menus;
+        // The finished plot covers the window: a right-click lands on it.
+        showing.AfterRun = [&] { RightClick(showing.Window.Image2); };
+        showing.Run();
+        QCOMPARE(menus.Menus, 1);
+        QCOMPARE(menus.Entries, (QStringList{QStringLiteral("Copy Picture\tCtrl+C"),
+                                             QStringLiteral("Save Picture\u2026\tCtrl+S"),
+                                             QStringLiteral("Save Data\u2026\tCtrl+Shift+S")}));
+    }
+
+    void dialogsSuggestANameAndRememberTheFolder() {
+        Enter(0.5, 0.25, 0, 300);
+        const QTemporaryDir dir;
+        Showing showing;
+        showing.SaveTo(dir.filePath(QStringLiteral("first.png")));
+        showing.AfterRun = [&] {
+            showing.Press(kSavePicture);
+            showing.Answer = [](QFileDialog& dialog) { dialog.reject(); };
+            showing.Press(kSaveData);
+        };
+        showing.Run();
+        QCOMPARE(showing.Dialogs.size(), 2);
+        QCOMPARE(showing.Dialogs[0].Title, QStringLiteral("Save Picture"));
+        QCOMPARE(showing.Dialogs[0].Suggested, QStringLiteral("H2 0.5 I2 0.25 HI 0 at 300 C.png"));
+        QCOMPARE(showing.Dialogs[0].Folder,
+                 QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+        QCOMPARE(showing.Dialogs[1].Title, QStringLiteral("Save Data"));
+        QCOMPARE(showing.Dialogs[1].Suggested, QStringLiteral("H2 0.5 I2 0.25 HI 0 at 300 C.csv"));
+        QCOMPARE(showing.Dialogs[1].Folder, QDir(dir.path()).absolutePath());
+    }
+
+    void dataFolderIsDocumentsAtFirst() {
+        Enter(1, 1, 0, 350);
+        Showing showing;
+        showing.AfterRun = [&] { showing.Press(kSaveData); };
+        showing.Run();
+        QCOMPARE(showing.Dialogs.size(), 1);
+        QCOMPARE(showing.Dialogs[0].Folder,
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    }
+
+    void cancellingWritesNothing() {
+        Enter(1, 1, 0, 350);
+        Showing showing; // the dialogs are cancelled
+        showing.AfterRun = [&] {
+            showing.Press(kSavePicture);
+            showing.Press(kSaveData);
+        };
+        showing.Run();
+        QCOMPARE(showing.Dialogs.size(), 2);
+        QCOMPARE(showing.Watcher.Seen.size(), 3); // the window and the two dialogs, no box
+        for (const auto location :
+             {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation}) {
+            QVERIFY(QDir(QStandardPaths::writableLocation(location)).isEmpty());
+        }
+    }
+
+    void failedSaveShowsWhyAndLeavesNoFile_data() {
+        QTest::addColumn<QString>("target"); // under a fresh folder
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder as the target") << QStringLiteral("folder") << QString();
+        QTest::newRow("a folder that does not exist")
+            << QStringLiteral("missing/plot.png") << QStringLiteral("No such file or directory");
+    }
+
+    void failedSaveShowsWhyAndLeavesNoFile() {
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        Enter(1, 1, 0, 350);
+        const QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        const QString file = dir.filePath(target);
+        Showing showing;
+        showing.SaveTo(file);
+        bool windowKept = false;
+        showing.AfterRun = [&] {
+            showing.Press(kSavePicture);
+            windowKept = showing.Window.isVisible() && showing.Window.Image2->isVisible() &&
+                         showing.Window.Label2->isVisible();
+        };
+        showing.Run();
+        QCOMPARE(showing.Watcher.Seen.size(), 3); // the window, the dialog, the box
+        const tavrolin::test::ModalSeen& box = showing.Watcher.Seen[2];
+        QCOMPARE(box.Title, QStringLiteral("Error"));
+        QCOMPARE(box.Buttons, QStringList{QStringLiteral("OK")});
+        QVERIFY2(
+            box.Text.startsWith(
+                QStringLiteral("\"%1\" could not be saved: ").arg(QDir::toNativeSeparators(file))),
+            qPrintable(box.Text));
+        QVERIFY2(box.Text.contains(reason), qPrintable(box.Text));
+        QVERIFY(windowKept);
+        // Nothing left behind: only the folder made above.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("folder")});
+        QVERIFY(QDir(dir.filePath(QStringLiteral("folder"))).isEmpty());
+    }
+};
+
+int main(int argc, char** argv) {
+    // A home of its own, so the user's Pictures and Documents stay untouched.
+    const QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    tavrolin::EstablishArithmeticEnvironment();
+    tavrolin::TavrolinApplication app(argc, argv);
+    RunResultsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "RunResultsTest.moc"
