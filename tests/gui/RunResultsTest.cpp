@@ -84,18 +84,17 @@ struct Showing {
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 box->button(QMessageBox::Ok)->click();
             } else if (modal == &Window) {
-                // Posted: inside the watcher's own turn it could not see the
-                // dialogs that AfterRun opens.
+                // On a timer of its own: inside the watcher's turn the watcher
+                // could not see the dialogs that AfterRun opens.
                 RunEnded = true;
-                QMetaObject::invokeMethod(
-                    &Window,
-                    [this] {
-                        AfterRun();
-                        Window.BitBtn1->click();
-                    },
-                    Qt::QueuedConnection);
+                afterRunTimer_.start(0);
             }
         };
+        afterRunTimer_.setSingleShot(true);
+        QObject::connect(&afterRunTimer_, &QTimer::timeout, &Window, [this] {
+            AfterRun();
+            Window.BitBtn1->click();
+        });
         Window.ShowModal();
     }
 
@@ -111,7 +110,7 @@ struct Showing {
     }
 
     // A shortcut as the user types it, at the window once it is active again.
-    void Press(QKeySequence shortcut) {
+    void Press(const QKeySequence& shortcut) {
         Window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Window));
         const QKeyCombination combination = shortcut[0];
@@ -119,6 +118,9 @@ struct Showing {
     }
 
     [[nodiscard]] int OuterWidth() const { return Window.frameGeometry().width(); }
+
+private:
+    QTimer afterRunTimer_;
 };
 
 // Closes the next popup menu after recording its entries as "text\tshortcut".
