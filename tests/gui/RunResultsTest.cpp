@@ -159,6 +159,11 @@ const QKeySequence kSaveData(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
 
 using Values = std::vector<std::string>;
 
+void EnterValues(const Values& values) {
+    Enter(std::stold(values[0]), std::stold(values[1]), std::stold(values[2]),
+          std::stoi(values[3]));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Values)
@@ -186,8 +191,7 @@ private slots:
     // Run alone at QT_SCALE_FACTOR 2 as well (run_results_ratio_2).
     void savedPictureIsTheCompanionsPicture() {
         QFETCH(Values, values);
-        Enter(std::stold(values[0]), std::stold(values[1]), std::stold(values[2]),
-              std::stoi(values[3]));
+        EnterValues(values);
         const QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("saved.png"));
         Showing showing;
@@ -206,8 +210,7 @@ private slots:
 
     void savedDataIsTheCompanionsTable() {
         QFETCH(Values, values);
-        Enter(std::stold(values[0]), std::stold(values[1]), std::stold(values[2]),
-              std::stoi(values[3]));
+        EnterValues(values);
         const QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("saved.csv"));
         Showing showing;
