@@ -31,9 +31,9 @@ QAction* MakeAction(QWidget* window, const QString& text, const QKeySequence& sh
     return action;
 }
 
-// A stored value as the companion's table writes it.
+// A value as the companion's table writes it.
 QString Decimal(long double value) {
-    return QString::number(static_cast<double>(value), 'g', 10); // exact: 40-bit significands
+    return QString::fromStdString(TableDecimal(value));
 }
 
 QString StartingFolder(QStandardPaths::StandardLocation location) {
@@ -76,9 +76,6 @@ void RunResults::Withdraw() {
 }
 
 void RunResults::ShowMenu(const QPoint& globalPosition) {
-    if (!offered_) {
-        return;
-    }
     QMenu menu(window_);
     menu.addActions({CopyPicture, SavePicture, SaveData});
     menu.exec(globalPosition);
@@ -139,7 +136,7 @@ QString RunResults::AskForFile(const QString& title, const QString& suffix, cons
     return dialog.selectedFiles().constFirst();
 }
 
-bool RunResults::Write(const QString& file, const QByteArray& contents) {
+void RunResults::Write(const QString& file, const QByteArray& contents) {
     // QSaveFile writes beside the target and renames only once all is
     // written, so a failure leaves no partial file and an old file intact.
     QSaveFile out(file);
@@ -154,10 +151,9 @@ bool RunResults::Write(const QString& file, const QByteArray& contents) {
                         QMessageBox::Ok, window_);
         box.setTextFormat(Qt::PlainText);
         RunModal(box);
-        return false;
+        return;
     }
     lastFolder_ = QFileInfo(file).absolutePath();
-    return true;
 }
 
 } // namespace tavrolin

@@ -30,7 +30,8 @@ public:
     void Offer(const TReactionState& entered, int outerWidth, double ratio);
     void Withdraw();
     [[nodiscard]] bool Offered() const { return offered_; }
-    // The context menu of the three actions at a screen position.
+    // The context menu of the three actions at a screen position; only
+    // while the results are offered.
     void ShowMenu(const QPoint& globalPosition);
 
     // The file name suggested for a save, from the entered values.
@@ -45,7 +46,7 @@ private:
     QString AskForFile(const QString& title, const QString& suffix, const QString& filter,
                        const QString& defaultFolder);
     // Writes the whole file or, failing, leaves none and shows why.
-    bool Write(const QString& file, const QByteArray& contents);
+    void Write(const QString& file, const QByteArray& contents);
 
     QWidget* window_;
     TReactionState entered_;

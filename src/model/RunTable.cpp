@@ -20,11 +20,7 @@ std::string FormatValue(const SixByteReal& value, TableValues values) {
         }
         return text;
     }
-    // The same text as printf's %.10Lg in the C locale, whatever the locale.
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                      LoadSixByteReal(value), std::chars_format::general, 10);
-    return {buffer.data(), result.ptr};
+    return TableDecimal(LoadSixByteReal(value));
 }
 
 void WriteRow(std::ostream& out, int step, const TReactionState& s, bool ok, TableValues values) {
@@ -37,6 +33,13 @@ void WriteRow(std::ostream& out, int step, const TReactionState& s, bool ok, Tab
 }
 
 } // namespace
+
+std::string TableDecimal(long double value) {
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::general, 10);
+    return {buffer.data(), result.ptr};
+}
 
 void WriteRunTable(std::ostream& out, TReactionState entered, TableValues values) {
     InitReaction(entered);

@@ -3,6 +3,7 @@
 #include "Reaction.h"
 
 #include <ostream>
+#include <string>
 
 namespace tavrolin {
 
@@ -10,6 +11,10 @@ enum class TableValues {
     Decimal, // %.10Lg, whatever the locale
     Bytes,   // the six stored bytes in hex, least significant first
 };
+
+// A value as the table writes it in decimal: printf's %.10Lg, whatever the
+// locale.
+std::string TableDecimal(long double value);
 
 // The run of the model from the entered values as CSV: a header, a row for
 // the start and one for each 60-second step, up to 1200 steps or the first

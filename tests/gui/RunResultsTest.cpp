@@ -109,6 +109,13 @@ struct Showing {
         };
     }
 
+    // Saves to this file by this shortcut once the run has ended.
+    void SaveAfterTheRun(const QKeySequence& shortcut, const QString& file) {
+        SaveTo(file);
+        AfterRun = [this, shortcut] { Press(shortcut); };
+        Run();
+    }
+
     // A shortcut as the user types it, at the window once it is active again.
     void Press(const QKeySequence& shortcut) {
         Window.activateWindow();
@@ -195,9 +202,7 @@ private slots:
         const QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("saved.png"));
         Showing showing;
-        showing.SaveTo(file);
-        showing.AfterRun = [&] { showing.Press(kSavePicture); };
-        showing.Run();
+        showing.SaveAfterTheRun(kSavePicture, file);
         QVERIFY(showing.RunEnded);
         const QImage saved(file);
         QVERIFY(!saved.isNull());
@@ -214,9 +219,7 @@ private slots:
         const QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("saved.csv"));
         Showing showing;
-        showing.SaveTo(file);
-        showing.AfterRun = [&] { showing.Press(kSaveData); };
-        showing.Run();
+        showing.SaveAfterTheRun(kSaveData, file);
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         Values words{"--"};
