@@ -18,7 +18,7 @@ build: deps
 	cmake --build $(BUILD)
 
 run: build
-	$(BUILD)/src/tavrolin1
+	$(BUILD)/src/startup/tavrolin1
 
 # The quick loop: the normal build and its tests.
 check: build

@@ -8,10 +8,10 @@
 //   settle_s      from the modal show to the calibration's first call
 //   run_s         from the end of the calibration to the final values
 //   total_s       from the modal show to the final values
+#include "entry/EntryCheck.h"
 #include "graph/TShowGraph.h"
 #include "model/ArithmeticEnvironment.h"
 #include "model/Reaction.h"
-#include "startup/EntryCheck.h"
 #include "toolkit/ErrorBox.h"
 
 #include <QElapsedTimer>

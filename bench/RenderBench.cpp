@@ -1,9 +1,9 @@
 // The drawing of one run without pacing: the frame and all 1200 steps with
 // their arrows, on a window surface and a copy of 1920 x 1080 pixels.
-#include "graph/Animation.h"
-#include "graph/PlotState.h"
 #include "model/ArithmeticEnvironment.h"
 #include "model/Reaction.h"
+#include "plot/Animation.h"
+#include "plot/PlotState.h"
 #include "toolkit/AxisTitle.h"
 #include "toolkit/ImageRunHost.h"
 

@@ -1,8 +1,8 @@
 #include "RunResults.h"
 
+#include "entry/ErrorText.h"
 #include "model/ArithmeticError.h"
 #include "model/RunTable.h"
-#include "startup/ErrorText.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/FinishedPlot.h"
 #include "toolkit/ModalRun.h"

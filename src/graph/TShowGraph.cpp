@@ -1,9 +1,9 @@
 #include "TShowGraph.h"
 
-#include "graph/Animation.h"
-#include "graph/PlotState.h"
 #include "graph/RunResults.h"
 #include "model/Reaction.h"
+#include "plot/Animation.h"
+#include "plot/PlotState.h"
 #include "toolkit/AxisTitle.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/Fonts.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graph/Canvas.h"
-#include "graph/RunHost.h"
+#include "plot/Canvas.h"
+#include "plot/RunHost.h"
 #include "toolkit/PainterCanvas.h"
 
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 #include "TStartUP.h"
 
-#include "EntryCheck.h"
+#include "entry/EntryCheck.h"
 #include "graph/TShowGraph.h"
 #include "toolkit/EntryBox.h"
 #include "toolkit/ErrorBox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/Canvas.h"
+#include "plot/Canvas.h"
 
 namespace tavrolin {
 

@@ -1,6 +1,6 @@
 #include "ErrorBox.h"
 
-#include "startup/ErrorText.h"
+#include "entry/ErrorText.h"
 #include "toolkit/ModalRun.h"
 
 #include <QMessageBox>

@@ -2,8 +2,8 @@
 
 #include "AxisTitle.h"
 #include "ImageRunHost.h"
-#include "graph/Animation.h"
-#include "graph/PlotState.h"
+#include "plot/Animation.h"
+#include "plot/PlotState.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/RunHost.h"
+#include "plot/RunHost.h"
 #include "toolkit/PainterCanvas.h"
 
 #include <QImage>

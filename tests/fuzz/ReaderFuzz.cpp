@@ -1,9 +1,9 @@
 // Any byte string given to the entry reader yields a value or a refusal, and
 // storing that value either succeeds or raises the overflow error.
+#include "entry/NumberReader.h"
 #include "model/ArithmeticEnvironment.h"
 #include "model/ArithmeticError.h"
 #include "model/SixByteReal.h"
-#include "startup/NumberReader.h"
 
 #include <algorithm>
 #include <charconv>

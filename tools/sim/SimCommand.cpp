@@ -1,12 +1,12 @@
 #include "SimCommand.h"
 
 #include "PlotPicture.h"
-#include "graph/Animation.h"
+#include "entry/EntryCheck.h"
+#include "entry/ErrorText.h"
 #include "model/ArithmeticError.h"
 #include "model/Reaction.h"
 #include "model/RunTable.h"
-#include "startup/EntryCheck.h"
-#include "startup/ErrorText.h"
+#include "plot/Animation.h"
 
 #include <charconv>
 #include <string>

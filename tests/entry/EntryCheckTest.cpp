@@ -1,4 +1,4 @@
-#include "startup/EntryCheck.h"
+#include "entry/EntryCheck.h"
 
 #include "model/ArithmeticError.h"
 #include "support/ByteText.h"

@@ -1,4 +1,4 @@
-#include "graph/Animation.h"
+#include "plot/Animation.h"
 
 #include "support/ByteText.h"
 #include "support/Entered.h"

@@ -1,4 +1,4 @@
-#include "startup/ErrorText.h"
+#include "entry/ErrorText.h"
 
 #include <gtest/gtest.h>
 

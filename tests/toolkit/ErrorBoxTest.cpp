@@ -2,9 +2,9 @@
 // and the program goes on.
 #include "toolkit/ErrorBox.h"
 
-#include "ModalWatcher.h"
 #include "model/ArithmeticEnvironment.h"
 #include "model/ArithmeticError.h"
+#include "support/ModalWatcher.h"
 
 #include <QWidget>
 #include <QtTest>

@@ -1,9 +1,9 @@
-#include "ModalWatcher.h"
 #include "graph/TShowGraph.h"
 #include "model/ArithmeticEnvironment.h"
 #include "model/Reaction.h"
 #include "startup/TStartUP.h"
 #include "support/ByteText.h"
+#include "support/ModalWatcher.h"
 #include "toolkit/ErrorBox.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "graph/Frame.h"
+#include "plot/Frame.h"
 
 #include "support/ByteText.h"
 #include "support/RecordingCanvas.h"

@@ -3,11 +3,11 @@
 // is cancelled loses nothing.
 #include "graph/RunResults.h"
 
-#include "ModalWatcher.h"
-#include "ScriptedRun.h"
 #include "graph/TShowGraph.h"
 #include "model/ArithmeticEnvironment.h"
 #include "sim/SimCommand.h"
+#include "support/ModalWatcher.h"
+#include "support/ScriptedRun.h"
 #include "toolkit/ErrorBox.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
 // The graph window's run control, driven through a scripted message pump: the
 // test decides in which processing call a tick, a click or a key arrives.
-#include "ModalWatcher.h"
-#include "ScriptedRun.h"
 #include "graph/TShowGraph.h"
 #include "model/ArithmeticEnvironment.h"
 #include "model/Reaction.h"
+#include "support/ModalWatcher.h"
+#include "support/ScriptedRun.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/PainterCanvas.h"
 

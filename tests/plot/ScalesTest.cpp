@@ -1,4 +1,4 @@
-#include "graph/Scales.h"
+#include "plot/Scales.h"
 
 #include "model/ArithmeticError.h"
 #include "support/ByteText.h"

@@ -1,4 +1,4 @@
-#include "startup/NumberReader.h"
+#include "entry/NumberReader.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
