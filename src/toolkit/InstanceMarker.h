@@ -11,8 +11,9 @@ enum class InstanceMarkResult {
 };
 
 // Creates a named, per-user marker that lives exactly as long as some process
-// holds it; creation is atomic across processes. The handle is never closed:
-// the system releases it when the process ends.
+// holds it; creation is atomic across processes, and a marker another user
+// made never counts as this user's. The handle is never closed: the system
+// releases it when the process ends.
 InstanceMarkResult CreateInstanceMarker(const std::string& name);
 
 } // namespace tavrolin

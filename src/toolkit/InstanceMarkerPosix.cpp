@@ -1,42 +1,171 @@
 #include "InstanceMarker.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <optional>
 #include <string>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace tavrolin {
+namespace {
 
-// A socket bound in Linux's abstract namespace: the kernel makes the name
-// atomically, refuses a second bind with EADDRINUSE, and removes the name when
-// the last descriptor closes, also when the process is killed. That namespace
-// is shared by every user, so the name carries the user id: otherwise one
-// user could keep everyone else's copy from starting.
-InstanceMarkResult CreateInstanceMarker(const std::string& name) {
-    const std::string scoped = name + '-' + std::to_string(::getuid());
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (scoped.size() + 1 > sizeof address.sun_path) {
+// Names in the abstract namespace tried in turn when another user holds the
+// earlier ones; past the last the program runs unguarded.
+constexpr int kAbstractNames = 8;
+// A copy binds its name and then listens; a probe that comes in between is
+// refused, so a refusal is retried for this long before the name counts as
+// someone else's.
+constexpr int kProbeTries = 50;
+constexpr std::chrono::milliseconds kProbePause{4};
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    [[nodiscard]] int Get() const { return fd_; }
+    // Kept open until the process ends: the system then frees the marker.
+    void Keep() { fd_ = -1; }
+
+private:
+    int fd_;
+};
+
+// $XDG_RUNTIME_DIR when it is a folder of this user's that nobody else may
+// enter: a marker there cannot be taken or touched by another user.
+std::optional<std::string> PrivateRuntimeFolder() {
+    const char* folder = std::getenv("XDG_RUNTIME_DIR");
+    if (folder == nullptr || folder[0] != '/') {
+        return std::nullopt;
+    }
+    struct stat status{};
+    if (::stat(folder, &status) != 0 || !S_ISDIR(status.st_mode) ||
+        status.st_uid != ::getuid() || (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        return std::nullopt;
+    }
+    return std::string(folder);
+}
+
+// A lock on a file in the private folder: taking it is atomic, and the
+// system drops it when the holder ends, also when it is killed. The file
+// itself stays; only the lock is the marker.
+InstanceMarkResult LockInFolder(const std::string& folder, const std::string& name) {
+    const std::string path = folder + '/' + name + ".lock";
+    Descriptor file(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (file.Get() < 0) {
         return InstanceMarkResult::Unavailable;
+    }
+    if (::flock(file.Get(), LOCK_EX | LOCK_NB) == 0) {
+        file.Keep();
+        return InstanceMarkResult::Created;
+    }
+    return errno == EWOULDBLOCK ? InstanceMarkResult::AlreadyExists
+                                : InstanceMarkResult::Unavailable;
+}
+
+struct AbstractAddress {
+    sockaddr_un Address{};
+    socklen_t Length = 0;
+};
+
+std::optional<AbstractAddress> MakeAbstractAddress(const std::string& name) {
+    AbstractAddress result;
+    result.Address.sun_family = AF_UNIX;
+    if (name.size() + 1 > sizeof result.Address.sun_path) {
+        return std::nullopt;
     }
     // sun_path[0] stays 0: that selects the abstract namespace.
-    std::memcpy(address.sun_path + 1, scoped.data(), scoped.size());
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + scoped.size());
+    std::memcpy(result.Address.sun_path + 1, name.data(), name.size());
+    result.Length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    return result;
+}
 
-    const int marker = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (marker < 0) {
+const sockaddr* AsSockaddr(const AbstractAddress& address) {
+    return reinterpret_cast<const sockaddr*>(&address.Address);
+}
+
+// The user id of the process listening on the name, as the kernel recorded
+// it; nothing when nobody answers (someone else's socket that never listens).
+std::optional<uid_t> Holder(const AbstractAddress& address) {
+    for (int attempt = 0; attempt < kProbeTries; ++attempt) {
+        // Non-blocking: a full backlog must not hang the start.
+        const Descriptor probe(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+        if (probe.Get() < 0) {
+            return std::nullopt;
+        }
+        if (::connect(probe.Get(), AsSockaddr(address), address.Length) == 0) {
+            ucred credentials{};
+            socklen_t size = sizeof credentials;
+            if (::getsockopt(probe.Get(), SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0) {
+                return credentials.uid;
+            }
+            return std::nullopt;
+        }
+        if (errno != ECONNREFUSED && errno != EAGAIN) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(kProbePause);
+    }
+    return std::nullopt;
+}
+
+// Binds one abstract name. The kernel makes the name atomically and removes
+// it when the last descriptor closes, also when the process is killed. The
+// namespace is shared by every user and carries no permissions, so a name
+// found taken is this user's copy only if its holder says so.
+std::optional<InstanceMarkResult> BindAbstract(const std::string& name) {
+    const auto address = MakeAbstractAddress(name);
+    if (!address) {
         return InstanceMarkResult::Unavailable;
     }
-    if (::bind(marker, reinterpret_cast<const sockaddr*>(&address), length) == 0) {
-        return InstanceMarkResult::Created; // held open until the process ends
+    Descriptor marker(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (marker.Get() < 0) {
+        return InstanceMarkResult::Unavailable;
     }
-    const int error = errno;
-    ::close(marker);
-    return error == EADDRINUSE ? InstanceMarkResult::AlreadyExists
-                               : InstanceMarkResult::Unavailable;
+    if (::bind(marker.Get(), AsSockaddr(*address), address->Length) == 0) {
+        // Listening lets a later copy ask who holds the name; it is never
+        // accepted from.
+        ::listen(marker.Get(), SOMAXCONN);
+        marker.Keep();
+        return InstanceMarkResult::Created;
+    }
+    if (errno != EADDRINUSE) {
+        return InstanceMarkResult::Unavailable;
+    }
+    if (Holder(*address) == ::getuid()) {
+        return InstanceMarkResult::AlreadyExists;
+    }
+    return std::nullopt; // another user's: try the next name
+}
+
+} // namespace
+
+InstanceMarkResult CreateInstanceMarker(const std::string& name) {
+    const std::string scoped = name + '-' + std::to_string(::getuid());
+    if (const auto folder = PrivateRuntimeFolder()) {
+        return LockInFolder(*folder, scoped);
+    }
+    for (int index = 0; index < kAbstractNames; ++index) {
+        const std::string candidate = index == 0 ? scoped : scoped + '.' + std::to_string(index);
+        if (const auto result = BindAbstract(candidate)) {
+            return *result;
+        }
+    }
+    return InstanceMarkResult::Unavailable;
 }
 
 } // namespace tavrolin

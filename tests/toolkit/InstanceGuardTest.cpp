@@ -1,33 +1,102 @@
-// Two and three real copies of tavrolin1: the second copy of a user's program
-// ends at once with exit code 0 and without touching the window system.
-#include <QFile>
+// Real copies of tavrolin1: the second copy of a user's program ends at once
+// with exit code 0 and without touching the window system, whatever runtime
+// folder the session has and whatever another user has bound.
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
-#include <algorithm>
+#include <array>
+#include <cstring>
+#include <grp.h>
+#include <pwd.h>
+#include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+constexpr const char* kOtherUser = "tavrolin-other";
+
+// Another user's process that binds this user's marker names in the abstract
+// namespace first and holds them until the test ends.
+class Squatter {
+public:
+    Squatter(uid_t uid, gid_t gid, bool listens) {
+        std::array<int, 2> ready{};
+        if (::pipe(ready.data()) != 0 || ::pipe(release_.data()) != 0) {
+            return;
+        }
+        const std::string base = "Start_Tavrolin-" + std::to_string(::getuid());
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(ready[0]);
+            ::close(release_[1]);
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) {
+                ::_exit(1);
+            }
+            for (const std::string& name : {base, base + ".1"}) {
+                const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                sockaddr_un address{};
+                address.sun_family = AF_UNIX;
+                std::memcpy(address.sun_path + 1, name.data(), name.size());
+                const auto length =
+                    static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+                if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0 ||
+                    (listens && ::listen(fd, 4) != 0)) {
+                    ::_exit(1);
+                }
+            }
+            const char byte = 1;
+            if (::write(ready[1], &byte, 1) != 1) {
+                ::_exit(1);
+            }
+            char ignored = 0;
+            while (::read(release_[0], &ignored, 1) > 0) {
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release_[0]);
+        char byte = 0;
+        holds_ = child_ > 0 && ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+    }
+    Squatter(const Squatter&) = delete;
+    Squatter& operator=(const Squatter&) = delete;
+    ~Squatter() {
+        ::close(release_[1]);
+        if (child_ > 0) {
+            ::waitpid(child_, nullptr, 0);
+        }
+    }
+    [[nodiscard]] bool Holds() const { return holds_; }
+
+private:
+    std::array<int, 2> release_{-1, -1};
+    pid_t child_ = -1;
+    bool holds_ = false;
+};
+
+} // namespace
 
 class InstanceGuardTest : public QObject {
     Q_OBJECT
 
 private:
-    // The marker is an abstract-namespace socket; /proc/net/unix lists it.
-    static bool MarkerHeld() {
-        QFile table(QStringLiteral("/proc/net/unix"));
-        if (!table.open(QIODevice::ReadOnly)) {
-            return false;
-        }
-        const QByteArray name = " @Start_Tavrolin-" + QByteArray::number(::getuid());
-        const QList<QByteArray> lines = table.readAll().split('\n');
-        return std::any_of(lines.begin(), lines.end(),
-                           [&name](const QByteArray& line) { return line.endsWith(name); });
-    }
+    QTemporaryDir runtimeParent_;
+    QString runtimeFolder_; // empty: the session has none
 
     // A first copy runs on the offscreen platform; a copy that must end at
     // once gets no display at all, so reaching the window system would fail.
-    static void Start(QProcess& process, bool withPlatform) {
+    void Start(QProcess& process, bool withPlatform) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        if (!runtimeFolder_.isEmpty()) {
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder_);
+        }
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
                            withPlatform ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
         process.setProcessEnvironment(environment);
@@ -35,16 +104,67 @@ private:
         QVERIFY(process.waitForStarted());
     }
 
+    // Asks as the user would: a copy without a display ends with 0 and says
+    // nothing only while a copy of this user holds the marker; otherwise it
+    // reports the missing display and ends with 1.
+    bool MarkerHeld() const {
+        QProcess probe;
+        Start(probe, false);
+        return probe.waitForFinished(kGuard) && probe.exitCode() == 0 &&
+               probe.readAllStandardError().isEmpty();
+    }
+
     static void Stop(QProcess& process) {
         process.kill();
         process.waitForFinished();
     }
 
+    // Two copies started together: one ends with 0, the other keeps running.
+    void TwoCopiesLeaveOne() const {
+        QProcess one;
+        QProcess other;
+        Start(one, true);
+        Start(other, true);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            one.state() == QProcess::NotRunning || other.state() == QProcess::NotRunning, kGuard);
+        QProcess& ended = one.state() == QProcess::NotRunning ? one : other;
+        QProcess& running = &ended == &one ? other : one;
+        QCOMPARE(ended.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(ended.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(MarkerHeld(), kGuard);
+        QCOMPARE(running.state(), QProcess::Running);
+        Stop(running);
+        QTRY_VERIFY_WITH_TIMEOUT(!MarkerHeld(), kGuard);
+    }
+
     static constexpr int kGuard = 30000; // only a guard against hanging
 
 private slots:
+    void initTestCase_data() {
+        using Permission = QFileDevice::Permission;
+        const QFileDevice::Permissions owner =
+            Permission::ReadOwner | Permission::WriteOwner | Permission::ExeOwner;
+        const QFileDevice::Permissions others = Permission::ReadGroup | Permission::ExeGroup |
+                                                Permission::ReadOther | Permission::ExeOther;
+        QTest::addColumn<QFileDevice::Permissions>("runtime"); // none: no runtime folder
+        QTest::newRow("no runtime folder") << QFileDevice::Permissions();
+        QTest::newRow("private runtime folder") << owner;
+        QTest::newRow("runtime folder others may enter") << (owner | others);
+    }
+
     void initTestCase() {
         QVERIFY(!qEnvironmentVariable("TAVROLIN1_BINARY").isEmpty());
+        QVERIFY(runtimeParent_.isValid());
+    }
+
+    void init() {
+        QFETCH_GLOBAL(QFileDevice::Permissions, runtime);
+        runtimeFolder_.clear();
+        if (runtime != QFileDevice::Permissions()) {
+            runtimeFolder_ = runtimeParent_.filePath(QString::number(runtime.toInt(), 16));
+            QVERIFY(QDir().mkpath(runtimeFolder_));
+            QVERIFY(QFile::setPermissions(runtimeFolder_, runtime));
+        }
         if (MarkerHeld()) {
             QSKIP("a copy of tavrolin1 is already running for this user");
         }
@@ -83,23 +203,45 @@ private slots:
         QCOMPARE(said.count('\n'), 1);
         QVERIFY(said.contains("DISPLAY is not set"));
         QVERIFY(said.contains("tavrolin-sim"));
-        QTRY_VERIFY_WITH_TIMEOUT(!MarkerHeld(), kGuard);
+        QVERIFY(!MarkerHeld());
     }
 
-    void twoCopiesStartedTogetherLeaveOneRunning() {
-        QProcess one;
-        QProcess other;
-        Start(one, true);
-        Start(other, true);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            one.state() == QProcess::NotRunning || other.state() == QProcess::NotRunning, kGuard);
-        QProcess& ended = one.state() == QProcess::NotRunning ? one : other;
-        QProcess& running = &ended == &one ? other : one;
-        QCOMPARE(ended.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(ended.exitCode(), 0);
+    void twoCopiesStartedTogetherLeaveOneRunning() { TwoCopiesLeaveOne(); }
+
+    void anotherUsersNamesDoNotStopThisUsersCopy_data() {
+        QTest::addColumn<bool>("listens");
+        QTest::newRow("the other user listens") << true;
+        QTest::newRow("the other user only binds") << false;
+    }
+
+    void anotherUsersNamesDoNotStopThisUsersCopy() {
+        QFETCH(bool, listens);
+        if (::getuid() != 0) {
+            QSKIP("needs root to create a second user");
+        }
+        if (::getpwnam(kOtherUser) == nullptr) {
+            QProcess useradd;
+            useradd.start(QStringLiteral("useradd"),
+                          {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
+                           QString::fromLatin1(kOtherUser)});
+            if (!useradd.waitForFinished(kGuard) || useradd.exitCode() != 0) {
+                QSKIP("cannot create a second user with useradd");
+            }
+        }
+        const passwd* other = ::getpwnam(kOtherUser);
+        QVERIFY(other != nullptr);
+        const Squatter squatter(other->pw_uid, other->pw_gid, listens);
+        QVERIFY(squatter.Holds());
+
+        QVERIFY(!MarkerHeld()); // the other user's names are not a copy of ours
+        QProcess first;
+        Start(first, true);
         QTRY_VERIFY_WITH_TIMEOUT(MarkerHeld(), kGuard);
-        QCOMPARE(running.state(), QProcess::Running);
-        Stop(running);
+        QCOMPARE(first.state(), QProcess::Running);
+        Stop(first);
+        QTRY_VERIFY_WITH_TIMEOUT(!MarkerHeld(), kGuard);
+
+        TwoCopiesLeaveOne();
     }
 };
 
