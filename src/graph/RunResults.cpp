@@ -6,6 +6,7 @@
 #include "toolkit/ErrorBox.h"
 #include "toolkit/FinishedPlot.h"
 #include "toolkit/ModalRun.h"
+#include "toolkit/WholeFile.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -15,7 +16,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QWidget>
 #include <sstream>
@@ -137,15 +137,9 @@ QString RunResults::AskForFile(const QString& title, const QString& suffix, cons
 }
 
 void RunResults::Write(const QString& file, const QByteArray& contents) {
-    // QSaveFile writes beside the target and renames only once all is
-    // written, so a failure leaves no partial file and an old file intact.
-    QSaveFile out(file);
-    const bool written =
-        out.open(QIODevice::WriteOnly) && out.write(contents) == contents.size() && out.commit();
-    if (!written) {
+    if (const auto reason = WriteWholeFile(file, contents)) {
         const QString message = QStringLiteral("\"%1\" could not be saved: %2")
-                                    .arg(QDir::toNativeSeparators(file), out.errorString());
-        out.cancelWriting();
+                                    .arg(QDir::toNativeSeparators(file), *reason);
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
                         QString::fromStdString(WithFullStop(message.toStdString())),
                         QMessageBox::Ok, window_);

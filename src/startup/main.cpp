@@ -4,6 +4,7 @@
 #include "toolkit/DisplayCheck.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/Glyphs.h"
+#include "toolkit/QuietSession.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;
     }
+    const tavrolin::QuietSession session(tavrolin::RuntimeFallback::Kept);
     tavrolin::TavrolinApplication app(argc, argv);
     tavrolin::TavrolinApplication::setApplicationName(QStringLiteral("tavrolin1"));
     tavrolin::TavrolinApplication::setDesktopFileName(QStringLiteral("tavrolin1"));

@@ -3,6 +3,7 @@
 # standard output and standard error.
 set -u
 sim=$1
+pictures=${2:-no-pictures} # "pictures" when the build draws them
 failures=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -32,5 +33,104 @@ expect dash-value 0 1202 "" -- --bytes -- -0 1 1 250
 if [[ $("$sim" --bytes 1 1 0 350 | sed -n 2p | cut -d, -f3) != 810000000000 ]]; then
     echo "FAIL bytes: 1.0 is not printed as 810000000000"
     failures=$((failures + 1))
+fi
+
+pass() { echo "ok   $1"; }
+fail() {
+    echo "FAIL $1: $2"
+    failures=$((failures + 1))
+}
+
+# $got, the status, and $tmp/err against what was expected.
+judge() { # name expected-status expected-stderr
+    if [[ $got != "$2" || $(cat "$tmp/err") != "$3" ]]; then
+        fail "$1" "status $got, stderr '$(cat "$tmp/err")'"
+    else
+        pass "$1"
+    fi
+}
+
+# Output that cannot be written is a failure: one line naming the output and
+# the system's reason, exit 1.
+full="tavrolin-sim: cannot write standard output: No space left on device"
+"$sim" 1 1 0 300 >/dev/full 2>"$tmp/err"
+got=$?
+judge table-to-full-device 1 "$full"
+"$sim" --bytes 1 1 0 300 >/dev/full 2>"$tmp/err"
+got=$?
+judge bytes-to-full-device 1 "$full"
+"$sim" --help >/dev/full 2>"$tmp/err"
+got=$?
+judge help-to-full-device 1 "$full"
+"$sim" 1 1 0 300 >&- 2>"$tmp/err"
+got=$?
+judge table-to-closed-output 1 "tavrolin-sim: cannot write standard output: Bad file descriptor"
+"$sim" 1 1 0 451 >&- 2>"$tmp/err"
+got=$?
+judge refusal-with-closed-output 2 "Temperature must be between 250 and 450 degrees C."
+# A file size limit cuts the table off after 12 KiB, as a full disk would.
+(
+    trap '' XFSZ
+    ulimit -f 12
+    "$sim" 1 1 0 300 >"$tmp/limited.csv" 2>"$tmp/err"
+)
+got=$?
+judge table-past-file-size-limit 1 "tavrolin-sim: cannot write standard output: File too large"
+
+# A small full file system, where this machine lets the test make one.
+small=$tmp/small
+mkdir "$small"
+if unshare -m sh -c "mount -t tmpfs -o size=12k tmpfs '$small' &&
+                     '$sim' 1 1 0 300 >'$small/run.csv' 2>'$tmp/err'
+                     echo \$? >'$tmp/status'" 2>/dev/null && [[ -s $tmp/status ]]; then
+    got=$(cat "$tmp/status")
+    judge table-to-full-file-system 1 "$full"
+else
+    echo "skip table-to-full-file-system: cannot mount a small tmpfs here"
+fi
+
+if [[ $pictures == pictures ]]; then
+    # A failed picture write leaves an earlier file as it was and no other.
+    picture=$tmp/pictures/plot.png
+    mkdir "$tmp/pictures"
+    printf 'earlier' >"$picture"
+    (
+        trap '' XFSZ
+        ulimit -f 8
+        "$sim" --png "$picture" 1 1 0 300 2>"$tmp/err"
+    )
+    got=$?
+    judge picture-past-file-size-limit 1 "tavrolin-sim: cannot write $picture: File too large"
+    if ! printf earlier | cmp -s - "$picture" || [[ $(ls -A "$tmp/pictures") != plot.png ]]; then
+        fail picture-past-file-size-limit "the earlier file changed or a partial file is left"
+    fi
+    if unshare -m sh -c "mount -t tmpfs -o size=12k tmpfs '$small' &&
+                         '$sim' --png '$small/plot.png' 1 1 0 300 2>'$tmp/err'
+                         echo \$? >'$tmp/status'; ls -A '$small' >'$tmp/left'" 2>/dev/null &&
+        [[ -s $tmp/status ]]; then
+        got=$(cat "$tmp/status")
+        judge picture-to-full-file-system 1 \
+            "tavrolin-sim: cannot write $small/plot.png: No space left on device"
+        [[ -s $tmp/left ]] && fail picture-to-full-file-system "left $(cat "$tmp/left")"
+    else
+        echo "skip picture-to-full-file-system: cannot mount a small tmpfs here"
+    fi
+
+    # A name that is not valid UTF-8 is refused, never written as another name.
+    mkdir "$tmp/names"
+    "$sim" --png "$tmp/names/x"$'\xff\xfe\x80'".png" 1 1 0 300 2>"$tmp/err"
+    got=$?
+    judge name-not-utf-8 2 \
+        "tavrolin-sim: the --png file name is not valid in this system's character encoding"
+    [[ -z $(ls -A "$tmp/names") ]] || fail name-not-utf-8 "wrote $(ls -A "$tmp/names")"
+
+    # Nothing on standard error that the user did not cause, and no runtime
+    # folder left behind, when the session has no runtime folder or bus.
+    mkdir "$tmp/scratch"
+    env -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS TMPDIR="$tmp/scratch" \
+        "$sim" --png "$tmp/quiet.png" 1 1 0 300 2>"$tmp/err"
+    got=$?
+    judge quiet-without-runtime-folder 0 ""
+    [[ -z $(ls -A "$tmp/scratch") ]] || fail quiet-without-runtime-folder "left $(ls -A "$tmp/scratch")"
 fi
 exit $((failures > 0))

@@ -4,12 +4,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <grp.h>
 #include <pwd.h>
 #include <string>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,7 +38,7 @@ public:
             if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) {
                 ::_exit(1);
             }
-            for (const std::string& name : {base, base + ".1"}) {
+            for (const std::string& name : {base, base + ".1"}) { // as squatted_ says
                 const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
                 sockaddr_un address{};
                 address.sun_family = AF_UNIX;
@@ -86,6 +89,8 @@ class InstanceGuardTest : public QObject {
 private:
     QTemporaryDir runtimeParent_;
     QString runtimeFolder_; // empty: the session has none
+    bool privateRuntime_ = false;
+    QList<QByteArray> squatted_; // names the other user's process holds
 
     // A first copy runs on the offscreen platform; a copy that must end at
     // once gets no display at all, so reaching the window system would fail.
@@ -104,14 +109,39 @@ private:
         QVERIFY(process.waitForStarted());
     }
 
-    // Asks as the user would: a copy without a display ends with 0 and says
-    // nothing only while a copy of this user holds the marker; otherwise it
-    // reports the missing display and ends with 1.
-    bool MarkerHeld() const {
-        QProcess probe;
-        Start(probe, false);
-        return probe.waitForFinished(kGuard) && probe.exitCode() == 0 &&
-               probe.readAllStandardError().isEmpty();
+    static QByteArray MarkerName() { return "Start_Tavrolin-" + QByteArray::number(::getuid()); }
+
+    // The marker is looked at, never probed with a copy: a probing copy would
+    // hold the marker for a moment itself, and a copy starting then would end.
+    // In a private runtime folder the marker is a lock that /proc/locks lists;
+    // otherwise a name in the abstract namespace, which /proc/net/unix lists,
+    // and which is ours only if the other user's process did not bind it.
+    [[nodiscard]] bool MarkerHeld() const {
+        if (privateRuntime_) {
+            struct stat file {};
+            const QByteArray path =
+                QFile::encodeName(runtimeFolder_) + '/' + MarkerName() + ".lock";
+            if (::stat(path.constData(), &file) != 0) {
+                return false;
+            }
+            const QByteArray id =
+                QByteArray::number(major(file.st_dev), 16).rightJustified(2, '0') + ':' +
+                QByteArray::number(minor(file.st_dev), 16).rightJustified(2, '0') + ':' +
+                QByteArray::number(static_cast<qulonglong>(file.st_ino));
+            return std::ranges::any_of(ProcLines("/proc/locks"), [&id](const QByteArray& line) {
+                return line.contains(" FLOCK ") && line.simplified().split(' ').contains(id);
+            });
+        }
+        return std::ranges::any_of(ProcLines("/proc/net/unix"), [this](const QByteArray& line) {
+            const QByteArray name = line.simplified().split(' ').constLast();
+            return (name == '@' + MarkerName() || name.startsWith('@' + MarkerName() + '.')) &&
+                   !squatted_.contains(name.mid(1));
+        });
+    }
+
+    static QList<QByteArray> ProcLines(const char* path) {
+        QFile table(QString::fromLatin1(path));
+        return table.open(QIODevice::ReadOnly) ? table.readAll().split('\n') : QList<QByteArray>();
     }
 
     static void Stop(QProcess& process) {
@@ -160,6 +190,10 @@ private slots:
     void init() {
         QFETCH_GLOBAL(QFileDevice::Permissions, runtime);
         runtimeFolder_.clear();
+        privateRuntime_ = runtime != QFileDevice::Permissions() &&
+                          (runtime & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) ==
+                              QFileDevice::Permissions();
+        squatted_.clear();
         if (runtime != QFileDevice::Permissions()) {
             runtimeFolder_ = runtimeParent_.filePath(QString::number(runtime.toInt(), 16));
             QVERIFY(QDir().mkpath(runtimeFolder_));
@@ -232,8 +266,14 @@ private slots:
         QVERIFY(other != nullptr);
         const Squatter squatter(other->pw_uid, other->pw_gid, listens);
         QVERIFY(squatter.Holds());
+        squatted_ = {MarkerName(), MarkerName() + ".1"};
 
-        QVERIFY(!MarkerHeld()); // the other user's names are not a copy of ours
+        // The other user's names are not a copy of ours: a copy without a
+        // display goes on to say so, where the old guard ended silently.
+        QProcess alone;
+        Start(alone, false);
+        QVERIFY(alone.waitForFinished(kGuard));
+        QCOMPARE(alone.exitCode(), 1);
         QProcess first;
         Start(first, true);
         QTRY_VERIFY_WITH_TIMEOUT(MarkerHeld(), kGuard);

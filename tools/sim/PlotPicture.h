@@ -9,15 +9,22 @@ struct TReactionState;
 enum class PictureOutcome {
     Finished,     // the plot with its final values, as the window ends a run
     PlotOverflow, // the plot as far as it got when a point left the pixel range
-    WriteFailed,  // the file could not be written
+    WriteFailed,  // the file could not be written; any earlier file is untouched
+    BadFileName,  // the name's bytes are not a name this system's encoding can carry
     NotAvailable, // built without Qt
+};
+
+struct PictureResult {
+    PictureOutcome Outcome = PictureOutcome::NotAvailable;
+    std::string Reason; // the system's words, for WriteFailed
 };
 
 // Runs the graph window's scales, frame and plotting without a window or
 // pacing onto a picture width pixels wide (the window's outer width in the
 // plot's formulas) and 453 high, drawn at scale device pixels per window
-// pixel, and saves it as PNG. reaction holds the accepted inputs.
-PictureOutcome WritePlotPicture(TReactionState& reaction, int width, double scale,
-                                const std::string& file);
+// pixel, and saves it as PNG. reaction holds the accepted inputs; file is the
+// name's bytes as given. The file appears only when complete.
+PictureResult WritePlotPicture(TReactionState& reaction, int width, double scale,
+                               const std::string& file);
 
 } // namespace tavrolin

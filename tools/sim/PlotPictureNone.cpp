@@ -2,9 +2,9 @@
 
 namespace tavrolin {
 
-PictureOutcome WritePlotPicture(TReactionState& /*reaction*/, int /*width*/, double /*scale*/,
-                                const std::string& /*file*/) {
-    return PictureOutcome::NotAvailable;
+PictureResult WritePlotPicture(TReactionState& /*reaction*/, int /*width*/, double /*scale*/,
+                               const std::string& /*file*/) {
+    return {};
 }
 
 } // namespace tavrolin

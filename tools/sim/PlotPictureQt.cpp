@@ -1,6 +1,10 @@
 #include "PlotPicture.h"
 #include "toolkit/FinishedPlot.h"
+#include "toolkit/QuietSession.h"
+#include "toolkit/WholeFile.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QGuiApplication>
 #include <array>
 #include <memory>
@@ -9,7 +13,12 @@ namespace tavrolin {
 namespace {
 
 // Fonts need a GUI application; the picture never needs a display.
-std::unique_ptr<QGuiApplication> EnsureApplication() {
+struct PictureApplication {
+    QuietSession Session{RuntimeFallback::Temporary};
+    std::unique_ptr<QGuiApplication> Application;
+};
+
+std::unique_ptr<PictureApplication> EnsureApplication() {
     if (QCoreApplication::instance() != nullptr) {
         return nullptr;
     }
@@ -17,19 +26,35 @@ std::unique_ptr<QGuiApplication> EnsureApplication() {
     static int argc = 1;
     static std::array<char, 13> name{"tavrolin-sim"};
     static std::array<char*, 2> argv{name.data(), nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv.data());
+    auto made = std::make_unique<PictureApplication>();
+    made->Application = std::make_unique<QGuiApplication>(argc, argv.data());
+    return made;
 }
 
 } // namespace
 
-PictureOutcome WritePlotPicture(TReactionState& reaction, int width, double scale,
-                                const std::string& file) {
+PictureResult WritePlotPicture(TReactionState& reaction, int width, double scale,
+                               const std::string& file) {
+    // The name reaches the file system as the bytes given, or not at all:
+    // bytes the system's encoding cannot carry would come back as another
+    // name.
+    const QByteArray bytes = QByteArray::fromStdString(file);
+    const QString name = QFile::decodeName(bytes);
+    if (QFile::encodeName(name) != bytes) {
+        return {PictureOutcome::BadFileName, {}};
+    }
     const auto application = EnsureApplication();
     const FinishedPlot plot = DrawFinishedPlot(reaction, width, scale);
-    if (!plot.Picture.save(QString::fromStdString(file), "PNG")) {
-        return PictureOutcome::WriteFailed;
+    // Encoded in memory first, so a failing disk is told by the file's own
+    // error rather than by the encoder.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    plot.Picture.save(&buffer, "PNG");
+    if (const auto reason = WriteWholeFile(name, png)) {
+        return {PictureOutcome::WriteFailed, reason->toStdString()};
     }
-    return plot.Overflowed ? PictureOutcome::PlotOverflow : PictureOutcome::Finished;
+    return {plot.Overflowed ? PictureOutcome::PlotOverflow : PictureOutcome::Finished, {}};
 }
 
 } // namespace tavrolin

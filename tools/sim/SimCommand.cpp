@@ -104,15 +104,21 @@ bool ParseArguments(std::span<const std::string_view> args, SimOptions& options)
 
 int WritePicture(const SimOptions& options, TReactionState& state, std::ostream& err) {
     const std::string file(options.Png);
-    switch (WritePlotPicture(state, PictureWidth(options), PictureScale(options), file)) {
+    const PictureResult result =
+        WritePlotPicture(state, PictureWidth(options), PictureScale(options), file);
+    switch (result.Outcome) {
     case PictureOutcome::Finished:
         return 0;
     case PictureOutcome::PlotOverflow:
         err << kPlotOverflowMessage << '\n';
         return kExitPlotOverflow;
     case PictureOutcome::WriteFailed:
-        err << "tavrolin-sim: cannot write " << file << '\n';
+        err << "tavrolin-sim: cannot write " << file << ": " << result.Reason << '\n';
         return kExitWriteFailed;
+    case PictureOutcome::BadFileName:
+        err << "tavrolin-sim: the --png file name is not valid in this system's character "
+               "encoding\n";
+        return kExitUsage;
     case PictureOutcome::NotAvailable:
         break;
     }

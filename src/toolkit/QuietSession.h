@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace tavrolin {
+
+// Where a missing runtime folder is made.
+enum class RuntimeFallback {
+    Temporary, // a fresh folder, removed at the end: for short runs
+    Kept,      // one folder per user, kept and used again: a long-running
+               // program may be killed, and must not leave a new folder each time
+};
+
+// Fills in what Qt would otherwise complain about or start on its own, so a
+// program prints nothing the user did not cause. Made before the application
+// object and kept for its whole life:
+// - no XDG_RUNTIME_DIR: Qt warns and makes a folder in /tmp; this gives it a
+//   private folder instead;
+// - no session bus: the bus library would launch one (dbus-launch
+//   --autolaunch); neither program needs a bus, so it is told there is none.
+//   A bus the session has, named or at the runtime folder's usual place, is
+//   left alone.
+// Nothing is done where there are no such things (Windows, macOS).
+class QuietSession {
+public:
+    explicit QuietSession(RuntimeFallback fallback);
+    QuietSession(const QuietSession&) = delete;
+    QuietSession& operator=(const QuietSession&) = delete;
+    ~QuietSession();
+
+private:
+    std::unique_ptr<QTemporaryDir> temporary_;
+    bool setRuntime_ = false;
+};
+
+} // namespace tavrolin

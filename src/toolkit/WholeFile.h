@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace tavrolin {
+
+// Writes contents to file through a temporary file beside it, renamed into
+// place only when all is written: a failure leaves no partial file and an
+// earlier file untouched. Returns the system's reason when it fails.
+std::optional<QString> WriteWholeFile(const QString& file, const QByteArray& contents);
+
+} // namespace tavrolin
