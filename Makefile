@@ -6,28 +6,34 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run check sanitize fuzz test bench format clean
+.PHONY: all deps build build-all run check sanitize fuzz test bench format clean
 
 all: build
 
 deps:
 	scripts/install-deps.sh
 
+# The programs only; tests and benchmarks build when asked for.
 build: deps
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
-	cmake --build $(BUILD)
+	cmake --build $(BUILD) --target programs
 
 run: build
 	$(BUILD)/src/startup/tavrolin1
 
+# The normal build with its tests and benchmarks.
+build-all: deps
+	cmake -S . -B $(BUILD) -G Ninja -DBUILD_TESTING=ON -DTAVROLIN_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD)
+
 # The quick loop: the normal build and its tests.
-check: build
+check: build-all
 	ctest --test-dir $(BUILD) --output-on-failure
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVROLIN_SANITIZE=ON \
-	    -DTAVROLIN_BENCH=OFF
+	    -DBUILD_TESTING=ON -DTAVROLIN_BENCH=OFF
 	cmake --build $(SANITIZE_BUILD)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	    ctest --test-dir $(SANITIZE_BUILD) --output-on-failure
@@ -35,7 +41,7 @@ sanitize: deps
 # libFuzzer on the entry reader for FUZZ_SECONDS, from the seed corpus.
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTAVROLIN_FUZZ=ON \
-	    -DTAVROLIN_GUI=OFF -DTAVROLIN_BENCH=OFF -DTAVROLIN_SANITIZE=ON
+	    -DTAVROLIN_GUI=OFF -DBUILD_TESTING=ON -DTAVROLIN_BENCH=OFF -DTAVROLIN_SANITIZE=ON
 	cmake --build $(FUZZ_BUILD) --target reader_fuzz
 	mkdir -p $(FUZZ_BUILD)/corpus
 	$(FUZZ_BUILD)/tests/fuzz/reader_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
@@ -44,7 +50,7 @@ fuzz: deps
 # Fuzzing first, so the run closes on the test summary of the normal build.
 test: fuzz sanitize check
 
-bench: build
+bench: build-all
 	$(BUILD)/bench/model_bench
 	$(BUILD)/bench/render_bench
 	bench/pace_bench.sh $(BUILD)/bench/pace_bench

@@ -10,24 +10,11 @@ namespace {
 
 constexpr int kStepCount = 1200;
 
-std::string FormatValue(const SixByteReal& value, TableValues values) {
-    if (values == TableValues::Bytes) {
-        static constexpr std::string_view kHex = "0123456789ABCDEF";
-        std::string text;
-        for (const std::uint8_t byte : value.Bytes) {
-            text += kHex[byte >> 4];
-            text += kHex[byte & 0x0F];
-        }
-        return text;
-    }
-    return TableDecimal(LoadSixByteReal(value));
-}
-
 void WriteRow(std::ostream& out, int step, const TReactionState& s, bool ok, TableValues values) {
     out << step << ',' << s.ElapsedSeconds;
     for (const SixByteReal* value :
          {&s.ConcH2, &s.ConcI2, &s.ConcHI, &s.RateForward, &s.RateReverse}) {
-        out << ',' << FormatValue(*value, values);
+        out << ',' << TableValue(*value, values);
     }
     out << ',' << (ok ? "ok" : "failed") << '\n';
 }
@@ -41,17 +28,43 @@ std::string TableDecimal(long double value) {
     return {buffer.data(), result.ptr};
 }
 
-void WriteRunTable(std::ostream& out, TReactionState entered, TableValues values) {
+std::string TableValue(const SixByteReal& value, TableValues values) {
+    if (values == TableValues::Bytes) {
+        static constexpr std::string_view kHex = "0123456789ABCDEF";
+        std::string text;
+        for (const std::uint8_t byte : value.Bytes) {
+            text += kHex[byte >> 4];
+            text += kHex[byte & 0x0F];
+        }
+        return text;
+    }
+    return TableDecimal(LoadSixByteReal(value));
+}
+
+RunEnd RunModel(TReactionState entered, const RunRow& row) {
     InitReaction(entered);
-    out << "step,seconds,h2,i2,hi,rate_forward,rate_reverse,status\n";
-    WriteRow(out, 0, entered, true, values);
+    if (row) {
+        row(0, entered, true);
+    }
     for (int step = 1; step <= kStepCount; ++step) {
         const bool ok = StepReaction(entered);
-        WriteRow(out, step, entered, ok, values);
+        if (row) {
+            row(step, entered, ok);
+        }
         if (!ok) {
-            break;
+            return {entered, false};
         }
     }
+    return {entered, true};
+}
+
+void WriteRunTable(std::ostream& out, TReactionState entered, TableValues values) {
+    RunModel(entered, [&out, values](int step, const TReactionState& state, bool ok) {
+        if (step == 0) {
+            out << "step,seconds,h2,i2,hi,rate_forward,rate_reverse,status\n";
+        }
+        WriteRow(out, step, state, ok, values);
+    });
 }
 
 } // namespace tavrolin

@@ -2,6 +2,7 @@
 
 #include "Reaction.h"
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -15,6 +16,22 @@ enum class TableValues {
 // A value as the table writes it in decimal: printf's %.10Lg, whatever the
 // locale.
 std::string TableDecimal(long double value);
+
+// A stored value as the table writes it.
+std::string TableValue(const SixByteReal& value, TableValues values);
+
+struct RunEnd {
+    TReactionState Final; // after the last step, or after the step that failed
+    bool Ok = true;       // false when a step failed
+};
+
+// Sees the start (step 0, ok) and every step after it.
+using RunRow = std::function<void(int step, const TReactionState& state, bool ok)>;
+
+// Runs the model from the entered values: a start and up to 1200 steps of
+// 60 s, ending early at the first step that fails. May throw the
+// ArithmeticError of InitReaction.
+RunEnd RunModel(TReactionState entered, const RunRow& row = {});
 
 // The run of the model from the entered values as CSV: a header, a row for
 // the start and one for each 60-second step, up to 1200 steps or the first

@@ -1,3 +1,4 @@
+#include "BuildInfo.h"
 #include "graph/TShowGraph.h"
 #include "model/ArithmeticEnvironment.h"
 #include "startup/TStartUP.h"
@@ -6,10 +7,18 @@
 #include "toolkit/Glyphs.h"
 #include "toolkit/QuietSession.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 int main(int argc, char* argv[]) {
+    // Asked from a terminal or a package script: answered without a window.
+    if (std::find(argv + 1, argv + argc, std::string_view("--version")) != argv + argc) {
+        std::printf("tavrolin1 %.*s\n", static_cast<int>(tavrolin::kVersion.size()),
+                    tavrolin::kVersion.data());
+        return 0;
+    }
     // Before any real computation.
     tavrolin::EstablishArithmeticEnvironment();
     // A second copy ends here, silently and before it touches the window

@@ -5,6 +5,7 @@
 
 #include "graph/TShowGraph.h"
 #include "model/ArithmeticEnvironment.h"
+#include "sim/PlotPicture.h"
 #include "sim/SimCommand.h"
 #include "support/ModalWatcher.h"
 #include "support/ScriptedRun.h"
@@ -32,7 +33,7 @@ QByteArray Companion(std::vector<std::string> words) {
     const std::vector<std::string_view> args(words.begin(), words.end());
     std::ostringstream out;
     std::ostringstream err;
-    const int status = tavrolin::RunSimCommand(args, out, err);
+    const int status = tavrolin::RunSimCommand(args, out, err, tavrolin::WritePlotPicture);
     if (status != 0 && status != 3) { // 3: the plot overflowed, the picture is partial
         qWarning("tavrolin-sim: %s", err.str().c_str());
     }

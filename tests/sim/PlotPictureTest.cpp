@@ -1,3 +1,4 @@
+#include "sim/PlotPicture.h"
 #include "sim/SimCommand.h"
 
 #include <QColor>
@@ -29,7 +30,7 @@ PictureRun Draw(std::vector<std::string> values, std::vector<std::string> option
     const std::vector<std::string_view> args(words.begin(), words.end());
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunSimCommand(args, out, err);
+    const int status = RunSimCommand(args, out, err, WritePlotPicture);
     return {status, out.str(), err.str(), QImage(QString::fromStdString(file))};
 }
 

@@ -1,5 +1,11 @@
 #include "sim/SimCommand.h"
 
+#include "model/RunTable.h"
+#include "model/SixByteReal.h"
+#include "sim/SimArguments.h"
+#include "sim/Sweep.h"
+
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -35,8 +41,6 @@ std::vector<std::string> Fields(const std::string& row) {
 }
 
 constexpr const char* kHeader = "step,seconds,h2,i2,hi,rate_forward,rate_reverse,status";
-constexpr const char* kUsage =
-    "usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S]] [--] H2 I2 HI TEMP\n";
 
 TEST(SimCommand, CompleteRunWritesAStartRowAnd1200Steps) {
     const SimRun run = RunSim({"1", "1", "0", "350"});
@@ -84,39 +88,211 @@ void PrintTo(const ProblemCase& c, std::ostream* os) {
     *os << c.Name;
 }
 
-class SimProblemTest : public testing::TestWithParam<ProblemCase> {};
+class SimRefusalTest : public testing::TestWithParam<ProblemCase> {};
 
-TEST_P(SimProblemTest, ExitsTwoWithOneLineOnStandardError) {
+// A refused entry: the parameter window's message alone.
+TEST_P(SimRefusalTest, ExitsTwoWithTheWindowsMessage) {
     const SimRun run = RunSim(GetParam().Args);
     EXPECT_EQ(run.Status, 2);
     EXPECT_TRUE(run.Lines.empty());
-    EXPECT_EQ(run.Err, GetParam().Err);
+    EXPECT_EQ(run.Err, GetParam().Err + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SimCommand, SimProblemTest,
+    SimCommand, SimRefusalTest,
     testing::Values(
         ProblemCase{"HydrogenRefused",
                     {"2", "1", "0", "350"},
-                    "Hydrogen concentration must be between 1 and 0.0\n"},
+                    "Hydrogen concentration must be between 1 and 0.0"},
         ProblemCase{"PresenceRefused",
                     {"0.5", "0", "0", "abc"},
                     "If you have no Hydrogen Iodide then you must have both Hydrogen and Iodine "
-                    "present\n"},
+                    "present"},
         ProblemCase{"TemperatureRefused",
                     {"1", "1", "0", "20"},
-                    "Temperature must be between 250 and 450 degrees C.\n"},
+                    "Temperature must be between 250 and 450 degrees C."},
         ProblemCase{"NegativeValueAfterDoubleDash",
                     {"--", "-1", "1", "0", "350"},
-                    "Hydrogen concentration must be between 1 and 0.0\n"},
-        ProblemCase{
-            "TooLargeForTheFormat", {"1e40", "1", "0", "350"}, "Floating point overflow.\n"},
-        ProblemCase{"TooFewValues", {"1", "1", "0"}, kUsage},
-        ProblemCase{"TooManyValues", {"1", "1", "0", "350", "7"}, kUsage},
-        ProblemCase{"UnknownOption", {"--fast", "1", "1", "0", "350"}, kUsage},
-        ProblemCase{"ScaleWithoutPng", {"--scale", "2", "1", "1", "0", "350"}, kUsage},
-        ProblemCase{"DashValueWithoutDoubleDash", {"-0", "1", "1", "350"}, kUsage}),
+                    "Hydrogen concentration must be between 1 and 0.0"},
+        ProblemCase{"NegativeValueWithoutDoubleDash",
+                    {"-1", "1", "0", "350"},
+                    "Hydrogen concentration must be between 1 and 0.0"},
+        ProblemCase{"TooLargeForTheFormat", {"1e40", "1", "0", "350"}, "Floating point overflow."},
+        ProblemCase{"SweepRefusesItsFirstBadTemperature",
+                    {"--sweep", "200:300:50", "1", "1", "0"},
+                    "Temperature must be between 250 and 450 degrees C."},
+        ProblemCase{"SweepRefusesTheConcentrations",
+                    {"--sweep", "250:300:50", "2", "1", "0"},
+                    "Hydrogen concentration must be between 1 and 0.0"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+class SimCommandLineTest : public testing::TestWithParam<ProblemCase> {};
+
+// A bad command line: what is wrong in one line, then the usage.
+TEST_P(SimCommandLineTest, ExitsTwoWithTheReasonAndTheUsage) {
+    const SimRun run = RunSim(GetParam().Args);
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_TRUE(run.Lines.empty());
+    EXPECT_EQ(run.Err, "tavrolin-sim: " + GetParam().Err + "\n" + std::string(kSimUsage) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SimCommand, SimCommandLineTest,
+    testing::Values(
+        ProblemCase{
+            "TooFewValues", {"1", "1", "0"}, "four values are needed (H2 I2 HI TEMP), got 3"},
+        ProblemCase{"TooManyValues",
+                    {"1", "1", "0", "350", "7"},
+                    "four values are needed (H2 I2 HI TEMP), got 5"},
+        ProblemCase{"UnknownOption",
+                    {"--fast", "1", "1", "0", "350"},
+                    "The following argument was not expected: --fast"},
+        ProblemCase{
+            "MissingPngFile", {"1", "1", "0", "350", "--png"}, "--png: 1 required FILE missing"},
+        ProblemCase{
+            "EmptyPngFile", {"--png", "", "1", "1", "0", "350"}, "--png: the value is empty"},
+        ProblemCase{"WidthNotANumber",
+                    {"--png", "a.png", "--width", "wide", "1", "1", "0", "350"},
+                    "--width: Value wide not in range 200 to 8192"},
+        ProblemCase{"WidthTooSmall",
+                    {"--png", "a.png", "--width", "199", "1", "1", "0", "350"},
+                    "--width: Value 199 not in range 200 to 8192"},
+        ProblemCase{
+            "ScaleWithoutPng", {"--scale", "2", "1", "1", "0", "350"}, "--scale requires --png"},
+        ProblemCase{"PictureTooWide",
+                    {"--png", "a.png", "--width", "5000", "--scale", "2", "1", "1", "0", "350"},
+                    "--width 5000 times --scale 2 is wider than 8192 pixels"},
+        ProblemCase{"SweepWithPng",
+                    {"--png", "a.png", "--sweep", "250:300:10", "1", "1", "0"},
+                    "--png excludes --sweep"},
+        ProblemCase{"SweepWithFourValues",
+                    {"--sweep", "250:300:10", "1", "1", "0", "350"},
+                    "--sweep takes three values (H2 I2 HI), got 4"},
+        ProblemCase{"SweepNotARange",
+                    {"--sweep", "250-300", "1", "1", "0"},
+                    "--sweep wants FROM:TO:STEP, three decimal numbers with at most 6 decimals, "
+                    "got \"250-300\""},
+        ProblemCase{"SweepBackwards",
+                    {"--sweep", "300:250:10", "1", "1", "0"},
+                    "--sweep needs STEP above 0 and TO not below FROM"},
+        ProblemCase{"SweepZeroStep",
+                    {"--sweep", "250:300:0", "1", "1", "0"},
+                    "--sweep needs STEP above 0 and TO not below FROM"},
+        ProblemCase{"SweepTooLong",
+                    {"--sweep", "250:450:0.001", "1", "1", "0"},
+                    "--sweep would run more than 10000 temperatures"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The sweep's rows: each temperature's final state exactly as the last row of
+// its single run, k and q from it, and the status.
+class SweepTest : public testing::Test {
+protected:
+    static std::vector<std::string> LastRow(const std::vector<std::string_view>& args) {
+        const SimRun run = RunSim(args);
+        return Fields(run.Lines.back());
+    }
+
+    // Six stored bytes, as --bytes prints them, loaded into the working format.
+    static long double Loaded(const std::string& hex) {
+        SixByteReal stored;
+        for (std::size_t i = 0; i < stored.Bytes.size(); ++i) {
+            stored.Bytes[i] =
+                static_cast<std::uint8_t>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
+        }
+        return LoadSixByteReal(stored);
+    }
+};
+
+TEST_F(SweepTest, RowsAreTheLastRowsOfSingleRuns) {
+    for (const bool bytes : {false, true}) {
+        std::vector<std::string_view> args = {"--sweep", "250:450:25", "--", "1", "1", "0.5"};
+        if (bytes) {
+            args.insert(args.begin(), "--bytes");
+        }
+        const SimRun sweep = RunSim(args);
+        ASSERT_EQ(sweep.Status, 0) << sweep.Err;
+        ASSERT_EQ(sweep.Lines.size(), 10U);
+        EXPECT_EQ(sweep.Lines[0], "temperature,h2,i2,hi,k,q,status");
+        for (std::size_t i = 1; i < sweep.Lines.size(); ++i) {
+            const std::vector<std::string> row = Fields(sweep.Lines[i]);
+            ASSERT_GE(row.size(), 6U);
+            const std::string temperature = std::to_string(250 + 25 * (i - 1));
+            EXPECT_EQ(row[0], temperature);
+            std::vector<std::string_view> single = {"1", "1", "0.5", temperature};
+            if (bytes) {
+                single.insert(single.begin(), "--bytes");
+            }
+            const std::vector<std::string> last = LastRow(single);
+            EXPECT_EQ(std::vector<std::string>(row.begin() + 1, row.begin() + 4),
+                      std::vector<std::string>(last.begin() + 2, last.begin() + 5))
+                << temperature;
+            EXPECT_EQ(row.back(), last.back()) << temperature; // ok or failed
+        }
+    }
+}
+
+TEST_F(SweepTest, QuotientIsOfTheFinalStoredValuesAndMeetsKAtEquilibrium) {
+    const SimRun sweep = RunSim({"--bytes", "--sweep", "350:400:25", "1", "1", "0"});
+    ASSERT_EQ(sweep.Lines.size(), 4U);
+    for (std::size_t i = 1; i < sweep.Lines.size(); ++i) {
+        const std::vector<std::string> row = Fields(sweep.Lines[i]);
+        ASSERT_EQ(row.size(), 7U);
+        const long double h2 = Loaded(row[1]);
+        const long double i2 = Loaded(row[2]);
+        const long double hi = Loaded(row[3]);
+        EXPECT_EQ(row[5], TableDecimal((hi * hi) / (h2 * i2)));
+        // Twenty hours bring every one of these to equilibrium.
+        EXPECT_EQ(row[4].substr(0, 8), row[5].substr(0, 8)) << row[0];
+        EXPECT_EQ(row[6], "ok");
+    }
+}
+
+TEST_F(SweepTest, KDependsOnTheTemperatureOnly) {
+    const SimRun one = RunSim({"--sweep", "250:450:100", "1", "1", "0"});
+    const SimRun other = RunSim({"--sweep", "250:450:100", "0", "0", "2"});
+    ASSERT_EQ(one.Lines.size(), 4U);
+    ASSERT_EQ(other.Lines.size(), 4U);
+    double previous = 1e300;
+    for (std::size_t i = 1; i < one.Lines.size(); ++i) {
+        const std::string k = Fields(one.Lines[i])[4];
+        EXPECT_EQ(k, Fields(other.Lines[i])[4]);
+        EXPECT_LT(std::stod(k), previous); // the forward reaction gives out heat
+        previous = std::stod(k);
+    }
+    EXPECT_EQ(Fields(one.Lines[1])[4], "80.87233825");
+}
+
+TEST_F(SweepTest, FailedRunHasNoQuotient) {
+    const SimRun sweep = RunSim({"--sweep", "425:450:25", "1", "1", "0"});
+    ASSERT_EQ(sweep.Status, 0);
+    ASSERT_EQ(sweep.Lines.size(), 3U);
+    const std::vector<std::string> failed = Fields(sweep.Lines[2] + ",");
+    ASSERT_EQ(failed.size(), 7U);
+    EXPECT_EQ(failed[0], "450");
+    EXPECT_EQ(failed[1].front(), '-'); // a runaway: the concentrations went below zero
+    EXPECT_EQ(failed[5], "");
+    EXPECT_EQ(failed[6], "failed");
+}
+
+TEST_F(SweepTest, DecimalStepsGiveExactTemperatureTexts) {
+    std::string problem;
+    const auto temperatures = SweepTemperatures("250:250.3:0.1", problem);
+    ASSERT_TRUE(temperatures) << problem;
+    EXPECT_EQ(*temperatures, (std::vector<std::string>{"250", "250.1", "250.2", "250.3"}));
+    const auto uneven = SweepTemperatures("250.25:251:0.5", problem);
+    ASSERT_TRUE(uneven) << problem;
+    EXPECT_EQ(*uneven, (std::vector<std::string>{"250.25", "250.75"}));
+    const auto negative = SweepTemperatures("-1:0.5:0.5", problem);
+    ASSERT_TRUE(negative) << problem;
+    EXPECT_EQ(*negative, (std::vector<std::string>{"-1", "-0.5", "0", "0.5"}));
+}
+
+TEST(SimCommand, VersionPrintsTheRelease) {
+    const SimRun run = RunSim({"--version"});
+    EXPECT_EQ(run.Status, 0);
+    ASSERT_EQ(run.Lines.size(), 1U);
+    EXPECT_EQ(run.Lines[0].rfind("tavrolin-sim ", 0), 0U);
+}
 
 TEST(SimCommand, DoubleDashLetsAValueStartWithMinus) {
     const SimRun run = RunSim({"--", "-0", "1", "1", "350"});
@@ -129,7 +305,7 @@ TEST(SimCommand, HelpPrintsUsageOnStandardOutput) {
     const SimRun run = RunSim({"--help"});
     EXPECT_EQ(run.Status, 0);
     ASSERT_FALSE(run.Lines.empty());
-    EXPECT_EQ(run.Lines[0] + "\n", kUsage);
+    EXPECT_EQ(run.Lines[0] + "\n" + run.Lines[1], kSimUsage);
     EXPECT_EQ(run.Err, "");
 }
 

@@ -27,7 +27,12 @@ expect full-run 0 1202 "" -- 1 1 0 350
 expect failed-step 0 8 "" -- 1 1 0 450
 expect refused 2 0 "Temperature must be between 250 and 450 degrees C." -- 1 1 0 451
 expect overflow 2 0 "Floating point overflow." -- 1 1 0 1e40
-expect usage 2 0 "usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S]] [--] H2 I2 HI TEMP" -- 1 1 0
+usage="usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S]] [--] H2 I2 HI TEMP
+       tavrolin-sim [--bytes] --sweep FROM:TO:STEP [--] H2 I2 HI"
+expect usage 2 0 "tavrolin-sim: four values are needed (H2 I2 HI TEMP), got 3
+$usage" -- 1 1 0
+expect version 0 1 "" -- --version
+expect sweep 0 6 "" -- --sweep 250:450:50 1 1 0
 expect dash-value 0 1202 "" -- --bytes -- -0 1 1 250
 
 if [[ $("$sim" --bytes 1 1 0 350 | sed -n 2p | cut -d, -f3) != 810000000000 ]]; then
@@ -89,7 +94,21 @@ else
     echo "skip table-to-full-file-system: cannot mount a small tmpfs here"
 fi
 
+# A table run loads no toolkit library; only --png loads the picture module.
+if LD_DEBUG=files "$sim" 1 1 0 300 2>&1 >/dev/null | grep -q 'libQt\|tavrolin-picture'; then
+    fail table-run-loads-no-toolkit "$(LD_DEBUG=files "$sim" 1 1 0 300 2>&1 >/dev/null |
+        grep -o 'file=[^ ]*Qt[^ ]*' | head -3)"
+else
+    pass table-run-loads-no-toolkit
+fi
+
 if [[ $pictures == pictures ]]; then
+    if LD_DEBUG=files "$sim" --png "$tmp/loaded.png" 1 1 0 300 2>&1 | grep -q 'tavrolin-picture'; then
+        pass picture-run-loads-the-module
+    else
+        fail picture-run-loads-the-module "the module was not loaded"
+    fi
+
     # A failed picture write leaves an earlier file as it was and no other.
     picture=$tmp/pictures/plot.png
     mkdir "$tmp/pictures"

@@ -1,0 +1,10 @@
+#include "PictureModule.h"
+
+namespace tavrolin {
+
+// Loading the picture module is not written for this system yet.
+PictureWriter LoadPictureModule() {
+    return [](TReactionState&, int, double, const std::string&) { return PictureResult{}; };
+}
+
+} // namespace tavrolin

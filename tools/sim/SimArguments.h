@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrolin {
+
+inline constexpr std::string_view kSimUsage =
+    "usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S]] [--] H2 I2 HI TEMP\n"
+    "       tavrolin-sim [--bytes] --sweep FROM:TO:STEP [--] H2 I2 HI";
+
+struct SimOptions {
+    bool Bytes = false;
+    bool Help = false;
+    bool Version = false;
+    std::string Png; // empty: write the table
+    int Width = 640;
+    double Scale = 1.0;
+    std::optional<std::string> Sweep; // FROM:TO:STEP
+    std::vector<std::string> Values;
+};
+
+struct ParsedArguments {
+    SimOptions Options;
+    std::string Problem; // empty when the command line is good
+};
+
+// Reads tavrolin-sim's command line (without the program name). A bad one
+// gets a one-line reason: an unknown option, a missing or bad value, options
+// that do not go together, the wrong number of values.
+ParsedArguments ParseSimArguments(std::span<const std::string_view> args);
+
+} // namespace tavrolin
