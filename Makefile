@@ -53,6 +53,7 @@ test: fuzz sanitize check
 bench: build-all
 	$(BUILD)/bench/model_bench
 	$(BUILD)/bench/render_bench
+	bench/companion_time.sh $(BUILD)/tools/tavrolin-sim $(BUILD)/bench/minimal_run
 	bench/pace_bench.sh $(BUILD)/bench/pace_bench
 
 format:

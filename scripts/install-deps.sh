@@ -4,12 +4,13 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ make pkg-config
-    qt6-base-dev libgl-dev
+    cmake ninja-build g++ make pkg-config gzip
+    qt6-base-dev libgl-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang
     xvfb xauth fonts-liberation
     openbox xdotool x11-utils xclip imagemagick bc
+    dpkg-dev desktop-file-utils appstream groff-base
 )
 # libFuzzer's runtime: its own package on Debian 12, part of clang elsewhere.
 optional=(libclang-rt-dev)

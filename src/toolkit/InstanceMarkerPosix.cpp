@@ -52,9 +52,9 @@ std::optional<std::string> PrivateRuntimeFolder() {
     if (folder == nullptr || folder[0] != '/') {
         return std::nullopt;
     }
-    struct stat status{};
-    if (::stat(folder, &status) != 0 || !S_ISDIR(status.st_mode) ||
-        status.st_uid != ::getuid() || (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    struct stat status {};
+    if (::stat(folder, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid() ||
+        (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
         return std::nullopt;
     }
     return std::string(folder);

@@ -1,4 +1,5 @@
 #include "sim/PlotPicture.h"
+
 #include "sim/SimCommand.h"
 
 #include <QColor>
