@@ -1,0 +1,277 @@
+#include "SoftExtended.h"
+
+#include <bit>
+#include <utility>
+
+namespace tavrolin {
+namespace {
+
+// 128-bit integers: GCC and clang have them on every 64-bit target.
+__extension__ using Wide = unsigned __int128;
+
+constexpr int kBias = 16383;
+constexpr int kMaxBiased = 0x7FFF;
+constexpr std::uint16_t kSignBit = 0x8000;
+constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
+constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
+// What the x87 unit gives for an invalid operation.
+constexpr SoftExtended kIndefinite = SoftExtended::FromBits(0xFFFF, 0xC000000000000000);
+
+// A finite value as significand x 2^(Exponent - 63), the significand
+// normalised (leading bit set) unless the value is zero.
+struct Unpacked {
+    bool Negative = false;
+    int Exponent = 0;
+    std::uint64_t Significand = 0;
+};
+
+Unpacked Unpack(SoftExtended value) {
+    Unpacked u{value.IsNegative(), value.BiasedExponent() - kBias, value.Significand()};
+    if (value.BiasedExponent() == 0) {
+        // Denormal: the exponent of the smallest normal, without the
+        // leading bit; shifted up here so every operation sees a normal.
+        u.Exponent = 1 - kBias;
+        if (u.Significand != 0) {
+            const int shift = std::countl_zero(u.Significand);
+            u.Significand <<= shift;
+            u.Exponent -= shift;
+        }
+    }
+    return u;
+}
+
+SoftExtended Signed(bool negative, std::uint16_t biased, std::uint64_t significand) {
+    return SoftExtended::FromBits(static_cast<std::uint16_t>(biased | (negative ? kSignBit : 0)),
+                                  significand);
+}
+
+SoftExtended Infinity(bool negative) {
+    return Signed(negative, kMaxBiased, kLeadingBit);
+}
+
+SoftExtended Zero(bool negative) {
+    return Signed(negative, 0, 0);
+}
+
+// Shifts right, keeping any 1 shifted out in the lowest bit, so that later
+// rounding still sees that something was there.
+Wide ShiftRightJamming(Wide value, int shift) {
+    if (shift <= 0) {
+        return value;
+    }
+    if (shift >= 128) {
+        return value != 0 ? 1 : 0;
+    }
+    const bool lost = (value & ((Wide{1} << shift) - 1)) != 0;
+    return (value >> shift) | (lost ? 1 : 0);
+}
+
+// Rounds significand x 2^(exponent - 127) to the format: to nearest, ties
+// to even, on 64 bits, with gradual underflow and overflow to infinity.
+SoftExtended RoundAndPack(bool negative, int exponent, Wide significand) {
+    if (significand == 0) {
+        return Zero(negative);
+    }
+    const auto high = static_cast<std::uint64_t>(significand >> 64);
+    const int shift = high != 0 ? std::countl_zero(high)
+                                : 64 + std::countl_zero(static_cast<std::uint64_t>(significand));
+    significand <<= shift;
+    int biased = exponent - shift + kBias;
+    if (biased >= kMaxBiased) {
+        return Infinity(negative);
+    }
+    if (biased <= 0) {
+        significand = ShiftRightJamming(significand, 1 - biased);
+        biased = 0;
+    }
+    auto kept = static_cast<std::uint64_t>(significand >> 64);
+    const auto dropped = static_cast<std::uint64_t>(significand);
+    const bool roundBit = (dropped >> 63) != 0;
+    const bool rest = (dropped << 1) != 0;
+    if (roundBit && (rest || (kept & 1) != 0)) {
+        ++kept;
+        if (kept == 0) { // carried out of the top bit
+            kept = kLeadingBit;
+            if (++biased >= kMaxBiased) {
+                return Infinity(negative);
+            }
+        }
+    }
+    if (biased == 0 && (kept & kLeadingBit) != 0) {
+        biased = 1; // rounded up into the smallest normal
+    }
+    return Signed(negative, static_cast<std::uint16_t>(biased), kept);
+}
+
+SoftExtended Quieted(SoftExtended nan) {
+    return SoftExtended::FromBits(nan.SignAndExponent(), nan.Significand() | kQuietBit);
+}
+
+// The x87 choice between NaN operands: a quiet one over a signalling one,
+// else the larger significand, else the positive one; the result is always
+// quiet.
+SoftExtended PropagateNaN(SoftExtended a, SoftExtended b) {
+    if (!a.IsNaN()) {
+        return Quieted(b);
+    }
+    if (!b.IsNaN()) {
+        return Quieted(a);
+    }
+    const bool aQuiet = (a.Significand() & kQuietBit) != 0;
+    const bool bQuiet = (b.Significand() & kQuietBit) != 0;
+    if (aQuiet != bQuiet) {
+        return aQuiet ? a : b;
+    }
+    const std::uint64_t aRest = a.Significand() & ~kLeadingBit;
+    const std::uint64_t bRest = b.Significand() & ~kLeadingBit;
+    if (aRest == bRest) {
+        return Quieted(a.IsNegative() ? b : a); // equal: the positive one
+    }
+    return Quieted(bRest > aRest ? b : a);
+}
+
+// An exponent field that is not zero with the leading bit clear (an
+// "unnormal") is an invalid operand to the x87 unit.
+bool IsUnsupported(SoftExtended value) {
+    return value.BiasedExponent() != 0 && (value.Significand() & kLeadingBit) == 0;
+}
+
+SoftExtended Add(SoftExtended a, SoftExtended b, bool negateB) {
+    if (a.IsNaN() || b.IsNaN()) {
+        return PropagateNaN(a, b); // a NaN keeps its sign, also when subtracted
+    }
+    if (negateB) {
+        b = -b;
+    }
+    if (IsUnsupported(a) || IsUnsupported(b)) {
+        return kIndefinite;
+    }
+    if (a.IsInfinite() || b.IsInfinite()) {
+        if (a.IsInfinite() && b.IsInfinite() && a.IsNegative() != b.IsNegative()) {
+            return kIndefinite;
+        }
+        return a.IsInfinite() ? a : b;
+    }
+    if (a.IsZero() || b.IsZero()) {
+        if (a.IsZero() && b.IsZero()) {
+            return Zero(a.IsNegative() && b.IsNegative());
+        }
+        return a.IsZero() ? b : a;
+    }
+    Unpacked x = Unpack(a);
+    Unpacked y = Unpack(b);
+    if (y.Exponent > x.Exponent || (y.Exponent == x.Exponent && y.Significand > x.Significand)) {
+        std::swap(x, y);
+    }
+    // Both significands with 63 bits below their last place: enough for
+    // the jammed bit to round correctly.
+    const Wide larger = Wide{x.Significand} << 63;
+    const Wide smaller = ShiftRightJamming(Wide{y.Significand} << 63, x.Exponent - y.Exponent);
+    if (x.Negative == y.Negative) {
+        return RoundAndPack(x.Negative, x.Exponent + 1, larger + smaller);
+    }
+    const Wide difference = larger - smaller;
+    if (difference == 0) {
+        return Zero(false); // x - x is +0 when rounding to nearest
+    }
+    return RoundAndPack(x.Negative, x.Exponent + 1, difference);
+}
+
+} // namespace
+
+SoftExtended SoftExtended::FromInteger(std::int64_t value) {
+    if (value == 0) {
+        return {};
+    }
+    const bool negative = value < 0;
+    const std::uint64_t magnitude =
+        negative ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
+    const int shift = std::countl_zero(magnitude);
+    return Signed(negative, static_cast<std::uint16_t>(kBias + 63 - shift), magnitude << shift);
+}
+
+SoftExtended operator+(SoftExtended a, SoftExtended b) {
+    return Add(a, b, false);
+}
+
+SoftExtended operator-(SoftExtended a, SoftExtended b) {
+    return Add(a, b, true);
+}
+
+SoftExtended operator*(SoftExtended a, SoftExtended b) {
+    const bool negative = a.IsNegative() != b.IsNegative();
+    if (a.IsNaN() || b.IsNaN()) {
+        return PropagateNaN(a, b);
+    }
+    if (IsUnsupported(a) || IsUnsupported(b)) {
+        return kIndefinite;
+    }
+    if (a.IsInfinite() || b.IsInfinite()) {
+        return a.IsZero() || b.IsZero() ? kIndefinite : Infinity(negative);
+    }
+    if (a.IsZero() || b.IsZero()) {
+        return Zero(negative);
+    }
+    const Unpacked x = Unpack(a);
+    const Unpacked y = Unpack(b);
+    return RoundAndPack(negative, x.Exponent + y.Exponent + 1,
+                        Wide{x.Significand} * Wide{y.Significand});
+}
+
+SoftExtended operator/(SoftExtended a, SoftExtended b) {
+    const bool negative = a.IsNegative() != b.IsNegative();
+    if (a.IsNaN() || b.IsNaN()) {
+        return PropagateNaN(a, b);
+    }
+    if (IsUnsupported(a) || IsUnsupported(b)) {
+        return kIndefinite;
+    }
+    if (a.IsInfinite()) {
+        return b.IsInfinite() ? kIndefinite : Infinity(negative);
+    }
+    if (b.IsInfinite()) {
+        return Zero(negative);
+    }
+    if (b.IsZero()) {
+        return a.IsZero() ? kIndefinite : Infinity(negative);
+    }
+    if (a.IsZero()) {
+        return Zero(negative);
+    }
+    const Unpacked x = Unpack(a);
+    const Unpacked y = Unpack(b);
+    // A 64-bit quotient with its leading bit set, then 64 more bits and
+    // whether anything remains.
+    const int shift = x.Significand >= y.Significand ? 63 : 64;
+    const Wide numerator = Wide{x.Significand} << shift;
+    const auto quotient = static_cast<std::uint64_t>(numerator / y.Significand);
+    const Wide remainder = numerator % y.Significand;
+    const Wide further = remainder << 64;
+    const auto more = static_cast<std::uint64_t>(further / y.Significand);
+    const bool rest = further % y.Significand != 0;
+    const Wide significand = (Wide{quotient} << 64) | more | (rest ? 1 : 0);
+    return RoundAndPack(negative, x.Exponent - y.Exponent - shift + 63, significand);
+}
+
+bool operator==(SoftExtended a, SoftExtended b) {
+    return (a <=> b) == std::partial_ordering::equivalent;
+}
+
+std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
+    if (a.IsNaN() || b.IsNaN()) {
+        return std::partial_ordering::unordered;
+    }
+    if (a.IsZero() && b.IsZero()) {
+        return std::partial_ordering::equivalent;
+    }
+    if (a.IsNegative() != b.IsNegative()) {
+        return a.IsNegative() ? std::partial_ordering::less : std::partial_ordering::greater;
+    }
+    // Same sign: the layout orders magnitudes, denormals included.
+    const auto magnitude = [](SoftExtended v) {
+        return std::pair(v.BiasedExponent(), v.Significand());
+    };
+    return a.IsNegative() ? magnitude(b) <=> magnitude(a) : magnitude(a) <=> magnitude(b);
+}
+
+} // namespace tavrolin

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+
+namespace tavrolin {
+
+// The 80-bit double-extended format computed with integer arithmetic only,
+// bit for bit as the x87 unit computes it with 64-bit precision, rounding to
+// nearest with ties to even and every exception masked. It lets the model
+// give the same bits on processors without that unit.
+//
+// The value is held in the x87 layout: a 64-bit significand whose leading
+// bit is explicit, a sign bit and a 15-bit exponent biased by 16383.
+// Operations produce what the x87 unit does: gradual underflow to
+// denormals, infinities on overflow and division by zero, and the x87 "real
+// indefinite" (a negative quiet NaN) for invalid operations; a NaN operand
+// is passed on, quieted (of two, as the unit chooses).
+class SoftExtended {
+public:
+    constexpr SoftExtended() = default; // +0
+
+    static constexpr SoftExtended FromBits(std::uint16_t signAndExponent,
+                                           std::uint64_t significand) {
+        SoftExtended value;
+        value.signAndExponent_ = signAndExponent;
+        value.significand_ = significand;
+        return value;
+    }
+    static SoftExtended FromInteger(std::int64_t value);
+
+    [[nodiscard]] constexpr std::uint16_t SignAndExponent() const { return signAndExponent_; }
+    [[nodiscard]] constexpr std::uint64_t Significand() const { return significand_; }
+    [[nodiscard]] constexpr bool IsNegative() const { return (signAndExponent_ & 0x8000u) != 0; }
+    [[nodiscard]] constexpr int BiasedExponent() const { return signAndExponent_ & 0x7FFF; }
+    [[nodiscard]] constexpr bool IsNaN() const {
+        return BiasedExponent() == 0x7FFF && (significand_ << 1) != 0;
+    }
+    [[nodiscard]] constexpr bool IsInfinite() const {
+        return BiasedExponent() == 0x7FFF && (significand_ << 1) == 0;
+    }
+    [[nodiscard]] constexpr bool IsZero() const {
+        return BiasedExponent() == 0 && significand_ == 0;
+    }
+
+    friend SoftExtended operator+(SoftExtended a, SoftExtended b);
+    friend SoftExtended operator-(SoftExtended a, SoftExtended b);
+    friend SoftExtended operator*(SoftExtended a, SoftExtended b);
+    friend SoftExtended operator/(SoftExtended a, SoftExtended b);
+    friend constexpr SoftExtended operator-(SoftExtended a) {
+        return FromBits(static_cast<std::uint16_t>(a.signAndExponent_ ^ 0x8000u), a.significand_);
+    }
+
+    // IEEE comparison: a NaN is unordered with everything, +0 equals -0.
+    friend bool operator==(SoftExtended a, SoftExtended b);
+    friend std::partial_ordering operator<=>(SoftExtended a, SoftExtended b);
+
+private:
+    std::uint16_t signAndExponent_ = 0;
+    std::uint64_t significand_ = 0;
+};
+
+} // namespace tavrolin
