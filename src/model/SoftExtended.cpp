@@ -1,6 +1,8 @@
 #include "SoftExtended.h"
 
+#include <algorithm>
 #include <bit>
+#include <climits>
 #include <utility>
 
 namespace tavrolin {
@@ -188,6 +190,66 @@ SoftExtended SoftExtended::FromInteger(std::int64_t value) {
         negative ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
     const int shift = std::countl_zero(magnitude);
     return Signed(negative, static_cast<std::uint16_t>(kBias + 63 - shift), magnitude << shift);
+}
+
+SoftExtended SoftExtended::Scaled(int power) const {
+    if (IsNaN()) {
+        return Quieted(*this);
+    }
+    if (IsInfinite() || IsZero() || IsUnsupported(*this)) {
+        return IsUnsupported(*this) ? kIndefinite : *this;
+    }
+    constexpr int kBeyondRange = 1 << 20; // further than any result can go
+    power = std::clamp(power, -kBeyondRange, kBeyondRange);
+    const Unpacked u = Unpack(*this);
+    return RoundAndPack(u.Negative, u.Exponent + power, Wide{u.Significand} << 64);
+}
+
+SoftExtended SoftExtended::NearestIntegral() const {
+    if (IsNaN()) {
+        return Quieted(*this);
+    }
+    if (IsInfinite() || IsZero() || IsUnsupported(*this)) {
+        return IsUnsupported(*this) ? kIndefinite : *this;
+    }
+    const Unpacked u = Unpack(*this);
+    if (u.Exponent >= 63) {
+        return *this; // no fraction bits
+    }
+    std::uint64_t integral = 0;
+    if (u.Exponent >= -1) {
+        const int shift = 63 - u.Exponent; // 1 ... 64
+        integral = shift == 64 ? 0 : u.Significand >> shift;
+        const std::uint64_t fraction = shift == 64 ? u.Significand : u.Significand << (64 - shift);
+        const std::uint64_t half = kLeadingBit;
+        if (fraction > half || (fraction == half && (integral & 1) != 0)) {
+            ++integral;
+        }
+    }
+    if (integral == 0) {
+        return Zero(u.Negative); // the x87 unit keeps the sign of a zero
+    }
+    const int lead = std::countl_zero(integral);
+    return Signed(u.Negative, static_cast<std::uint16_t>(kBias + 63 - lead), integral << lead);
+}
+
+std::int64_t SoftExtended::ToInteger() const {
+    constexpr std::int64_t kIndefiniteInteger = INT64_MIN;
+    if (IsNaN() || IsInfinite() || IsUnsupported(*this)) {
+        return kIndefiniteInteger;
+    }
+    if (IsZero()) {
+        return 0;
+    }
+    const Unpacked u = Unpack(NearestIntegral());
+    if (u.Significand == 0) {
+        return 0;
+    }
+    if (u.Exponent >= 63) {
+        return kIndefiniteInteger; // beyond 2^63 - 1, and -2^63 itself
+    }
+    const auto magnitude = static_cast<std::int64_t>(u.Significand >> (63 - u.Exponent));
+    return u.Negative ? -magnitude : magnitude;
 }
 
 SoftExtended operator+(SoftExtended a, SoftExtended b) {

@@ -29,6 +29,33 @@ public:
     }
     static SoftExtended FromInteger(std::int64_t value);
 
+    // A long double that has at most 64 significant bits (a hexadecimal
+    // literal such as 0xA4A8C154C985F06Fp-69L), taken exactly, whatever
+    // format long double has here; anything else fails to compile as a
+    // constant.
+    static constexpr SoftExtended FromExact(long double value) {
+        if (value == 0) {
+            return {};
+        }
+        const bool negative = value < 0;
+        long double magnitude = negative ? -value : value;
+        int exponent = 63;
+        while (magnitude >= 0x1p64L) {
+            magnitude /= 2;
+            ++exponent;
+        }
+        while (magnitude < 0x1p63L) {
+            magnitude *= 2;
+            --exponent;
+        }
+        const auto significand = static_cast<std::uint64_t>(magnitude);
+        if (static_cast<long double>(significand) != magnitude) {
+            throw "more than 64 significant bits"; // not a constant expression
+        }
+        return FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (exponent + 16383)),
+                        significand);
+    }
+
     [[nodiscard]] constexpr std::uint16_t SignAndExponent() const { return signAndExponent_; }
     [[nodiscard]] constexpr std::uint64_t Significand() const { return significand_; }
     [[nodiscard]] constexpr bool IsNegative() const { return (signAndExponent_ & 0x8000u) != 0; }
@@ -42,6 +69,15 @@ public:
     [[nodiscard]] constexpr bool IsZero() const {
         return BiasedExponent() == 0 && significand_ == 0;
     }
+
+    // value x 2^power, rounded as the x87 unit's fscale rounds.
+    [[nodiscard]] SoftExtended Scaled(int power) const;
+    // The nearest integral value, ties to even (the x87 unit's frndint).
+    [[nodiscard]] SoftExtended NearestIntegral() const;
+    // An integral value within the 64-bit range as that integer; a NaN, an
+    // infinity or a value out of range gives the x87 "integer indefinite",
+    // the lowest 64-bit integer.
+    [[nodiscard]] std::int64_t ToInteger() const;
 
     friend SoftExtended operator+(SoftExtended a, SoftExtended b);
     friend SoftExtended operator-(SoftExtended a, SoftExtended b);

@@ -3,6 +3,7 @@
 #include "model/SoftExtended.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -205,6 +206,58 @@ TEST(SoftExtended, IntegersConvertExactly) {
         const SoftExtended soft = SoftExtended::FromInteger(value);
         const SoftExtended x87 = FromX87(static_cast<long double>(value));
         EXPECT_EQ(Bits(soft), Bits(x87)) << value;
+    }
+}
+
+// Scaling by powers of two, rounding to integral values and converting to
+// integers: each as the x87 unit does it (fscale, frndint, fistp), over the
+// edge operands and random ones reaching into the denormals.
+TEST(SoftExtended, ScalingRoundingAndIntegersGiveTheX87Results) {
+    std::vector<SoftExtended> operands = EdgeOperands();
+    RandomOperands random(7);
+    for (int i = 0; i < 100000; ++i) {
+        operands.push_back(random.Next(i % 4, i % 2 == 0 ? 16383 + 20 : random.Exponent()));
+    }
+    for (const long double special :
+         {0.5L, 1.5L, 2.5L, -0.5L, -2.5L, 0.49999999999999999995L, 4503599627370496.5L,
+          9223372036854775807.0L, -9223372036854775808.0L, 9223372036854775808.0L}) {
+        operands.push_back(FromX87(special));
+    }
+    long failures = 0;
+    const auto report = [&failures](const std::string& what) {
+        if (++failures <= 10) {
+            ADD_FAILURE() << what;
+        }
+    };
+    for (const SoftExtended a : operands) {
+        const long double x = ToX87(a);
+        const SoftExtended integral = a.NearestIntegral();
+        if (Bits(integral) != Bits(FromX87(std::nearbyint(x)))) {
+            report("nearbyint " + Bits(a) + ": " + Bits(integral));
+        }
+        const std::int64_t integer = a.ToInteger();
+        if (integer != std::llrint(x)) {
+            report("llrint " + Bits(a) + ": " + std::to_string(integer));
+        }
+        for (const int power :
+             {-16445, -16000, -200, -64, -8, -1, 0, 1, 8, 64, 200, 16000, 32767}) {
+            const SoftExtended scaled = a.Scaled(power);
+            if (Bits(scaled) != Bits(FromX87(std::ldexp(x, power)))) {
+                report("ldexp " + Bits(a) + ", " + std::to_string(power) + ": " + Bits(scaled));
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+TEST(SoftExtended, ExactConstantsKeepEveryBit) {
+    static_assert(SoftExtended::FromExact(0xD49A784BCD1B8AFEp-62L).Significand() ==
+                  0xD49A784BCD1B8AFE);
+    constexpr SoftExtended kMinusOne = SoftExtended::FromExact(-1.0L);
+    EXPECT_EQ(Bits(kMinusOne), Bits(FromX87(-1.0L)));
+    for (const long double value :
+         {0.0201L, 15.349L, 1.0L / 60, 1.0L / 1200, 4294967297.0L, 0x1p-16382L, 0x1p16383L}) {
+        EXPECT_EQ(Bits(SoftExtended::FromExact(value)), Bits(FromX87(value)));
     }
 }
 
