@@ -70,7 +70,7 @@ Wide ShiftRightJamming(Wide value, int shift) {
 
 // Rounds significand x 2^(exponent - 127) to the format: to nearest, ties
 // to even, on 64 bits, with gradual underflow and overflow to infinity.
-SoftExtended RoundAndPack(bool negative, int exponent, Wide significand) {
+SoftExtended RoundAndPack(bool negative, int exponent, Wide significand, bool* inexact = nullptr) {
     if (significand == 0) {
         return Zero(negative);
     }
@@ -80,6 +80,9 @@ SoftExtended RoundAndPack(bool negative, int exponent, Wide significand) {
     significand <<= shift;
     int biased = exponent - shift + kBias;
     if (biased >= kMaxBiased) {
+        if (inexact != nullptr) {
+            *inexact = true;
+        }
         return Infinity(negative);
     }
     if (biased <= 0) {
@@ -88,6 +91,9 @@ SoftExtended RoundAndPack(bool negative, int exponent, Wide significand) {
     }
     auto kept = static_cast<std::uint64_t>(significand >> 64);
     const auto dropped = static_cast<std::uint64_t>(significand);
+    if (inexact != nullptr) {
+        *inexact = dropped != 0;
+    }
     const bool roundBit = (dropped >> 63) != 0;
     const bool rest = (dropped << 1) != 0;
     if (roundBit && (rest || (kept & 1) != 0)) {
@@ -132,10 +138,8 @@ SoftExtended PropagateNaN(SoftExtended a, SoftExtended b) {
     return Quieted(bRest > aRest ? b : a);
 }
 
-// An exponent field that is not zero with the leading bit clear (an
-// "unnormal") is an invalid operand to the x87 unit.
 bool IsUnsupported(SoftExtended value) {
-    return value.BiasedExponent() != 0 && (value.Significand() & kLeadingBit) == 0;
+    return value.IsUnnormal();
 }
 
 SoftExtended Add(SoftExtended a, SoftExtended b, bool negateB) {
@@ -190,6 +194,11 @@ SoftExtended SoftExtended::FromInteger(std::int64_t value) {
         negative ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
     const int shift = std::countl_zero(magnitude);
     return Signed(negative, static_cast<std::uint16_t>(kBias + 63 - shift), magnitude << shift);
+}
+
+SoftExtended SoftExtended::Round(bool negative, int exponent, std::uint64_t high, std::uint64_t low,
+                                 bool sticky, bool& inexact) {
+    return RoundAndPack(negative, exponent, (Wide{high} << 64) | low | (sticky ? 1 : 0), &inexact);
 }
 
 SoftExtended SoftExtended::Scaled(int power) const {

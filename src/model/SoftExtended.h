@@ -66,9 +66,20 @@ public:
     [[nodiscard]] constexpr bool IsInfinite() const {
         return BiasedExponent() == 0x7FFF && (significand_ << 1) == 0;
     }
+    // An exponent field that is not zero with the leading bit clear: no
+    // operation makes one, and the x87 unit refuses it as an operand.
+    [[nodiscard]] constexpr bool IsUnnormal() const {
+        return BiasedExponent() != 0 && (significand_ >> 63) == 0;
+    }
     [[nodiscard]] constexpr bool IsZero() const {
         return BiasedExponent() == 0 && significand_ == 0;
     }
+
+    // (high x 2^64 + low) x 2^(exponent - 127), rounded to the format; sticky
+    // says that something nonzero lies below low's last bit. inexact tells
+    // whether the result differs from that value.
+    static SoftExtended Round(bool negative, int exponent, std::uint64_t high, std::uint64_t low,
+                              bool sticky, bool& inexact);
 
     // value x 2^power, rounded as the x87 unit's fscale rounds.
     [[nodiscard]] SoftExtended Scaled(int power) const;
