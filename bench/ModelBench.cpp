@@ -5,6 +5,7 @@
 
 namespace {
 
+using tavrolin::Exact;
 using tavrolin::LoadSixByteReal;
 using tavrolin::SixByteReal;
 using tavrolin::StoreSixByteReal;
@@ -13,10 +14,10 @@ using tavrolin::TReactionState;
 // InitReaction and all 1200 steps at 350 C from 1/1/0: the model's share of one run.
 void BM_FullRun(benchmark::State& bench) {
     TReactionState state;
-    StoreSixByteReal(state.H2Initial, 1.0L);
-    StoreSixByteReal(state.I2Initial, 1.0L);
-    StoreSixByteReal(state.HIInitial, 0.0L);
-    StoreSixByteReal(state.TempKelvin, 623.0L);
+    StoreSixByteReal(state.H2Initial, Exact(1.0L));
+    StoreSixByteReal(state.I2Initial, Exact(1.0L));
+    StoreSixByteReal(state.HIInitial, Exact(0.0L));
+    StoreSixByteReal(state.TempKelvin, Exact(623.0L));
     for (auto _ : bench) {
         tavrolin::InitReaction(state);
         for (int step = 0; step < 1200; ++step) {
@@ -29,10 +30,12 @@ BENCHMARK(BM_FullRun)->Unit(benchmark::kMicrosecond);
 
 void BM_StoreLoadRoundTrip(benchmark::State& bench) {
     SixByteReal stored;
-    long double value = 0.1L;
+    // 0.1 and 1.0000001, each rounded to 64 bits.
+    tavrolin::Working value = Exact(0xC.CCCCCCCCCCCCCCDp-7L);
+    const tavrolin::Working factor = Exact(0x8.00000D6BF94D5E5p-3L);
     for (auto _ : bench) {
         StoreSixByteReal(stored, value);
-        value = LoadSixByteReal(stored) * 1.0000001L;
+        value = LoadSixByteReal(stored) * factor;
         benchmark::DoNotOptimize(value);
     }
 }

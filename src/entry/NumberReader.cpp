@@ -1,8 +1,6 @@
 #include "NumberReader.h"
 
-#include <charconv>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace tavrolin {
@@ -20,28 +18,24 @@ bool IsDigit(char c) {
 }
 
 // The exact value digits x 10^exponent10, rounded once to the working format.
-long double DecimalValue(std::string_view digits, std::int64_t exponent10) {
+Working DecimalValue(std::string_view digits, std::int64_t exponent10) {
     const auto first = digits.find_first_not_of('0');
     if (first == std::string_view::npos) {
-        return 0.0L;
+        return Working{};
     }
     digits.remove_prefix(first);
     const std::int64_t magnitude = static_cast<std::int64_t>(digits.size()) + exponent10;
     if (magnitude > kAboveRange) {
-        return std::numeric_limits<long double>::infinity();
+        return Infinity();
     }
     if (magnitude < kBelowRange) {
-        return 0.0L;
+        return Working{};
     }
-    std::string text(digits);
-    text += 'e';
-    text += std::to_string(exponent10);
-    long double value = 0.0L;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        return magnitude > 0 ? std::numeric_limits<long double>::infinity() : 0.0L;
+    const WorkingReading reading = ReadWorkingDecimal(digits, exponent10);
+    if (reading.OutOfRange) {
+        return magnitude > 0 ? Infinity() : Working{};
     }
-    return value;
+    return reading.Value;
 }
 
 class Scanner {
@@ -123,7 +117,7 @@ NumberReading ReadNumber(std::string_view text) {
     if (!in.AtEnd()) {
         return refuse();
     }
-    const long double value = DecimalValue(mantissa, exponent - fractionDigits);
+    const Working value = DecimalValue(mantissa, exponent - fractionDigits);
     return {negative ? -value : value, true};
 }
 

@@ -7,7 +7,7 @@
 namespace tavrolin {
 
 struct NumberReading {
-    long double Value = 0.0L;
+    Working Value{};
     bool Valid = false;
 };
 

@@ -32,7 +32,7 @@ QAction* MakeAction(QWidget* window, const QString& text, const QKeySequence& sh
 }
 
 // A value as the companion's table writes it.
-QString Decimal(long double value) {
+QString Decimal(Working value) {
     return QString::fromStdString(TableDecimal(value));
 }
 
@@ -86,7 +86,7 @@ QString RunResults::SuggestedName(const QString& suffix) const {
         .arg(Decimal(LoadSixByteReal(entered_.H2Initial)),
              Decimal(LoadSixByteReal(entered_.I2Initial)),
              Decimal(LoadSixByteReal(entered_.HIInitial)),
-             Decimal(LoadSixByteReal(entered_.TempKelvin) - 273.0L), suffix);
+             Decimal(LoadSixByteReal(entered_.TempKelvin) - Exact(273.0L)), suffix);
 }
 
 void RunResults::CopyToClipboard() {

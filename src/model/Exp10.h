@@ -9,6 +9,6 @@ namespace tavrolin {
 // within about 2^-60 ulp of a tie; the stored rate constants therefore do not
 // depend on the C library's pow or exp. Returns +inf above and +0 below the
 // working range.
-long double Exp10(long double x) noexcept;
+Working Exp10(Working x) noexcept;
 
 } // namespace tavrolin

@@ -12,7 +12,15 @@ namespace {
 // Each line below is one assignment: operands are loaded from their stored
 // bytes at that moment, computed in the working format in the written
 // grouping, and rounded into six bytes only when stored.
-long double Ld(const SixByteReal& stored) noexcept {
+// 0.0201, 15.349, 0.0225 and 18.512, each rounded to 64 bits.
+constexpr Working kForwardSlope = Exact(0xA.4A8C154C985F06Fp-9L);
+constexpr Working kForwardOffset = Exact(0xF.595810624DD2F1Bp+0L);
+constexpr Working kReverseSlope = Exact(0xB.851EB851EB851ECp-9L);
+constexpr Working kReverseOffset = Exact(0x9.4189374BC6A7EFAp+1L);
+constexpr Working kStepSeconds = Exact(60.0L);
+constexpr Working kHalf = Exact(0.5L);
+
+Working Ld(const SixByteReal& stored) noexcept {
     return LoadSixByteReal(stored);
 }
 
@@ -20,15 +28,15 @@ void StoreRatesAndChange(TReactionState& s) {
     StoreSixByteReal(s.RateForward, (Ld(s.KForward) * Ld(s.ConcH2)) * Ld(s.ConcI2));
     StoreSixByteReal(s.RateReverse, (Ld(s.KReverse) * Ld(s.ConcHI)) * Ld(s.ConcHI));
     StoreSixByteReal(s.RateNet, Ld(s.RateForward) - Ld(s.RateReverse));
-    StoreSixByteReal(s.DeltaHI, Ld(s.RateNet) * 60.0L);
-    StoreSixByteReal(s.HalfDeltaHI, Ld(s.DeltaHI) * 0.5L);
+    StoreSixByteReal(s.DeltaHI, Ld(s.RateNet) * kStepSeconds);
+    StoreSixByteReal(s.HalfDeltaHI, Ld(s.DeltaHI) * kHalf);
 }
 
 } // namespace
 
 void InitReaction(TReactionState& s) {
-    StoreSixByteReal(s.KForward, Exp10((Ld(s.TempKelvin) * 0.0201L) - 15.349L));
-    StoreSixByteReal(s.KReverse, Exp10((Ld(s.TempKelvin) * 0.0225L) - 18.512L));
+    StoreSixByteReal(s.KForward, Exp10((Ld(s.TempKelvin) * kForwardSlope) - kForwardOffset));
+    StoreSixByteReal(s.KReverse, Exp10((Ld(s.TempKelvin) * kReverseSlope) - kReverseOffset));
     StoreSixByteReal(s.ConcH2, Ld(s.H2Initial));
     StoreSixByteReal(s.ConcI2, Ld(s.I2Initial));
     StoreSixByteReal(s.ConcHI, Ld(s.HIInitial));

@@ -21,11 +21,8 @@ void WriteRow(std::ostream& out, int step, const TReactionState& s, bool ok, Tab
 
 } // namespace
 
-std::string TableDecimal(long double value) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 10);
-    return {buffer.data(), result.ptr};
+std::string TableDecimal(Working value) {
+    return FormatWorkingGeneral(value, 10);
 }
 
 std::string TableValue(const SixByteReal& value, TableValues values) {

@@ -15,7 +15,7 @@ enum class TableValues {
 
 // A value as the table writes it in decimal: printf's %.10Lg, whatever the
 // locale.
-std::string TableDecimal(long double value);
+std::string TableDecimal(Working value);
 
 // A stored value as the table writes it.
 std::string TableValue(const SixByteReal& value, TableValues values);

@@ -17,12 +17,12 @@ struct SixByteReal {
 };
 
 // Exact widening into the working format; never fails.
-long double LoadSixByteReal(const SixByteReal& stored) noexcept;
+Working LoadSixByteReal(const SixByteReal& stored) noexcept;
 
 // Rounds to 40 significant bits, ties away from zero, applied to the 64-bit
 // working significand. Magnitudes below 2^-128 after rounding become +0.
 // Throws ArithmeticError (overflow for a magnitude of 2^127 or more or an
 // infinity, invalid operation for a NaN) and then leaves destination unchanged.
-void StoreSixByteReal(SixByteReal& destination, long double value);
+void StoreSixByteReal(SixByteReal& destination, Working value);
 
 } // namespace tavrolin

@@ -324,25 +324,24 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
     return RoundAndPack(negative, x.Exponent - y.Exponent - shift + 63, significand);
 }
 
-bool operator==(SoftExtended a, SoftExtended b) {
-    return (a <=> b) == std::partial_ordering::equivalent;
-}
-
-std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
-    if (a.IsNaN() || b.IsNaN()) {
-        return std::partial_ordering::unordered;
+int SoftExtended::Compare(SoftExtended a, SoftExtended b) {
+    if (a.IsNaN() || b.IsNaN() || a.IsUnnormal() || b.IsUnnormal()) {
+        return 2;
     }
     if (a.IsZero() && b.IsZero()) {
-        return std::partial_ordering::equivalent;
+        return 0;
     }
     if (a.IsNegative() != b.IsNegative()) {
-        return a.IsNegative() ? std::partial_ordering::less : std::partial_ordering::greater;
+        return a.IsNegative() ? -1 : 1;
     }
     // Same sign: the layout orders magnitudes, denormals included.
     const auto magnitude = [](SoftExtended v) {
         return std::pair(v.BiasedExponent(), v.Significand());
     };
-    return a.IsNegative() ? magnitude(b) <=> magnitude(a) : magnitude(a) <=> magnitude(b);
+    const auto x = magnitude(a);
+    const auto y = magnitude(b);
+    const int order = x < y ? -1 : (y < x ? 1 : 0);
+    return a.IsNegative() ? -order : order;
 }
 
 } // namespace tavrolin

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 
 namespace tavrolin {
@@ -98,11 +97,25 @@ public:
         return FromBits(static_cast<std::uint16_t>(a.signAndExponent_ ^ 0x8000u), a.significand_);
     }
 
-    // IEEE comparison: a NaN is unordered with everything, +0 equals -0.
-    friend bool operator==(SoftExtended a, SoftExtended b);
-    friend std::partial_ordering operator<=>(SoftExtended a, SoftExtended b);
+    // IEEE comparison: a NaN is unordered with everything (every comparison
+    // but != is false), +0 equals -0.
+    friend bool operator==(SoftExtended a, SoftExtended b) { return Compare(a, b) == 0; }
+    friend bool operator!=(SoftExtended a, SoftExtended b) { return Compare(a, b) != 0; }
+    friend bool operator<(SoftExtended a, SoftExtended b) { return Compare(a, b) == -1; }
+    friend bool operator<=(SoftExtended a, SoftExtended b) {
+        const int order = Compare(a, b);
+        return order == -1 || order == 0;
+    }
+    friend bool operator>(SoftExtended a, SoftExtended b) { return Compare(a, b) == 1; }
+    friend bool operator>=(SoftExtended a, SoftExtended b) {
+        const int order = Compare(a, b);
+        return order == 1 || order == 0;
+    }
 
 private:
+    // -1, 0 or 1 as a is below, equal to or above b; 2 when unordered.
+    static int Compare(SoftExtended a, SoftExtended b);
+
     std::uint16_t signAndExponent_ = 0;
     std::uint64_t significand_ = 0;
 };

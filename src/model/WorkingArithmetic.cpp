@@ -2,22 +2,19 @@
 
 #include "ArithmeticError.h"
 
-#include <cmath>
-
 namespace tavrolin {
 
-std::int32_t Round(long double value) {
-    // The arithmetic environment rounds to nearest, ties to even.
-    const long double rounded = std::nearbyint(value);
-    if (!(rounded >= -2147483648.0L && rounded <= 2147483647.0L)) {
+std::int32_t Round(Working value) {
+    const Working rounded = NearestIntegral(value);
+    if (!(rounded >= Exact(-2147483648.0L) && rounded <= Exact(2147483647.0L))) {
         throw ArithmeticError(ArithmeticErrorKind::InvalidOperation);
     }
-    return static_cast<std::int32_t>(rounded);
+    return static_cast<std::int32_t>(ToInteger(rounded));
 }
 
-long double Divide(long double dividend, long double divisor) {
-    if (divisor == 0.0L) {
-        throw ArithmeticError(dividend == 0.0L || std::isnan(dividend)
+Working Divide(Working dividend, Working divisor) {
+    if (divisor == Working{}) {
+        throw ArithmeticError(dividend == Working{} || IsNaN(dividend)
                                   ? ArithmeticErrorKind::InvalidOperation
                                   : ArithmeticErrorKind::DivisionByZero);
     }

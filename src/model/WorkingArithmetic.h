@@ -8,10 +8,10 @@ namespace tavrolin {
 
 // Rounds to the nearest integer, ties to even. Throws ArithmeticError
 // (invalid operation) when the result does not fit a signed 32-bit integer.
-std::int32_t Round(long double value);
+std::int32_t Round(Working value);
 
 // Working-format division that reports a zero divisor as an ArithmeticError
 // (division by zero, or invalid operation for 0 / 0) instead of an infinity.
-long double Divide(long double dividend, long double divisor);
+Working Divide(Working dividend, Working divisor);
 
 } // namespace tavrolin

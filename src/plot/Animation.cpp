@@ -9,8 +9,8 @@ namespace tavrolin {
 namespace {
 
 // 1/60 and 1/1200, each rounded to a 64-bit significand.
-constexpr long double kC60 = 1.0L / 60;
-constexpr long double kC1200 = 1.0L / 1200;
+constexpr Working kC60 = Exact(0x8.888888888888889p-9L);
+constexpr Working kC1200 = Exact(0xD.A740DA740DA740Ep-14L);
 
 constexpr int kLastStep = 1200;
 
@@ -51,7 +51,7 @@ std::pair<std::int32_t, std::int32_t> ArrowSpan(const SixByteReal& rate, const T
         length = 200;
     }
     const std::int32_t start = Round(
-        static_cast<long double>(Add32(200, -static_cast<std::int64_t>(length))) * 0.5L + 275.0L);
+        FromInteger(Add32(200, -static_cast<std::int64_t>(length))) * Exact(0.5L) + Exact(275.0L));
     return {start, length};
 }
 
@@ -90,15 +90,14 @@ void EndRun(RunHost& host, std::string_view separator, const TReactionState& rea
 } // namespace
 
 std::int32_t PlotX(std::int32_t elapsedSeconds, std::int32_t plotWidth) {
-    return Add32(80, Round(((static_cast<long double>(elapsedSeconds) * kC60) *
-                            static_cast<long double>(plotWidth)) *
-                           kC1200));
+    return Add32(80,
+                 Round(((FromInteger(elapsedSeconds) * kC60) * FromInteger(plotWidth)) * kC1200));
 }
 
 std::int32_t PlotY(const SixByteReal& concentration, const TPlotState& plot) {
     return Add32(400, -static_cast<std::int64_t>(
                           Round(Divide(LoadSixByteReal(concentration), LoadSixByteReal(plot.YMax)) *
-                                static_cast<long double>(plot.PlotHeight))));
+                                FromInteger(plot.PlotHeight))));
 }
 
 void PlotStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlotState& plot) {

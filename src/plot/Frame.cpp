@@ -9,6 +9,10 @@
 namespace tavrolin {
 namespace {
 
+// 0.1 and 0.05, each rounded to 64 bits.
+constexpr Working kTenth = Exact(0xC.CCCCCCCCCCCCCCDp-7L);
+constexpr Working kTwentieth = Exact(0xC.CCCCCCCCCCCCCCDp-8L);
+
 // The species header, H2 (g) + I2 (g) ... HI (g): two spaces after H and I
 // leave room for the lowered subscript 2.
 struct HeaderText {
@@ -68,10 +72,10 @@ void DrawFrame(Canvas& window, Canvas& copy, const FrameSetting& setting, TPlotS
     SixByteReal y;
     SixByteReal labelStep;
     SixByteReal label;
-    StoreSixByteReal(yStep, static_cast<long double>(plot.PlotHeight) * 0.1L);
-    StoreSixByteReal(y, 400.0L);
-    StoreSixByteReal(labelStep, LoadSixByteReal(plot.YMax) * 0.1L);
-    StoreSixByteReal(label, 0.0L);
+    StoreSixByteReal(yStep, FromInteger(plot.PlotHeight) * kTenth);
+    StoreSixByteReal(y, Exact(400.0L));
+    StoreSixByteReal(labelStep, LoadSixByteReal(plot.YMax) * kTenth);
+    StoreSixByteReal(label, Working{});
 
     OnBoth(window, copy, [](Canvas& c) {
         c.SetPenColor(kGrey);
@@ -100,8 +104,8 @@ void DrawFrame(Canvas& window, Canvas& copy, const FrameSetting& setting, TPlotS
 
     SixByteReal xStep;
     SixByteReal x;
-    StoreSixByteReal(xStep, static_cast<long double>(w - 100) * 0.05L);
-    StoreSixByteReal(x, 80.0L);
+    StoreSixByteReal(xStep, FromInteger(w - 100) * kTwentieth);
+    StoreSixByteReal(x, Exact(80.0L));
     for (int hour = 0; hour <= 19; ++hour) {
         const int px = Round(LoadSixByteReal(x));
         OnBoth(window, copy, [&](Canvas& c) { c.MoveTo(px, 405); });

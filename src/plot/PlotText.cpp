@@ -1,16 +1,10 @@
 #include "PlotText.h"
 
-#include <array>
-#include <charconv>
-
 namespace tavrolin {
 
-std::string FormatFixed3(long double value, int width, std::string_view decimalSeparator) {
-    // to_chars is locale-independent, unlike printf.
-    std::array<char, 64> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                                      std::chars_format::fixed, 3);
-    std::string text(digits.data(), result.ptr);
+std::string FormatFixed3(Working value, int width, std::string_view decimalSeparator) {
+    std::string text = FormatWorkingFixed(value, 3); // locale-independent, unlike printf
+
     if (const auto point = text.find('.'); point != std::string::npos) {
         text.replace(point, 1, decimalSeparator);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/WorkingFormat.h"
+
 #include <string>
 #include <string_view>
 
@@ -7,6 +9,6 @@ namespace tavrolin {
 
 // printf's "%*.3f" (three decimals, right-aligned in width characters) with
 // the point replaced by the user's decimal separator.
-std::string FormatFixed3(long double value, int width, std::string_view decimalSeparator);
+std::string FormatFixed3(Working value, int width, std::string_view decimalSeparator);
 
 } // namespace tavrolin

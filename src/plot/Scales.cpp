@@ -11,18 +11,18 @@ void SetUpScales(TReactionState& reaction, TPlotState& plot) {
     if (LoadSixByteReal(reaction.RateForward) > LoadSixByteReal(arrowScale)) {
         arrowScale = reaction.RateForward;
     }
-    StoreSixByteReal(arrowScale, Divide(200.0L, LoadSixByteReal(arrowScale)));
+    StoreSixByteReal(arrowScale, Divide(Exact(200.0L), LoadSixByteReal(arrowScale)));
 
     SixByteReal yMax;
-    StoreSixByteReal(yMax, 2.0L * LoadSixByteReal(reaction.ConcH2));
-    if (2.0L * LoadSixByteReal(reaction.ConcI2) > LoadSixByteReal(yMax)) {
-        StoreSixByteReal(yMax, 2.0L * LoadSixByteReal(reaction.ConcI2));
+    StoreSixByteReal(yMax, Exact(2.0L) * LoadSixByteReal(reaction.ConcH2));
+    if (Exact(2.0L) * LoadSixByteReal(reaction.ConcI2) > LoadSixByteReal(yMax)) {
+        StoreSixByteReal(yMax, Exact(2.0L) * LoadSixByteReal(reaction.ConcI2));
     }
     StoreSixByteReal(yMax, LoadSixByteReal(yMax) + LoadSixByteReal(reaction.ConcHI));
     SixByteReal step;
-    StoreSixByteReal(step, 0.25L);
+    StoreSixByteReal(step, Exact(0.25L));
     while (LoadSixByteReal(yMax) > LoadSixByteReal(step)) {
-        StoreSixByteReal(step, LoadSixByteReal(step) + 0.25L);
+        StoreSixByteReal(step, LoadSixByteReal(step) + Exact(0.25L));
     }
 
     plot.ArrowScale = arrowScale;

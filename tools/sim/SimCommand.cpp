@@ -35,7 +35,7 @@ constexpr std::string_view kHelp =
     "               three concentrations given; one CSV row per run with the final\n"
     "               concentrations, k (KForward / KReverse), q ([HI]^2 / ([H2][I2]))\n"
     "               and the run's status\n"
-    "  --version    print the version\n"
+    "  --version    print the version and the working format (x87 or software)\n"
     "  --help       print this text\n"
     "  --           end of options: later arguments are values even when they start with -\n";
 
@@ -97,7 +97,7 @@ int RunSimCommand(std::span<const std::string_view> args, std::ostream& out, std
         return 0;
     }
     if (options.Version) {
-        out << "tavrolin-sim " << kVersion << '\n';
+        out << "tavrolin-sim " << kVersion << " (working format: " << WorkingFormatName() << ")\n";
         return 0;
     }
 

@@ -76,18 +76,18 @@ std::string DecimalText(std::int64_t units, int places) {
 // [HI]^2 / ([H2][I2]) in the working format; empty unless all three are
 // above zero.
 std::string Quotient(const TReactionState& state) {
-    const long double h2 = LoadSixByteReal(state.ConcH2);
-    const long double i2 = LoadSixByteReal(state.ConcI2);
-    const long double hi = LoadSixByteReal(state.ConcHI);
-    if (!(h2 > 0 && i2 > 0 && hi > 0)) {
+    const Working h2 = LoadSixByteReal(state.ConcH2);
+    const Working i2 = LoadSixByteReal(state.ConcI2);
+    const Working hi = LoadSixByteReal(state.ConcHI);
+    if (!(h2 > Working{} && i2 > Working{} && hi > Working{})) {
         return {};
     }
     return TableDecimal(Divide(hi * hi, h2 * i2));
 }
 
 std::string EquilibriumConstant(const TReactionState& state) {
-    const long double reverse = LoadSixByteReal(state.KReverse);
-    if (reverse == 0) {
+    const Working reverse = LoadSixByteReal(state.KReverse);
+    if (reverse == Working{}) {
         return {};
     }
     return TableDecimal(Divide(LoadSixByteReal(state.KForward), reverse));
