@@ -3,10 +3,11 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
+SOFTWARE_BUILD ?= build-software
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build build-all run check sanitize fuzz test bench format clean
+.PHONY: all deps build build-all run check sanitize fuzz formats test bench format clean
 
 all: build
 
@@ -47,8 +48,16 @@ fuzz: deps
 	$(FUZZ_BUILD)/tests/fuzz/reader_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    $(FUZZ_BUILD)/corpus tests/fuzz/corpus
 
+# The programs with the working format in integer arithmetic, against the
+# normal build's x87 ones: the same bytes, messages and pictures.
+formats: build-all
+	cmake -S . -B $(SOFTWARE_BUILD) -G Ninja -DTAVROLIN_WORKING_FORMAT=software $(CMAKE_FLAGS)
+	cmake --build $(SOFTWARE_BUILD) --target programs
+	tests/formats/compare_formats.sh $(BUILD)/tools/tavrolin-sim \
+	    $(SOFTWARE_BUILD)/tools/tavrolin-sim pictures
+
 # Fuzzing first, so the run closes on the test summary of the normal build.
-test: fuzz sanitize check
+test: fuzz sanitize formats check
 
 bench: build-all
 	$(BUILD)/bench/model_bench
@@ -60,4 +69,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(SOFTWARE_BUILD)

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Runs two builds of tavrolin-sim (say the x87 one and the software one, or
+# one under qemu) over a grid of inputs and fails on any difference in what
+# they print or how they end: the stored bytes of every step, the decimal
+# table, sweeps, refusals and failed steps. With "pictures", the plots too.
+# Usage: compare_formats.sh "SIM_A [WRAPPER...]" "SIM_B [WRAPPER...]" [pictures]
+set -u
+read -r -a first <<<"$1"
+read -r -a second <<<"$2"
+pictures=${3:-}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+runs=0
+differences=0
+
+# Runs both with the same arguments and compares stdout, stderr and status.
+same() {
+    "${first[@]}" "$@" >"$work/a.out" 2>"$work/a.err"
+    echo $? >>"$work/a.out"
+    "${second[@]}" "$@" >"$work/b.out" 2>"$work/b.err"
+    echo $? >>"$work/b.out"
+    runs=$((runs + 1))
+    if ! cmp -s "$work/a.out" "$work/b.out" || ! cmp -s "$work/a.err" "$work/b.err"; then
+        differences=$((differences + 1))
+        ((differences <= 10)) && echo "DIFFERENT: $*"
+    fi
+}
+
+concentrations=(0 1e-30 0.001 0.01 0.1 0.2267 0.3 0.5 0.73 0.999999 1 1.0000001)
+hydrogen_iodide=(0 1e-20 0.05 0.5 1 1.5 1.999 2 2.5)
+temperatures=(249.9 250 250.0000001 275 300 333.3 350 375 400 420 425 430 440 449.99 450 451)
+for h2 in "${concentrations[@]}"; do
+    for i2 in 0 0.1 0.5 1; do
+        for hi in 0 0.5 2; do
+            for t in 250 350 450; do
+                same --bytes -- "$h2" "$i2" "$hi" "$t"
+            done
+        done
+    done
+done
+for hi in "${hydrogen_iodide[@]}"; do
+    for t in "${temperatures[@]}"; do
+        same --bytes -- 0.5 0.5 "$hi" "$t"
+        same -- 0.5 0.5 "$hi" "$t"
+    done
+done
+# Texts the reader has to work at: long digit strings, exponents at the
+# ends of the working range, signs, spaces and refusals.
+for text in 0.1000000000000000000000000000001 3.14159265358979323846264338327950288 \
+    1e-4950 1e-4940 4e-4951 1.2e4932 1.19e4932 1e40 1e38 1.7e38 1e-39 2.9e-39 \
+    " 0.5" "+0.5" "-0" "0.5e0" ".5" "5." "1e" "abc" "0x1p-2" "" "9999999999999999999999e-22"; do
+    same --bytes -- "$text" 0.5 0 350
+    same --bytes -- 0.5 0.5 0 "$text"
+done
+same --sweep 250:450:0.5 -- 1 1 0
+same --bytes --sweep 250:450:2.5 -- 0.3 0.7 1.1
+same --sweep 250:450:1 -- 0 0 2
+
+if [[ $pictures == pictures ]]; then
+    for input in "1 1 0 350" "0.5 0.5 0 300" "0.3 0.2 0.1 250" "0 0 2 450" "1 1 2 420" \
+        "0.01 0.01 0 400" "1 1 0 450"; do
+        for width in 640 1030 1920; do
+            read -r -a values <<<"$input"
+            "${first[@]}" --png "$work/a.png" --width "$width" -- "${values[@]}" 2>/dev/null
+            "${second[@]}" --png "$work/b.png" --width "$width" -- "${values[@]}" 2>/dev/null
+            runs=$((runs + 1))
+            if ! cmp -s "$work/a.png" "$work/b.png"; then
+                differences=$((differences + 1))
+                echo "DIFFERENT picture: $input at $width"
+            fi
+        done
+    done
+fi
+
+echo "$runs runs compared, $differences different"
+exit $((differences > 0))
