@@ -76,9 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EntryCheck, AcceptedTemperatureIsStoredInKelvin) {
     TReactionState state;
     ASSERT_FALSE(AcceptEntries({"1", "1", "2", "250"}, state));
-    EXPECT_EQ(LoadSixByteReal(state.TempKelvin), 523.0L);
+    EXPECT_EQ(LoadSixByteReal(state.TempKelvin), Exact(523.0L));
     ASSERT_FALSE(AcceptEntries({"1", "1", "2", "450"}, state));
-    EXPECT_EQ(LoadSixByteReal(state.TempKelvin), 723.0L);
+    EXPECT_EQ(LoadSixByteReal(state.TempKelvin), Exact(723.0L));
     EXPECT_EQ(Hex(state.H2Initial), "810000000000");
     EXPECT_EQ(Hex(state.HIInitial), "820000000000");
 }
@@ -88,21 +88,21 @@ TEST(EntryCheck, RefusedClickLeavesTheFieldsReadSoFar) {
     ASSERT_FALSE(AcceptEntries({"0.5", "0.5", "0.5", "300"}, state));
     const SixByteReal previousHI = state.HIInitial;
     ASSERT_TRUE(AcceptEntries({"0.25", "7", "1", "300"}, state));
-    EXPECT_EQ(LoadSixByteReal(state.H2Initial), 0.25L);
-    EXPECT_EQ(LoadSixByteReal(state.I2Initial), 7.0L); // the refused value is stored
-    EXPECT_EQ(state.HIInitial, previousHI);            // not read
+    EXPECT_EQ(LoadSixByteReal(state.H2Initial), Exact(0.25L));
+    EXPECT_EQ(LoadSixByteReal(state.I2Initial), Exact(7.0L)); // the refused value is stored
+    EXPECT_EQ(state.HIInitial, previousHI);                   // not read
 }
 
 TEST(EntryCheck, RefusedTemperatureHoldsTheTypedDegrees) {
     TReactionState state;
     ASSERT_TRUE(AcceptEntries({"1", "1", "0", "500"}, state));
-    EXPECT_EQ(LoadSixByteReal(state.TempKelvin), 500.0L);
+    EXPECT_EQ(LoadSixByteReal(state.TempKelvin), Exact(500.0L));
 }
 
 TEST(EntryCheck, UnreadableTextStoresItsDigits) {
     TReactionState state;
     ASSERT_TRUE(AcceptEntries({"0.5x", "1", "0", "300"}, state));
-    EXPECT_EQ(LoadSixByteReal(state.H2Initial), 5.0L);
+    EXPECT_EQ(LoadSixByteReal(state.H2Initial), Exact(5.0L));
 }
 
 struct OverflowCase {

@@ -1,5 +1,7 @@
 #include "entry/NumberReader.h"
 
+#include "support/WorkingValues.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -25,7 +27,7 @@ TEST_P(ReadNumberTest, ReadsOrRefusesWithThisValue) {
     const ReadCase& c = GetParam();
     const NumberReading reading = ReadNumber(c.Text);
     EXPECT_EQ(reading.Valid, c.Valid);
-    EXPECT_EQ(reading.Value, c.Value);
+    EXPECT_EQ(reading.Value, test::ToWorking(c.Value));
 }
 
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
@@ -62,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NumberReader, MinusZeroReadsAsNegativeZero) {
     const NumberReading reading = ReadNumber("-0");
     EXPECT_TRUE(reading.Valid);
-    EXPECT_EQ(reading.Value, 0.0L);
-    EXPECT_TRUE(std::signbit(reading.Value));
+    EXPECT_EQ(reading.Value, Working{});
+    EXPECT_EQ(BitsOf(reading.Value).SignAndExponent, 0x8000); // -0
 }
 
 TEST(NumberReader, RoundsOnceToTheNearestWorkingValue) {
@@ -72,7 +74,7 @@ TEST(NumberReader, RoundsOnceToTheNearestWorkingValue) {
         "1.000000000000000000054210108625064082605593651848908814136571848729673206435109"
         "0230047702789306640625");
     EXPECT_TRUE(reading.Valid);
-    EXPECT_EQ(reading.Value, 1.0L + std::ldexp(1.0L, -63));
+    EXPECT_EQ(reading.Value, test::ToWorking(1.0L + std::ldexp(1.0L, -63)));
 }
 
 } // namespace

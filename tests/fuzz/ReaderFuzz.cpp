@@ -10,14 +10,34 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
 namespace {
 
+bool IsNegative(tavrolin::Working value) {
+    return (tavrolin::BitsOf(value).SignAndExponent & 0x8000u) != 0;
+}
+
+// The library's long double where it is the x87 format: the same bits.
+bool SameBits(tavrolin::Working value, long double expected) {
+    if constexpr (std::numeric_limits<long double>::digits != 64) {
+        return true; // another format: nothing to compare with
+    }
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &expected, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&expected) + 8,
+                sizeof signAndExponent);
+    const tavrolin::WorkingBits bits = tavrolin::BitsOf(value);
+    return (bits.Significand == significand && bits.SignAndExponent == signAndExponent) ||
+           (expected == 0 && value == tavrolin::Working{});
+}
+
 // A valid text with at least one mantissa digit is also a C++ floating-point
 // literal once its leading blanks and plus sign are gone; both must agree.
-void CheckAgainstFromChars(std::string_view text, long double value) {
+void CheckAgainstFromChars(std::string_view text, tavrolin::Working value) {
     text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
@@ -35,12 +55,13 @@ void CheckAgainstFromChars(std::string_view text, long double value) {
     }
     if (error == std::errc::result_out_of_range) {
         // Out of the working range: infinite or zero (or a subnormal), never finite and large.
-        if (std::isfinite(value) && std::fabs(value) > 1.0L) {
+        const tavrolin::Working one = tavrolin::Exact(1.0L);
+        if (!tavrolin::IsInfinite(value) && (value > one || value < -one)) {
             std::abort();
         }
         return;
     }
-    if (value != expected) {
+    if (!SameBits(value, expected)) {
         std::abort();
     }
 }
@@ -54,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const tavrolin::NumberReading reading = tavrolin::ReadNumber(text);
-    if (std::isnan(reading.Value) || (!reading.Valid && std::signbit(reading.Value))) {
+    if (tavrolin::IsNaN(reading.Value) || (!reading.Valid && IsNegative(reading.Value))) {
         std::abort();
     }
     if (reading.Valid) {
@@ -63,13 +84,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tavrolin::SixByteReal stored;
     try {
         tavrolin::StoreSixByteReal(stored, reading.Value);
-        if (tavrolin::LoadSixByteReal(stored) != 0.0L &&
-            std::signbit(tavrolin::LoadSixByteReal(stored)) != std::signbit(reading.Value)) {
+        const tavrolin::Working loaded = tavrolin::LoadSixByteReal(stored);
+        if (loaded != tavrolin::Working{} && IsNegative(loaded) != IsNegative(reading.Value)) {
             std::abort();
         }
     } catch (const tavrolin::ArithmeticError& error) {
         if (error.Kind() != tavrolin::ArithmeticErrorKind::Overflow ||
-            std::fabs(reading.Value) < 1e38L) {
+            (reading.Value < tavrolin::Exact(0x1.2Cp126L) &&
+             reading.Value > -tavrolin::Exact(0x1.2Cp126L))) {
             std::abort();
         }
     }

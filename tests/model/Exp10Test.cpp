@@ -1,5 +1,7 @@
 #include "model/Exp10.h"
 
+#include "support/WorkingValues.h"
+
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -19,25 +21,25 @@ constexpr auto kExp10Rows = std::to_array<Exp10Row>({
 
 TEST(Exp10, IsCorrectlyRoundedAcrossAndBeyondTheModelsRange) {
     for (const Exp10Row& row : kExp10Rows) {
-        EXPECT_EQ(Exp10(row.X), row.Expected) << std::hexfloat << row.X;
+        EXPECT_EQ(Exp10(Exact(row.X)), Exact(row.Expected)) << std::hexfloat << row.X;
     }
 }
 
 TEST(Exp10, GivesExactPowersOfTen) {
-    long double power = 1.0L;
+    Working power = Exact(1.0L);
     for (int n = 0; n <= 27; ++n) { // 10^27 < 2^64 * 2^27: still exact
-        EXPECT_EQ(Exp10(static_cast<long double>(n)), power) << n;
-        power *= 10;
+        EXPECT_EQ(Exp10(FromInteger(n)), power) << n;
+        power = power * Exact(10.0L);
     }
-    EXPECT_EQ(Exp10(-1.0L), 0.1L);
-    EXPECT_EQ(Exp10(-2.0L), 0.01L);
-    EXPECT_EQ(Exp10(-7.0L), 1e-7L);
+    EXPECT_EQ(Exp10(Exact(-1.0L)), test::ToWorking(0.1L));
+    EXPECT_EQ(Exp10(Exact(-2.0L)), test::ToWorking(0.01L));
+    EXPECT_EQ(Exp10(Exact(-7.0L)), test::ToWorking(1e-7L));
 }
 
 TEST(Exp10, SaturatesOutsideTheWorkingRange) {
-    EXPECT_EQ(Exp10(5000.0L), std::numeric_limits<long double>::infinity());
-    EXPECT_EQ(Exp10(-5000.0L), 0.0L);
-    EXPECT_TRUE(std::isnan(Exp10(std::nanl(""))));
+    EXPECT_EQ(Exp10(Exact(5000.0L)), Infinity());
+    EXPECT_EQ(Exp10(Exact(-5000.0L)), Working{});
+    EXPECT_TRUE(IsNaN(Exp10(Infinity() - Infinity())));
 }
 
 } // namespace

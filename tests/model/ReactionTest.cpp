@@ -18,9 +18,7 @@ using test::Stored;
 
 // A stored value printed with the given number of significant digits.
 std::string Sig(const SixByteReal& value, int digits) {
-    std::array<char, 40> text{};
-    std::snprintf(text.data(), text.size(), "%.*Lg", digits, LoadSixByteReal(value));
-    return text.data();
+    return FormatWorkingGeneral(LoadSixByteReal(value), digits);
 }
 
 void StepTimes(TReactionState& state, int count) {
@@ -65,7 +63,7 @@ TEST(InitReaction, StartsFromTheEnteredValues) {
     EXPECT_EQ(Sig(state.RateForward, 7), "1.456465e-05");
     EXPECT_EQ(Hex(state.RateReverse), "000000000000");
     EXPECT_EQ(Sig(state.DeltaHI, 6), "0.000873879");
-    EXPECT_EQ(LoadSixByteReal(state.HalfDeltaHI) * 2, LoadSixByteReal(state.DeltaHI));
+    EXPECT_EQ(LoadSixByteReal(state.HalfDeltaHI) * Exact(2.0L), LoadSixByteReal(state.DeltaHI));
 }
 
 TEST(InitReaction, CopiesAZeroExponentInputAsSixZeroBytes) {
@@ -118,7 +116,7 @@ TEST(StepReaction, At420COvershootsOnceThenSettles) {
 
 TEST(StepReaction, FromHydrogenIodideAloneAt300C) {
     TReactionState state = Started(0, 1, 1, 300);
-    const long double firstHalfDelta = LoadSixByteReal(state.HalfDeltaHI);
+    const Working firstHalfDelta = LoadSixByteReal(state.HalfDeltaHI);
     StepTimes(state, 1);
     EXPECT_EQ(LoadSixByteReal(state.ConcH2), -firstHalfDelta);
     EXPECT_EQ(Sig(state.ConcH2, 6), "7.20479e-05");
@@ -198,9 +196,9 @@ RunOutcome RunFromOneOneZero(int celsius) {
             outcome.FailingStep = step;
             break;
         }
-        const bool negative = LoadSixByteReal(state.ConcH2) < 0 ||
-                              LoadSixByteReal(state.ConcI2) < 0 ||
-                              LoadSixByteReal(state.ConcHI) < 0;
+        const bool negative = LoadSixByteReal(state.ConcH2) < Working{} ||
+                              LoadSixByteReal(state.ConcI2) < Working{} ||
+                              LoadSixByteReal(state.ConcHI) < Working{};
         outcome.WentNegative = outcome.WentNegative || negative;
         outcome.NegativeAfterStep1 = outcome.NegativeAfterStep1 || (step == 1 && negative);
     }
@@ -227,15 +225,19 @@ TEST(StepReaction, RunawayThresholdsFromOneOneZero) {
 
 TEST(StepReaction, KeepsTheBalanceAndHalvesExactly) {
     TReactionState state = Started(0.7L, 0.3L, 0.4L, 380);
-    const long double difference = LoadSixByteReal(state.ConcH2) - LoadSixByteReal(state.ConcI2);
-    const long double matter = 2 * LoadSixByteReal(state.ConcH2) + LoadSixByteReal(state.ConcHI);
+    const Working two = Exact(2.0L);
+    const double difference =
+        test::ToDouble(LoadSixByteReal(state.ConcH2) - LoadSixByteReal(state.ConcI2));
+    const double matter =
+        test::ToDouble(two * LoadSixByteReal(state.ConcH2) + LoadSixByteReal(state.ConcHI));
     for (int step = 1; step <= 1200; ++step) {
         ASSERT_TRUE(StepReaction(state));
-        ASSERT_EQ(LoadSixByteReal(state.HalfDeltaHI) * 2, LoadSixByteReal(state.DeltaHI));
-        ASSERT_NEAR(LoadSixByteReal(state.ConcH2) - LoadSixByteReal(state.ConcI2), difference,
-                    1e-9L);
-        ASSERT_NEAR(2 * LoadSixByteReal(state.ConcH2) + LoadSixByteReal(state.ConcHI), matter,
-                    1e-9L);
+        ASSERT_EQ(LoadSixByteReal(state.HalfDeltaHI) * two, LoadSixByteReal(state.DeltaHI));
+        ASSERT_NEAR(test::ToDouble(LoadSixByteReal(state.ConcH2) - LoadSixByteReal(state.ConcI2)),
+                    difference, 1e-9);
+        ASSERT_NEAR(
+            test::ToDouble(two * LoadSixByteReal(state.ConcH2) + LoadSixByteReal(state.ConcHI)),
+            matter, 1e-9);
     }
     EXPECT_EQ(state.ElapsedSeconds, 72000);
 }

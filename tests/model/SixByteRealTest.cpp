@@ -2,6 +2,7 @@
 
 #include "model/ArithmeticError.h"
 #include "support/ByteText.h"
+#include "support/WorkingValues.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ class StoreRefusedTest : public testing::TestWithParam<RefusedCase> {};
 TEST_P(StoreRefusedTest, RaisesAndLeavesDestinationUnchanged) {
     SixByteReal destination = FromHex("7DCDCCCCCC4C");
     try {
-        StoreSixByteReal(destination, GetParam().Value);
+        StoreSixByteReal(destination, test::ToWorking(GetParam().Value));
         FAIL() << "no error raised";
     } catch (const ArithmeticError& error) {
         EXPECT_EQ(error.Kind(), GetParam().Kind);
@@ -102,19 +103,20 @@ TEST(SixByteReal, LargestValueBelowOverflowStillStores) {
 
 TEST(SixByteReal, ZeroExponentByteLoadsAsPositiveZero) {
     for (const char* bytes : {"000000000000", "00FFFFFFFFFF", "000000000080", "00123456789A"}) {
-        const long double value = LoadSixByteReal(FromHex(bytes));
-        EXPECT_EQ(value, 0.0L) << bytes;
-        EXPECT_FALSE(std::signbit(value)) << bytes;
+        const Working value = LoadSixByteReal(FromHex(bytes));
+        EXPECT_EQ(value, Working{}) << bytes;
+        EXPECT_EQ(BitsOf(value).SignAndExponent, 0) << bytes; // +0, not -0
     }
 }
 
 TEST(SixByteReal, LoadsTheDocumentedValues) {
-    EXPECT_EQ(LoadSixByteReal(FromHex("810000000000")), 1.0L);
-    EXPECT_EQ(LoadSixByteReal(FromHex("800000000080")), -0.5L);
-    EXPECT_EQ(LoadSixByteReal(FromHex("010000000000")), Pow2(-128));
-    EXPECT_EQ(LoadSixByteReal(FromHex("FFFFFFFFFF7F")), (2 - Pow2(-39)) * Pow2(126));
+    EXPECT_EQ(LoadSixByteReal(FromHex("810000000000")), test::ToWorking(1.0L));
+    EXPECT_EQ(LoadSixByteReal(FromHex("800000000080")), test::ToWorking(-0.5L));
+    EXPECT_EQ(LoadSixByteReal(FromHex("010000000000")), test::ToWorking(Pow2(-128)));
+    EXPECT_EQ(LoadSixByteReal(FromHex("FFFFFFFFFF7F")),
+              test::ToWorking((2 - Pow2(-39)) * Pow2(126)));
     EXPECT_EQ(LoadSixByteReal(FromHex("7DCDCCCCCC4C")),
-              0.1000000000000227373675443232059478759765625L);
+              test::ToWorking(0.1000000000000227373675443232059478759765625L));
 }
 
 TEST(SixByteReal, LoadThenStoreReproducesEveryNonZeroPattern) {

@@ -2,6 +2,7 @@
 
 #include "model/ArithmeticEnvironment.h"
 #include "model/ArithmeticError.h"
+#include "support/WorkingValues.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -25,11 +26,11 @@ class RoundTest : public testing::TestWithParam<RoundCase> {};
 TEST_P(RoundTest, RoundsHalfToEvenWithinInt32) {
     const RoundCase& c = GetParam();
     if (c.Expected) {
-        EXPECT_EQ(Round(c.Value), *c.Expected);
+        EXPECT_EQ(Round(test::ToWorking(c.Value)), *c.Expected);
         return;
     }
     try {
-        Round(c.Value);
+        Round(test::ToWorking(c.Value));
         FAIL() << "no error raised";
     } catch (const ArithmeticError& error) {
         EXPECT_EQ(error.Kind(), ArithmeticErrorKind::InvalidOperation);
@@ -51,15 +52,15 @@ INSTANTIATE_TEST_SUITE_P(WorkingArithmetic, RoundTest,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(WorkingArithmetic, DivideReportsZeroDivisors) {
-    EXPECT_EQ(Divide(200.0L, 4.0L), 50.0L);
+    EXPECT_EQ(Divide(Exact(200.0L), Exact(4.0L)), Exact(50.0L));
     try {
-        Divide(200.0L, 0.0L);
+        Divide(Exact(200.0L), Working{});
         FAIL() << "no error raised";
     } catch (const ArithmeticError& error) {
         EXPECT_EQ(error.Kind(), ArithmeticErrorKind::DivisionByZero);
     }
     try {
-        Divide(0.0L, 0.0L);
+        Divide(Working{}, Working{});
         FAIL() << "no error raised";
     } catch (const ArithmeticError& error) {
         EXPECT_EQ(error.Kind(), ArithmeticErrorKind::InvalidOperation);
@@ -76,12 +77,14 @@ TEST(WorkingArithmetic, ErrorKindsCarryTheirTexts) {
 
 TEST(WorkingArithmetic, EnvironmentRoundsToA64BitSignificand) {
     ASSERT_TRUE(EstablishArithmeticEnvironment());
-    volatile long double one = 1.0L;
+    // Kept from the run-time value, so nothing is folded at compile time.
+    volatile int exponent = 0;
+    const Working one = Scaled(Exact(1.0L), exponent);
     // Lost under 53-bit precision control, kept under 64-bit.
-    EXPECT_NE(one + std::ldexp(1.0L, -63), 1.0L);
+    EXPECT_NE(one + Exact(0x1p-63L), one);
     // An exact tie between two 64-bit values goes to the even one.
-    EXPECT_EQ(one + std::ldexp(1.0L, -64), 1.0L);
-    EXPECT_EQ((one + std::ldexp(1.0L, -63)) + std::ldexp(1.0L, -64), 1.0L + std::ldexp(1.0L, -62));
+    EXPECT_EQ(one + Exact(0x1p-64L), one);
+    EXPECT_EQ((one + Exact(0x1p-63L)) + Exact(0x1p-64L), one + Exact(0x1p-62L));
 }
 
 } // namespace

@@ -65,7 +65,8 @@ public:
     }
 };
 
-TPlotState Scaled(long double yMax, long double arrowScale, int plotWidth) {
+template <typename ArrowScale>
+TPlotState Scaled(long double yMax, ArrowScale arrowScale, int plotWidth) {
     TPlotState plot;
     plot.YMax = Stored(yMax);
     plot.ArrowScale = Stored(arrowScale);
@@ -212,7 +213,7 @@ TEST(Animation, ArrowBandsAreErasedOnBothCanvases) {
 
 TEST(Animation, CompleteRunPlots1200StepsAndRedrawsArrows120Times) {
     TReactionState reaction = Started(1, 1, 0, 350);
-    TPlotState plot = Scaled(2.0L, 200.0L / LoadSixByteReal(reaction.RateForward), 930);
+    TPlotState plot = Scaled(2.0L, Exact(200.0L) / LoadSixByteReal(reaction.RateForward), 930);
     FakeHost host;
     AnimateReaction(host, 0, ".", reaction, plot);
 
@@ -248,7 +249,7 @@ TEST(Animation, FailedStepEndsTheRunQuietlyWithTheStepsBefore) {
 
 TEST(Animation, PlottingOverflowShowsTheMessageOnceAndNoFinalValues) {
     TReactionState reaction = Started(1, 1, 0, 450);
-    TPlotState plot = Scaled(2.0L, 200.0L / LoadSixByteReal(reaction.RateForward), 930);
+    TPlotState plot = Scaled(2.0L, Exact(200.0L) / LoadSixByteReal(reaction.RateForward), 930);
     FakeHost host;
     AnimateReaction(host, 0, ".", reaction, plot);
     EXPECT_EQ(host.Calls, std::vector<std::string>{"ShowOverflowMessage"});

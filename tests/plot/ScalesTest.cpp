@@ -30,7 +30,7 @@ TEST_P(YMaxTest, RaisesTheBalanceBoundToAMultipleOfAQuarter) {
     TPlotState plot;
     plot.SkipI2 = true;
     SetUpScales(reaction, plot);
-    EXPECT_EQ(LoadSixByteReal(plot.YMax), c.YMax);
+    EXPECT_EQ(LoadSixByteReal(plot.YMax), test::ToWorking(c.YMax));
     EXPECT_TRUE(plot.FirstPoint);
     EXPECT_FALSE(plot.SkipI2);
     EXPECT_EQ(reaction.ElapsedSeconds, 0); // the model was started
@@ -50,12 +50,12 @@ TEST(Scales, ArrowScaleMapsTheLargerStartingRateTo200Pixels) {
     TPlotState plot;
     TReactionState noHI = Entered(1, 1, 0, 350);
     SetUpScales(noHI, plot);
-    EXPECT_EQ(LoadSixByteReal(noHI.RateReverse), 0.0L);
-    EXPECT_EQ(plot.ArrowScale, Stored(200.0L / LoadSixByteReal(noHI.RateForward)));
+    EXPECT_EQ(LoadSixByteReal(noHI.RateReverse), Working{});
+    EXPECT_EQ(plot.ArrowScale, Stored(Exact(200.0L) / LoadSixByteReal(noHI.RateForward)));
 
     TReactionState noH2 = Entered(0, 1, 1, 350);
     SetUpScales(noH2, plot);
-    EXPECT_EQ(plot.ArrowScale, Stored(200.0L / LoadSixByteReal(noH2.RateReverse)));
+    EXPECT_EQ(plot.ArrowScale, Stored(Exact(200.0L) / LoadSixByteReal(noH2.RateReverse)));
 }
 
 struct ScaleErrorCase {

@@ -193,7 +193,7 @@ protected:
     }
 
     // Six stored bytes, as --bytes prints them, loaded into the working format.
-    static long double Loaded(const std::string& hex) {
+    static Working Loaded(const std::string& hex) {
         SixByteReal stored;
         for (std::size_t i = 0; i < stored.Bytes.size(); ++i) {
             stored.Bytes[i] =
@@ -237,9 +237,9 @@ TEST_F(SweepTest, QuotientIsOfTheFinalStoredValuesAndMeetsKAtEquilibrium) {
     for (std::size_t i = 1; i < sweep.Lines.size(); ++i) {
         const std::vector<std::string> row = Fields(sweep.Lines[i]);
         ASSERT_EQ(row.size(), 7U);
-        const long double h2 = Loaded(row[1]);
-        const long double i2 = Loaded(row[2]);
-        const long double hi = Loaded(row[3]);
+        const Working h2 = Loaded(row[1]);
+        const Working i2 = Loaded(row[2]);
+        const Working hi = Loaded(row[3]);
         EXPECT_EQ(row[5], TableDecimal((hi * hi) / (h2 * i2)));
         // Twenty hours bring every one of these to equilibrium.
         EXPECT_EQ(row[4].substr(0, 8), row[5].substr(0, 8)) << row[0];

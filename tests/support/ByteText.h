@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/SixByteReal.h"
+#include "support/WorkingValues.h"
 
 #include <string>
 #include <string_view>
@@ -27,9 +28,9 @@ inline SixByteReal FromHex(const std::string& hex) {
     return value;
 }
 
-inline SixByteReal Stored(long double value) {
+template <typename Value> SixByteReal Stored(Value value) {
     SixByteReal stored;
-    StoreSixByteReal(stored, value);
+    StoreSixByteReal(stored, ToWorking(value));
     return stored;
 }
 
