@@ -4,10 +4,12 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 SOFTWARE_BUILD ?= build-software
+AARCH64_BUILD ?= build-aarch64
+QEMU_AARCH64 ?= qemu-aarch64 -L /usr/aarch64-linux-gnu
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build build-all run check sanitize fuzz formats test bench format clean
+.PHONY: all deps build build-all run check sanitize fuzz formats aarch64 test bench format clean
 
 all: build
 
@@ -56,8 +58,19 @@ formats: build-all
 	tests/formats/compare_formats.sh $(BUILD)/tools/tavrolin-sim \
 	    $(SOFTWARE_BUILD)/tools/tavrolin-sim pictures
 
+# The Qt-free part cross-built for 64-bit ARM (software working format): its
+# tests under qemu, and its companion against this machine's x87 one.
+aarch64: build-all
+	cmake -S . -B $(AARCH64_BUILD) -G Ninja \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake \
+	    -DTAVROLIN_GUI=OFF -DBUILD_TESTING=ON -DTAVROLIN_BENCH=OFF
+	cmake --build $(AARCH64_BUILD)
+	ctest --test-dir $(AARCH64_BUILD) --output-on-failure -E '^sim_cli$$'
+	tests/formats/compare_formats.sh $(BUILD)/tools/tavrolin-sim \
+	    "$(QEMU_AARCH64) $(AARCH64_BUILD)/tools/tavrolin-sim"
+
 # Fuzzing first, so the run closes on the test summary of the normal build.
-test: fuzz sanitize formats check
+test: fuzz sanitize formats aarch64 check
 
 bench: build-all
 	$(BUILD)/bench/model_bench
@@ -69,4 +82,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(SOFTWARE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(SOFTWARE_BUILD) $(AARCH64_BUILD)

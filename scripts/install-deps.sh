@@ -11,6 +11,7 @@ packages=(
     xvfb xauth fonts-liberation
     openbox xdotool x11-utils xclip imagemagick bc
     dpkg-dev desktop-file-utils appstream groff-base
+    g++-aarch64-linux-gnu qemu-user
 )
 # libFuzzer's runtime: its own package on Debian 12, part of clang elsewhere.
 optional=(libclang-rt-dev)
