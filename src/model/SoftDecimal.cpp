@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <ranges>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,11 +54,11 @@ public:
     // Divides in place and returns the remainder.
     std::uint32_t DivideSmall(std::uint32_t divisor) {
         std::uint64_t remainder = 0;
-        for (std::uint32_t& limb : std::views::reverse(limbs_)) {
+        std::for_each(limbs_.rbegin(), limbs_.rend(), [&remainder, divisor](std::uint32_t& limb) {
             const std::uint64_t current = (remainder << 32) | limb;
             limb = static_cast<std::uint32_t>(current / divisor);
             remainder = current % divisor;
-        }
+        });
         Trim();
         return static_cast<std::uint32_t>(remainder);
     }
