@@ -7,6 +7,7 @@ SOFTWARE_BUILD ?= build-software
 AARCH64_BUILD ?= build-aarch64
 QEMU_AARCH64 ?= qemu-aarch64 -L /usr/aarch64-linux-gnu
 FUZZ_SECONDS ?= 60
+OPERATIONS_FUZZ_SECONDS ?= 30
 CMAKE_FLAGS ?=
 
 .PHONY: all deps build build-all run check sanitize fuzz formats aarch64 test bench format clean
@@ -41,14 +42,17 @@ sanitize: deps
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	    ctest --test-dir $(SANITIZE_BUILD) --output-on-failure
 
-# libFuzzer on the entry reader for FUZZ_SECONDS, from the seed corpus.
+# libFuzzer on the entry reader for FUZZ_SECONDS, from the seed corpus, then on
+# the software working format against the x87 unit.
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTAVROLIN_FUZZ=ON \
 	    -DTAVROLIN_GUI=OFF -DBUILD_TESTING=ON -DTAVROLIN_BENCH=OFF -DTAVROLIN_SANITIZE=ON
-	cmake --build $(FUZZ_BUILD) --target reader_fuzz
+	cmake --build $(FUZZ_BUILD) --target reader_fuzz operations_fuzz
 	mkdir -p $(FUZZ_BUILD)/corpus
 	$(FUZZ_BUILD)/tests/fuzz/reader_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    $(FUZZ_BUILD)/corpus tests/fuzz/corpus
+	$(FUZZ_BUILD)/tests/fuzz/operations_fuzz -max_total_time=$(OPERATIONS_FUZZ_SECONDS) \
+	    -print_final_stats=1
 
 # The programs with the working format in integer arithmetic, against the
 # normal build's x87 ones: the same bytes, messages and pictures.

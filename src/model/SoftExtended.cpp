@@ -142,7 +142,19 @@ bool IsUnsupported(SoftExtended value) {
     return value.IsUnnormal();
 }
 
+// A "pseudo-denormal" (exponent field zero, leading bit set) is read by the
+// x87 unit as the normal number it equals, and given back in that form.
+SoftExtended Canonical(SoftExtended value) {
+    if (value.BiasedExponent() == 0 && (value.Significand() & kLeadingBit) != 0) {
+        return SoftExtended::FromBits(static_cast<std::uint16_t>(value.SignAndExponent() | 1),
+                                      value.Significand());
+    }
+    return value;
+}
+
 SoftExtended Add(SoftExtended a, SoftExtended b, bool negateB) {
+    a = Canonical(a);
+    b = Canonical(b);
     if (a.IsNaN() || b.IsNaN()) {
         return PropagateNaN(a, b); // a NaN keeps its sign, also when subtracted
     }
@@ -325,6 +337,8 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
 }
 
 int SoftExtended::Compare(SoftExtended a, SoftExtended b) {
+    a = Canonical(a);
+    b = Canonical(b);
     if (a.IsNaN() || b.IsNaN() || a.IsUnnormal() || b.IsUnnormal()) {
         return 2;
     }

@@ -1,0 +1,86 @@
+// The software working format against the x87 unit on operands libFuzzer
+// chooses: each 21-byte record is an operation and two 80-bit operands, and
+// every result must have the unit's bits.
+#include "model/ArithmeticEnvironment.h"
+#include "model/SoftExtended.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kOperandBytes = 10;
+constexpr std::size_t kRecordBytes = 1 + 2 * kOperandBytes;
+
+tavrolin::SoftExtended Soft(const std::uint8_t* bytes) {
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, bytes, sizeof significand);
+    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
+    return tavrolin::SoftExtended::FromBits(signAndExponent, significand);
+}
+
+long double X87(tavrolin::SoftExtended value) {
+    long double result = 0;
+    const std::uint64_t significand = value.Significand();
+    const std::uint16_t signAndExponent = value.SignAndExponent();
+    std::memcpy(&result, &significand, sizeof significand);
+    std::memcpy(reinterpret_cast<unsigned char*>(&result) + 8, &signAndExponent,
+                sizeof signAndExponent);
+    return result;
+}
+
+void Expect(tavrolin::SoftExtended soft, long double x87) {
+    const tavrolin::SoftExtended unit = Soft(reinterpret_cast<const std::uint8_t*>(&x87));
+    if (soft.SignAndExponent() != unit.SignAndExponent() ||
+        soft.Significand() != unit.Significand()) {
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool environment = tavrolin::EstablishArithmeticEnvironment();
+    if (!environment) {
+        std::abort();
+    }
+    for (; size >= kRecordBytes; data += kRecordBytes, size -= kRecordBytes) {
+        const tavrolin::SoftExtended a = Soft(data + 1);
+        const tavrolin::SoftExtended b = Soft(data + 1 + kOperandBytes);
+        if (a.IsUnnormal() || b.IsUnnormal()) {
+            continue; // no operation makes these
+        }
+        const long double x = X87(a);
+        const long double y = X87(b);
+        switch (data[0] % 7) {
+        case 0:
+            Expect(a + b, x + y);
+            break;
+        case 1:
+            Expect(a - b, x - y);
+            break;
+        case 2:
+            Expect(a * b, x * y);
+            break;
+        case 3:
+            Expect(a / b, x / y);
+            break;
+        case 4:
+            Expect(a.NearestIntegral(), std::nearbyint(x));
+            break;
+        case 5:
+            Expect(a.Scaled(static_cast<int>(b.Significand() % 40000) - 20000),
+                   std::ldexp(x, static_cast<int>(b.Significand() % 40000) - 20000));
+            break;
+        default:
+            if ((a < b) != (x < y) || (a == b) != (x == y) || (a <= b) != (x <= y)) {
+                std::abort();
+            }
+            break;
+        }
+    }
+    return 0;
+}
