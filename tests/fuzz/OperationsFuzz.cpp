@@ -3,6 +3,7 @@
 // every result must have the unit's bits.
 #include "model/ArithmeticEnvironment.h"
 #include "model/SoftExtended.h"
+#include "support/X87Bits.h"
 
 #include <cmath>
 #include <cstdint>
@@ -22,18 +23,8 @@ tavrolin::SoftExtended Soft(const std::uint8_t* bytes) {
     return tavrolin::SoftExtended::FromBits(signAndExponent, significand);
 }
 
-long double X87(tavrolin::SoftExtended value) {
-    long double result = 0;
-    const std::uint64_t significand = value.Significand();
-    const std::uint16_t signAndExponent = value.SignAndExponent();
-    std::memcpy(&result, &significand, sizeof significand);
-    std::memcpy(reinterpret_cast<unsigned char*>(&result) + 8, &signAndExponent,
-                sizeof signAndExponent);
-    return result;
-}
-
 void Expect(tavrolin::SoftExtended soft, long double x87) {
-    const tavrolin::SoftExtended unit = Soft(reinterpret_cast<const std::uint8_t*>(&x87));
+    const tavrolin::SoftExtended unit = tavrolin::test::FromX87(x87);
     if (soft.SignAndExponent() != unit.SignAndExponent() ||
         soft.Significand() != unit.Significand()) {
         std::abort();
@@ -53,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (a.IsUnnormal() || b.IsUnnormal()) {
             continue; // no operation makes these
         }
-        const long double x = X87(a);
-        const long double y = X87(b);
+        const long double x = tavrolin::test::ToX87(a);
+        const long double y = tavrolin::test::ToX87(b);
         switch (data[0] % 7) {
         case 0:
             Expect(a + b, x + y);

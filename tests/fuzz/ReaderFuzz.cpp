@@ -4,13 +4,13 @@
 #include "model/ArithmeticEnvironment.h"
 #include "model/ArithmeticError.h"
 #include "model/SixByteReal.h"
+#include "support/X87Bits.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -25,13 +25,10 @@ bool SameBits(tavrolin::Working value, long double expected) {
     if constexpr (std::numeric_limits<long double>::digits != 64) {
         return true; // another format: nothing to compare with
     }
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &expected, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&expected) + 8,
-                sizeof signAndExponent);
+    const tavrolin::SoftExtended unit = tavrolin::test::FromX87(expected);
     const tavrolin::WorkingBits bits = tavrolin::BitsOf(value);
-    return (bits.Significand == significand && bits.SignAndExponent == signAndExponent) ||
+    return (bits.Significand == unit.Significand() &&
+            bits.SignAndExponent == unit.SignAndExponent()) ||
            (expected == 0 && value == tavrolin::Working{});
 }
 

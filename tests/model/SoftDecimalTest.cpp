@@ -2,10 +2,11 @@
 // C++ library's conversions of x87 long doubles, which glibc rounds exactly.
 #include "model/SoftDecimal.h"
 
+#include "support/X87Bits.h"
+
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -14,24 +15,8 @@
 namespace tavrolin {
 namespace {
 
-SoftExtended FromX87(long double value) {
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &value, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8,
-                sizeof signAndExponent);
-    return SoftExtended::FromBits(signAndExponent, significand);
-}
-
-long double ToX87(SoftExtended value) {
-    long double result = 0;
-    const std::uint64_t significand = value.Significand();
-    const std::uint16_t signAndExponent = value.SignAndExponent();
-    std::memcpy(&result, &significand, sizeof significand);
-    std::memcpy(reinterpret_cast<unsigned char*>(&result) + 8, &signAndExponent,
-                sizeof signAndExponent);
-    return result;
-}
+using test::FromX87;
+using test::ToX87;
 
 std::string X87Text(long double value, std::chars_format format, int precision) {
     std::array<char, 6000> buffer{};

@@ -4,6 +4,7 @@
 #include "model/SixByteReal.h"
 #include "sim/SimArguments.h"
 #include "sim/Sweep.h"
+#include "support/ByteText.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -193,14 +194,7 @@ protected:
     }
 
     // Six stored bytes, as --bytes prints them, loaded into the working format.
-    static Working Loaded(const std::string& hex) {
-        SixByteReal stored;
-        for (std::size_t i = 0; i < stored.Bytes.size(); ++i) {
-            stored.Bytes[i] =
-                static_cast<std::uint8_t>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
-        }
-        return LoadSixByteReal(stored);
-    }
+    static Working Loaded(const std::string& hex) { return LoadSixByteReal(test::FromHex(hex)); }
 };
 
 TEST_F(SweepTest, RowsAreTheLastRowsOfSingleRuns) {

@@ -27,8 +27,8 @@ inline SoftExtended ToWorkingAs(long double value, const SoftExtended* /*type*/)
         return {};
     }
     if (std::isnan(value) || std::isinf(value)) {
-        const SoftExtended infinity = SoftExtended::FromBits(0x7FFF, std::uint64_t{1} << 63);
-        return std::isnan(value) ? infinity - infinity : (value < 0 ? -infinity : infinity);
+        const SoftExtended infinity = SoftExtended::Infinity();
+        return std::isnan(value) ? infinity - infinity : SoftExtended::Infinity(value < 0);
     }
     int exponent = 0;
     const long double scaled = std::ldexp(std::frexp(value, &exponent), 64);
