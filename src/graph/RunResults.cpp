@@ -9,7 +9,6 @@
 #include "toolkit/WholeFile.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -115,11 +114,7 @@ void RunResults::SaveDataAs() {
 }
 
 QByteArray RunResults::PictureAsPng() const {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    DrawFinishedPlot(entered_, width_, ratio_).Picture.save(&buffer, "PNG");
-    return png;
+    return PngBytes(DrawFinishedPlot(entered_, width_, ratio_).Picture);
 }
 
 QString RunResults::AskForFile(const QString& title, const QString& suffix, const QString& filter,

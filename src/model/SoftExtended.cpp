@@ -47,10 +47,6 @@ SoftExtended Signed(bool negative, std::uint16_t biased, std::uint64_t significa
                                   significand);
 }
 
-SoftExtended Infinity(bool negative) {
-    return Signed(negative, kMaxBiased, kLeadingBit);
-}
-
 SoftExtended Zero(bool negative) {
     return Signed(negative, 0, 0);
 }
@@ -83,7 +79,7 @@ SoftExtended RoundAndPack(bool negative, int exponent, Wide significand, bool* i
         if (inexact != nullptr) {
             *inexact = true;
         }
-        return Infinity(negative);
+        return SoftExtended::Infinity(negative);
     }
     if (biased <= 0) {
         significand = ShiftRightJamming(significand, 1 - biased);
@@ -101,7 +97,7 @@ SoftExtended RoundAndPack(bool negative, int exponent, Wide significand, bool* i
         if (kept == 0) { // carried out of the top bit
             kept = kLeadingBit;
             if (++biased >= kMaxBiased) {
-                return Infinity(negative);
+                return SoftExtended::Infinity(negative);
             }
         }
     }
@@ -138,10 +134,6 @@ SoftExtended PropagateNaN(SoftExtended a, SoftExtended b) {
     return Quieted(bRest > aRest ? b : a);
 }
 
-bool IsUnsupported(SoftExtended value) {
-    return value.IsUnnormal();
-}
-
 // A "pseudo-denormal" (exponent field zero, leading bit set) is read by the
 // x87 unit as the normal number it equals, and given back in that form.
 SoftExtended Canonical(SoftExtended value) {
@@ -161,7 +153,7 @@ SoftExtended Add(SoftExtended a, SoftExtended b, bool negateB) {
     if (negateB) {
         b = -b;
     }
-    if (IsUnsupported(a) || IsUnsupported(b)) {
+    if (a.IsUnnormal() || b.IsUnnormal()) {
         return kIndefinite;
     }
     if (a.IsInfinite() || b.IsInfinite()) {
@@ -217,8 +209,8 @@ SoftExtended SoftExtended::Scaled(int power) const {
     if (IsNaN()) {
         return Quieted(*this);
     }
-    if (IsInfinite() || IsZero() || IsUnsupported(*this)) {
-        return IsUnsupported(*this) ? kIndefinite : *this;
+    if (IsInfinite() || IsZero() || IsUnnormal()) {
+        return IsUnnormal() ? kIndefinite : *this;
     }
     constexpr int kBeyondRange = 1 << 20; // further than any result can go
     power = std::clamp(power, -kBeyondRange, kBeyondRange);
@@ -230,8 +222,8 @@ SoftExtended SoftExtended::NearestIntegral() const {
     if (IsNaN()) {
         return Quieted(*this);
     }
-    if (IsInfinite() || IsZero() || IsUnsupported(*this)) {
-        return IsUnsupported(*this) ? kIndefinite : *this;
+    if (IsInfinite() || IsZero() || IsUnnormal()) {
+        return IsUnnormal() ? kIndefinite : *this;
     }
     const Unpacked u = Unpack(*this);
     if (u.Exponent >= 63) {
@@ -256,7 +248,7 @@ SoftExtended SoftExtended::NearestIntegral() const {
 
 std::int64_t SoftExtended::ToInteger() const {
     constexpr std::int64_t kIndefiniteInteger = INT64_MIN;
-    if (IsNaN() || IsInfinite() || IsUnsupported(*this)) {
+    if (IsNaN() || IsInfinite() || IsUnnormal()) {
         return kIndefiniteInteger;
     }
     if (IsZero()) {
@@ -286,11 +278,11 @@ SoftExtended operator*(SoftExtended a, SoftExtended b) {
     if (a.IsNaN() || b.IsNaN()) {
         return PropagateNaN(a, b);
     }
-    if (IsUnsupported(a) || IsUnsupported(b)) {
+    if (a.IsUnnormal() || b.IsUnnormal()) {
         return kIndefinite;
     }
     if (a.IsInfinite() || b.IsInfinite()) {
-        return a.IsZero() || b.IsZero() ? kIndefinite : Infinity(negative);
+        return a.IsZero() || b.IsZero() ? kIndefinite : SoftExtended::Infinity(negative);
     }
     if (a.IsZero() || b.IsZero()) {
         return Zero(negative);
@@ -306,17 +298,17 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
     if (a.IsNaN() || b.IsNaN()) {
         return PropagateNaN(a, b);
     }
-    if (IsUnsupported(a) || IsUnsupported(b)) {
+    if (a.IsUnnormal() || b.IsUnnormal()) {
         return kIndefinite;
     }
     if (a.IsInfinite()) {
-        return b.IsInfinite() ? kIndefinite : Infinity(negative);
+        return b.IsInfinite() ? kIndefinite : SoftExtended::Infinity(negative);
     }
     if (b.IsInfinite()) {
         return Zero(negative);
     }
     if (b.IsZero()) {
-        return a.IsZero() ? kIndefinite : Infinity(negative);
+        return a.IsZero() ? kIndefinite : SoftExtended::Infinity(negative);
     }
     if (a.IsZero()) {
         return Zero(negative);

@@ -28,6 +28,10 @@ public:
     }
     static SoftExtended FromInteger(std::int64_t value);
 
+    static constexpr SoftExtended Infinity(bool negative = false) {
+        return FromBits(negative ? 0xFFFF : 0x7FFF, std::uint64_t{1} << 63);
+    }
+
     // A long double that has at most 64 significant bits (a hexadecimal
     // literal such as 0xA4A8C154C985F06Fp-69L), taken exactly, whatever
     // format long double has here; anything else fails to compile as a

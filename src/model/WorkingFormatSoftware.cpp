@@ -17,7 +17,7 @@ bool IsInfinite(SoftExtended value) {
 }
 
 SoftExtended Infinity() {
-    return SoftExtended::FromBits(0x7FFF, std::uint64_t{1} << 63);
+    return SoftExtended::Infinity();
 }
 
 SoftExtended FromInteger(std::int64_t value) {

@@ -5,6 +5,7 @@
 #include "plot/Animation.h"
 #include "plot/PlotState.h"
 
+#include <QBuffer>
 #include <QLocale>
 
 namespace tavrolin {
@@ -25,6 +26,14 @@ FinishedPlot DrawFinishedPlot(TReactionState entered, int width, double ratio) {
     TPlotState plot;
     RunGraph(host, 0, frame, entered, plot);
     return {host.Picture(), host.Overflowed()};
+}
+
+QByteArray PngBytes(const QImage& picture) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
 }
 
 } // namespace tavrolin

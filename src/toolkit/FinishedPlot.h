@@ -2,6 +2,7 @@
 
 #include "model/Reaction.h"
 
+#include <QByteArray>
 #include <QImage>
 
 namespace tavrolin {
@@ -18,5 +19,9 @@ struct FinishedPlot {
 // pixels each. Needs a QGuiApplication, for the fonts. The graph window and
 // tavrolin-sim both save what this draws.
 FinishedPlot DrawFinishedPlot(TReactionState entered, int width, double ratio);
+
+// The picture as a PNG file's bytes, encoded in memory: writing them is left
+// to a whole-file write, whose error then tells why a save failed.
+QByteArray PngBytes(const QImage& picture);
 
 } // namespace tavrolin

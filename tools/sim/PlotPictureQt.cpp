@@ -3,7 +3,6 @@
 #include "toolkit/QuietSession.h"
 #include "toolkit/WholeFile.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <array>
@@ -45,13 +44,7 @@ PictureResult WritePlotPicture(TReactionState& reaction, int width, double scale
     }
     const auto application = EnsureApplication();
     const FinishedPlot plot = DrawFinishedPlot(reaction, width, scale);
-    // Encoded in memory first, so a failing disk is told by the file's own
-    // error rather than by the encoder.
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    plot.Picture.save(&buffer, "PNG");
-    if (const auto reason = WriteWholeFile(name, png)) {
+    if (const auto reason = WriteWholeFile(name, PngBytes(plot.Picture))) {
         return {PictureOutcome::WriteFailed, reason->toStdString()};
     }
     return {plot.Overflowed ? PictureOutcome::PlotOverflow : PictureOutcome::Finished, {}};
