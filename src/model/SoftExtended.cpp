@@ -144,7 +144,7 @@ SoftExtended Canonical(SoftExtended value) {
     return value;
 }
 
-SoftExtended Add(SoftExtended a, SoftExtended b, bool negateB) {
+SoftExtended AddInFull(SoftExtended a, SoftExtended b, bool negateB) {
     a = Canonical(a);
     b = Canonical(b);
     if (a.IsNaN() || b.IsNaN()) {
@@ -265,15 +265,15 @@ std::int64_t SoftExtended::ToInteger() const {
     return u.Negative ? -magnitude : magnitude;
 }
 
-SoftExtended operator+(SoftExtended a, SoftExtended b) {
-    return Add(a, b, false);
+SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b) {
+    return AddInFull(a, b, false);
 }
 
-SoftExtended operator-(SoftExtended a, SoftExtended b) {
-    return Add(a, b, true);
+SoftExtended SoftExtended::Subtract(SoftExtended a, SoftExtended b) {
+    return AddInFull(a, b, true);
 }
 
-SoftExtended operator*(SoftExtended a, SoftExtended b) {
+SoftExtended SoftExtended::Multiply(SoftExtended a, SoftExtended b) {
     const bool negative = a.IsNegative() != b.IsNegative();
     if (a.IsNaN() || b.IsNaN()) {
         return PropagateNaN(a, b);

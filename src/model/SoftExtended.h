@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <utility>
 
 namespace tavrolin {
 
@@ -93,9 +95,21 @@ public:
     // the lowest 64-bit integer.
     [[nodiscard]] std::int64_t ToInteger() const;
 
-    friend SoftExtended operator+(SoftExtended a, SoftExtended b);
-    friend SoftExtended operator-(SoftExtended a, SoftExtended b);
-    friend SoftExtended operator*(SoftExtended a, SoftExtended b);
+    // Normal operands with a normal result take the inline paths; every
+    // other case, and any result that leaves the normal range, is worked out
+    // again in full out of line.
+    [[gnu::always_inline]] friend SoftExtended operator+(SoftExtended a, SoftExtended b) {
+        SoftExtended sum;
+        return AddNormals(a, b, sum) ? sum : Add(a, b);
+    }
+    [[gnu::always_inline]] friend SoftExtended operator-(SoftExtended a, SoftExtended b) {
+        SoftExtended difference;
+        return AddNormals(a, -b, difference) ? difference : Subtract(a, b);
+    }
+    [[gnu::always_inline]] friend SoftExtended operator*(SoftExtended a, SoftExtended b) {
+        SoftExtended product;
+        return MultiplyNormals(a, b, product) ? product : Multiply(a, b);
+    }
     friend SoftExtended operator/(SoftExtended a, SoftExtended b);
     friend constexpr SoftExtended operator-(SoftExtended a) {
         return FromBits(static_cast<std::uint16_t>(a.signAndExponent_ ^ 0x8000u), a.significand_);
@@ -117,6 +131,121 @@ public:
     }
 
 private:
+    __extension__ using Wide = unsigned __int128; // GCC and clang, on every 64-bit target
+    static constexpr int kBias = 16383;
+    static constexpr std::uint16_t kSignBit = 0x8000;
+    static constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
+
+    // Exponent field 1 ... 0x7FFE and the leading bit set: not zero, denormal,
+    // infinite, NaN or unnormal.
+    [[nodiscard]] constexpr bool IsNormal() const {
+        return static_cast<unsigned>(BiasedExponent() - 1) < 0x7FFEu &&
+               (significand_ & kLeadingBit) != 0;
+    }
+
+    // significand x 2^(biased - kBias - 127), its bit 127 set, rounded to
+    // nearest, ties to even, on 64 bits. False, leaving result alone, when
+    // the rounded value is not a normal number.
+    // kept x 2^(biased - kBias - 63), kept's leading bit set, plus below / 2^64
+    // of its last place, rounded to nearest, ties to even. False, leaving
+    // result alone, when the rounded value is not a normal number.
+    [[gnu::always_inline]] static bool RoundNormal(std::uint16_t sign, int biased,
+                                                   std::uint64_t kept, std::uint64_t below,
+                                                   SoftExtended& result) {
+        if (below > kLeadingBit || (below == kLeadingBit && (kept & 1) != 0)) {
+            if (++kept == 0) { // carried out of the top bit
+                kept = kLeadingBit;
+                ++biased;
+            }
+        }
+        if (static_cast<unsigned>(biased - 1) >= 0x7FFEu) {
+            return false;
+        }
+        result = FromBits(static_cast<std::uint16_t>(sign | biased), kept);
+        return true;
+    }
+
+    [[gnu::always_inline]] static bool MultiplyNormals(SoftExtended a, SoftExtended b,
+                                                       SoftExtended& product) {
+        if (!a.IsNormal() || !b.IsNormal()) {
+            return false;
+        }
+        // Two significands in [2^63, 2^64) give a product in [2^126, 2^128).
+        const Wide full = Wide{a.significand_} * b.significand_;
+        auto kept = static_cast<std::uint64_t>(full >> 64);
+        auto below = static_cast<std::uint64_t>(full);
+        int biased = a.BiasedExponent() + b.BiasedExponent() - kBias + 1;
+        if ((kept & kLeadingBit) == 0) {
+            kept = (kept << 1) | (below >> 63);
+            below <<= 1;
+            --biased;
+        }
+        const auto sign =
+            static_cast<std::uint16_t>((a.signAndExponent_ ^ b.signAndExponent_) & kSignBit);
+        return RoundNormal(sign, biased, kept, below, product);
+    }
+
+    [[gnu::always_inline]] static bool AddNormals(SoftExtended a, SoftExtended b,
+                                                  SoftExtended& sum) {
+        if (!a.IsNormal() || !b.IsNormal()) {
+            return false;
+        }
+        if (b.BiasedExponent() > a.BiasedExponent() ||
+            (b.BiasedExponent() == a.BiasedExponent() && b.significand_ > a.significand_)) {
+            std::swap(a, b);
+        }
+        // b's significand in a's places: the whole part, and 64 bits below
+        // whose lowest also stands for anything shifted out further.
+        const int distance = a.BiasedExponent() - b.BiasedExponent();
+        std::uint64_t whole = b.significand_;
+        std::uint64_t extra = 0;
+        if (distance >= 64) {
+            whole = 0;
+            extra = distance == 64   ? b.significand_
+                    : distance < 128 ? (b.significand_ >> (distance - 64)) |
+                                           ((b.significand_ << (128 - distance)) != 0 ? 1 : 0)
+                                     : 1;
+        } else if (distance > 0) {
+            whole = b.significand_ >> distance;
+            extra = b.significand_ << (64 - distance);
+        }
+        int biased = a.BiasedExponent();
+        std::uint64_t kept = 0;
+        std::uint64_t below = 0;
+        if (((a.signAndExponent_ ^ b.signAndExponent_) & kSignBit) == 0) {
+            kept = a.significand_ + whole;
+            below = extra;
+            if (kept < whole) { // carried: one place more, the carry as leading bit
+                below = (below >> 1) | (below & 1) | (kept << 63);
+                kept = (kept >> 1) | kLeadingBit;
+                ++biased;
+            }
+        } else {
+            below = 0 - extra;
+            kept = a.significand_ - whole - (extra != 0 ? 1 : 0);
+            if (kept == 0) {
+                if (below == 0) {
+                    sum = {}; // x - x is +0 when rounding to nearest
+                    return true;
+                }
+                kept = below; // only when nothing was shifted out: exact
+                below = 0;
+                biased -= 64;
+            }
+            const int shift = std::countl_zero(kept);
+            kept = (kept << shift) | ((below >> 1) >> (63 - shift));
+            below <<= shift;
+            biased -= shift;
+        }
+        return RoundNormal(static_cast<std::uint16_t>(a.signAndExponent_ & kSignBit), biased, kept,
+                           below, sum);
+    }
+
+    // Every case, in full.
+    static SoftExtended Add(SoftExtended a, SoftExtended b);
+    static SoftExtended Subtract(SoftExtended a, SoftExtended b);
+    static SoftExtended Multiply(SoftExtended a, SoftExtended b);
+
     // -1, 0 or 1 as a is below, equal to or above b; 2 when unordered.
     static int Compare(SoftExtended a, SoftExtended b);
 

@@ -1,33 +1,29 @@
 #pragma once
 
-#include "SoftExtended.h"
-
-#include <cstdint>
-#include <limits>
-#include <string>
-#include <string_view>
-
 // Every real computation of the model runs in the double-extended format:
 // 64-bit significand, 15-bit exponent, rounded to nearest with ties to even.
 // The stored results are fixed to the bit. A build computes either on the
 // x87 unit, where long double is that format, or in integer arithmetic
-// (SoftExtended) anywhere else; both give the same bits.
+// (SoftExtended) anywhere else; both give the same bits. Each format's
+// header names the type Working and gives the small inline operations on
+// its layout.
+#if defined(TAVROLIN_WORKING_FORMAT_SOFTWARE)
+#include "WorkingFormatSoftware.h"
+#else
+#include "WorkingFormatX87.h"
+#endif
+
+#include "SoftExtended.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #if defined(__FAST_MATH__)
 #error "Reassociating floating-point optimisations change the stored results; build without them"
 #endif
 
 namespace tavrolin {
-
-#if defined(TAVROLIN_WORKING_FORMAT_SOFTWARE)
-using Working = SoftExtended;
-#else
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must be the 80-bit double-extended format; "
-              "build with -DTAVROLIN_WORKING_FORMAT=software");
-static_assert(std::numeric_limits<long double>::max_exponent == 16384,
-              "long double must have the 15-bit double-extended exponent");
-using Working = long double;
-#endif
 
 // "x87" or "software": what this build computes with.
 std::string_view WorkingFormatName();
@@ -46,8 +42,6 @@ constexpr Working Exact(long double literal) {
     return ExactAs(literal, static_cast<const Working*>(nullptr));
 }
 
-bool IsNaN(Working value);
-bool IsInfinite(Working value);
 Working Infinity();
 Working FromInteger(std::int64_t value);
 // value x 2^power (ldexp).
@@ -56,17 +50,6 @@ Working Scaled(Working value, int power);
 Working NearestIntegral(Working value);
 // An integral value as a 64-bit integer (llrint); out of range: the lowest.
 std::int64_t ToInteger(Working value);
-
-// The x87 layout of a value: significand with its leading bit, then sign
-// and biased exponent.
-struct WorkingBits {
-    std::uint64_t Significand = 0;
-    std::uint16_t SignAndExponent = 0;
-};
-WorkingBits BitsOf(Working value);
-// sign x significand40 x 2^(exponent - 129 - 39), exact: the six-byte
-// format's fields (significand40 with its leading bit, exponent 1 to 255).
-Working FromStoredFields(bool negative, int exponent, std::uint64_t significand40);
 
 struct WorkingReading {
     Working Value{};

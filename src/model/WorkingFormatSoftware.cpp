@@ -8,14 +8,6 @@ std::string_view WorkingFormatName() {
     return "software";
 }
 
-bool IsNaN(SoftExtended value) {
-    return value.IsNaN() || value.IsUnnormal();
-}
-
-bool IsInfinite(SoftExtended value) {
-    return value.IsInfinite();
-}
-
 SoftExtended Infinity() {
     return SoftExtended::Infinity();
 }
@@ -34,17 +26,6 @@ SoftExtended NearestIntegral(SoftExtended value) {
 
 std::int64_t ToInteger(SoftExtended value) {
     return value.ToInteger();
-}
-
-WorkingBits BitsOf(SoftExtended value) {
-    return {value.Significand(), value.SignAndExponent()};
-}
-
-SoftExtended FromStoredFields(bool negative, int exponent, std::uint64_t significand40) {
-    // The six-byte bias is 129 and the working one 16383.
-    const auto biased = static_cast<std::uint16_t>(exponent - 129 + 16383);
-    return SoftExtended::FromBits(static_cast<std::uint16_t>(biased | (negative ? 0x8000 : 0)),
-                                  significand40 << 24);
 }
 
 WorkingReading ReadWorkingDecimal(std::string_view digits, std::int64_t exponent10) {

@@ -3,31 +3,13 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
+#include <limits>
 #include <string>
 #include <system_error>
 
 // The working format on the x87 unit: long double and the C++ library.
 namespace tavrolin {
 namespace {
-
-// kUnitInLastPlace[e] = 2^(e - 129 - 39): the weight of the lowest fraction
-// bit for stored exponent e. Building the value arithmetically rather than
-// from bytes keeps the x87 load on the fast path.
-constexpr std::array<long double, 256> MakeUnitsInLastPlace() {
-    std::array<long double, 256> units{};
-    long double unit = 1.0L;
-    for (int i = 0; i < 168; ++i) {
-        unit /= 2;
-    }
-    for (auto& entry : units) {
-        entry = unit;
-        unit *= 2;
-    }
-    return units;
-}
-
-constexpr std::array<long double, 256> kUnitInLastPlace = MakeUnitsInLastPlace();
 
 std::string Text(long double value, std::chars_format format, int precision) {
     std::array<char, 6000> buffer{};
@@ -40,14 +22,6 @@ std::string Text(long double value, std::chars_format format, int precision) {
 
 std::string_view WorkingFormatName() {
     return "x87";
-}
-
-bool IsNaN(long double value) {
-    return std::isnan(value);
-}
-
-bool IsInfinite(long double value) {
-    return std::isinf(value);
 }
 
 long double Infinity() {
@@ -69,23 +43,6 @@ long double NearestIntegral(long double value) {
 
 std::int64_t ToInteger(long double value) {
     return std::llrint(value);
-}
-
-WorkingBits BitsOf(long double value) {
-    WorkingBits bits;
-    std::memcpy(&bits.Significand, &value, sizeof bits.Significand);
-    std::memcpy(&bits.SignAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8,
-                sizeof bits.SignAndExponent);
-    return bits;
-}
-
-long double FromStoredFields(bool negative, int exponent, std::uint64_t significand40) {
-    // Both the 40-bit integer and the power of two are exact in the working
-    // format, so their product is too.
-    const long double magnitude =
-        static_cast<long double>(static_cast<std::int64_t>(significand40)) *
-        kUnitInLastPlace[static_cast<std::size_t>(exponent)];
-    return negative ? -magnitude : magnitude;
 }
 
 WorkingReading ReadWorkingDecimal(std::string_view digits, std::int64_t exponent10) {
