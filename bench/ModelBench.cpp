@@ -1,54 +1,56 @@
-#include "model/ArithmeticEnvironment.h"
-#include "model/Reaction.h"
-
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+// The benchmarks come from one object file per working format. Besides the
+// usual table, this prints each software figure as a fraction of the x87
+// one, when both formats were built.
 namespace {
 
-using tavrolin::Exact;
-using tavrolin::LoadSixByteReal;
-using tavrolin::SixByteReal;
-using tavrolin::StoreSixByteReal;
-using tavrolin::TReactionState;
-
-// InitReaction and all 1200 steps at 350 C from 1/1/0: the model's share of one run.
-void BM_FullRun(benchmark::State& bench) {
-    TReactionState state;
-    StoreSixByteReal(state.H2Initial, Exact(1.0L));
-    StoreSixByteReal(state.I2Initial, Exact(1.0L));
-    StoreSixByteReal(state.HIInitial, Exact(0.0L));
-    StoreSixByteReal(state.TempKelvin, Exact(623.0L));
-    for (auto _ : bench) {
-        tavrolin::InitReaction(state);
-        for (int step = 0; step < 1200; ++step) {
-            benchmark::DoNotOptimize(tavrolin::StepReaction(state));
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            }
         }
-        benchmark::DoNotOptimize(state);
     }
-}
-BENCHMARK(BM_FullRun)->Unit(benchmark::kMicrosecond);
 
-void BM_StoreLoadRoundTrip(benchmark::State& bench) {
-    SixByteReal stored;
-    // 0.1 and 1.0000001, each rounded to 64 bits.
-    tavrolin::Working value = Exact(0xC.CCCCCCCCCCCCCCDp-7L);
-    const tavrolin::Working factor = Exact(0x8.00000D6BF94D5E5p-3L);
-    for (auto _ : bench) {
-        StoreSixByteReal(stored, value);
-        value = LoadSixByteReal(stored) * factor;
-        benchmark::DoNotOptimize(value);
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const std::string x87Suffix = "/x87";
+        for (const auto& [name, x87Time] : times_) {
+            if (name.size() <= x87Suffix.size() ||
+                name.compare(name.size() - x87Suffix.size(), x87Suffix.size(), x87Suffix) != 0) {
+                continue;
+            }
+            const std::string base = name.substr(0, name.size() - x87Suffix.size());
+            const auto software = times_.find(base + "/software");
+            if (software != times_.end() && x87Time > 0) {
+                std::printf("%s: software takes %.2f of the x87 time\n", base.c_str(),
+                            software->second / x87Time);
+            }
+        }
     }
-}
-BENCHMARK(BM_StoreLoadRoundTrip);
+
+private:
+    std::map<std::string, double> times_;
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!tavrolin::EstablishArithmeticEnvironment()) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }
