@@ -3,7 +3,7 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
-SOFTWARE_BUILD ?= build-software
+X87_BUILD ?= build-x87
 AARCH64_BUILD ?= build-aarch64
 QEMU_AARCH64 ?= qemu-aarch64 -L /usr/aarch64-linux-gnu
 FUZZ_SECONDS ?= 60
@@ -42,8 +42,9 @@ sanitize: deps
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	    ctest --test-dir $(SANITIZE_BUILD) --output-on-failure
 
-# libFuzzer on the entry reader for FUZZ_SECONDS, from the seed corpus, then on
-# the software working format against the x87 unit.
+# libFuzzer on the entry reader for FUZZ_SECONDS, from the seed corpus (its
+# readings checked against the C++ library's x87 ones), then on the software
+# working format's operations against the x87 unit.
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTAVROLIN_FUZZ=ON \
 	    -DTAVROLIN_GUI=OFF -DBUILD_TESTING=ON -DTAVROLIN_BENCH=OFF -DTAVROLIN_SANITIZE=ON
@@ -54,23 +55,25 @@ fuzz: deps
 	$(FUZZ_BUILD)/tests/fuzz/operations_fuzz -max_total_time=$(OPERATIONS_FUZZ_SECONDS) \
 	    -print_final_stats=1
 
-# The programs with the working format in integer arithmetic, against the
-# normal build's x87 ones: the same bytes, messages and pictures.
+# The same programs computing on the x87 unit, with their tests, against the
+# normal build's integer arithmetic: the same bytes, messages and pictures.
 formats: build-all
-	cmake -S . -B $(SOFTWARE_BUILD) -G Ninja -DTAVROLIN_WORKING_FORMAT=software $(CMAKE_FLAGS)
-	cmake --build $(SOFTWARE_BUILD) --target programs
-	tests/formats/compare_formats.sh $(BUILD)/tools/tavrolin-sim \
-	    $(SOFTWARE_BUILD)/tools/tavrolin-sim pictures
+	cmake -S . -B $(X87_BUILD) -G Ninja -DTAVROLIN_WORKING_FORMAT=x87 -DBUILD_TESTING=ON \
+	    -DTAVROLIN_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(X87_BUILD)
+	ctest --test-dir $(X87_BUILD) --output-on-failure
+	tests/formats/compare_formats.sh $(X87_BUILD)/tools/tavrolin-sim \
+	    $(BUILD)/tools/tavrolin-sim pictures
 
-# The Qt-free part cross-built for 64-bit ARM (software working format): its
-# tests under qemu, and its companion against this machine's x87 one.
-aarch64: build-all
+# The Qt-free part cross-built for 64-bit ARM: its tests under qemu, and its
+# companion against this machine's x87 one.
+aarch64: formats
 	cmake -S . -B $(AARCH64_BUILD) -G Ninja \
 	    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake \
 	    -DTAVROLIN_GUI=OFF -DBUILD_TESTING=ON -DTAVROLIN_BENCH=OFF
 	cmake --build $(AARCH64_BUILD)
 	ctest --test-dir $(AARCH64_BUILD) --output-on-failure -E '^sim_cli$$'
-	tests/formats/compare_formats.sh $(BUILD)/tools/tavrolin-sim \
+	tests/formats/compare_formats.sh $(X87_BUILD)/tools/tavrolin-sim \
 	    "$(QEMU_AARCH64) $(AARCH64_BUILD)/tools/tavrolin-sim"
 
 # Fuzzing first, so the run closes on the test summary of the normal build.
@@ -86,4 +89,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(SOFTWARE_BUILD) $(AARCH64_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(X87_BUILD) $(AARCH64_BUILD)

@@ -2,7 +2,6 @@
 #include "model/Reaction.h"
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 // Built once per working format, each in its own namespace, so that one run

@@ -23,10 +23,10 @@ void BM_DrawFullRun(benchmark::State& bench) {
     for (auto _ : bench) {
         bench.PauseTiming();
         TReactionState reaction;
-        StoreSixByteReal(reaction.H2Initial, 1.0L);
-        StoreSixByteReal(reaction.I2Initial, 1.0L);
-        StoreSixByteReal(reaction.HIInitial, 0.0L);
-        StoreSixByteReal(reaction.TempKelvin, 623.0L);
+        StoreSixByteReal(reaction.H2Initial, Exact(1.0L));
+        StoreSixByteReal(reaction.I2Initial, Exact(1.0L));
+        StoreSixByteReal(reaction.HIInitial, Exact(0.0L));
+        StoreSixByteReal(reaction.TempKelvin, Exact(623.0L));
         TPlotState plot;
         ImageRunHost host(1920, 1080);
         bench.ResumeTiming();

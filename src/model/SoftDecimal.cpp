@@ -1,6 +1,7 @@
 #include "SoftDecimal.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -51,10 +52,11 @@ public:
         Trim();
     }
 
-    // Divides in place and returns the remainder.
-    std::uint32_t DivideSmall(std::uint32_t divisor) {
+    // Divides in place and returns the remainder. A template, so that each
+    // divisor is a constant the compiler turns into a multiplication.
+    template <std::uint32_t divisor> std::uint32_t DivideSmall() {
         std::uint64_t remainder = 0;
-        std::for_each(limbs_.rbegin(), limbs_.rend(), [&remainder, divisor](std::uint32_t& limb) {
+        std::for_each(limbs_.rbegin(), limbs_.rend(), [&remainder](std::uint32_t& limb) {
             const std::uint64_t current = (remainder << 32) | limb;
             limb = static_cast<std::uint32_t>(current / divisor);
             remainder = current % divisor;
@@ -174,21 +176,24 @@ public:
     // Decimal digits, most significant first; "0" for zero.
     [[nodiscard]] std::string Decimal() const {
         BigInteger rest = *this;
-        std::string digits;
+        std::vector<std::uint32_t> chunks; // nine digits each, least significant first
         while (!rest.IsZero()) {
-            std::uint32_t chunk = rest.DivideSmall(1'000'000'000);
-            for (int i = 0; i < 9; ++i) {
-                digits.push_back(static_cast<char>('0' + chunk % 10));
+            chunks.push_back(rest.DivideSmall<1'000'000'000>());
+        }
+        if (chunks.empty()) {
+            return "0";
+        }
+        std::string digits = std::to_string(chunks.back());
+        // Then every lower chunk as nine digits, leading zeros included.
+        for (auto i = chunks.size() - 1; i-- > 0;) {
+            std::array<char, 9> group{};
+            std::uint32_t chunk = chunks[i];
+            for (auto place = group.size(); place-- > 0;) {
+                group[place] = static_cast<char>('0' + chunk % 10);
                 chunk /= 10;
             }
+            digits.append(group.data(), group.size());
         }
-        while (digits.size() > 1 && digits.back() == '0') {
-            digits.pop_back();
-        }
-        if (digits.empty()) {
-            digits = "0";
-        }
-        std::reverse(digits.begin(), digits.end());
         return digits;
     }
 

@@ -123,7 +123,8 @@ private slots:
         QCOMPARE(watcher.Seen.size(), 1);
         QCOMPARE(tavrolin::test::Hex(ReactionState.TempKelvin),
                  tavrolin::test::Hex(tavrolin::test::Stored(723.0L)));
-        QCOMPARE(tavrolin::LoadSixByteReal(ReactionState.I2Initial), 0.5L);
+        QCOMPARE(tavrolin::test::Hex(ReactionState.I2Initial),
+                 tavrolin::test::Hex(tavrolin::test::Stored(0.5L)));
     }
 
     void clickedRefusalSelectsTheWholeText() {
