@@ -143,9 +143,6 @@ private:
                (significand_ & kLeadingBit) != 0;
     }
 
-    // significand x 2^(biased - kBias - 127), its bit 127 set, rounded to
-    // nearest, ties to even, on 64 bits. False, leaving result alone, when
-    // the rounded value is not a normal number.
     // kept x 2^(biased - kBias - 63), kept's leading bit set, plus below / 2^64
     // of its last place, rounded to nearest, ties to even. False, leaving
     // result alone, when the rounded value is not a normal number.
@@ -228,7 +225,9 @@ private:
                     sum = {}; // x - x is +0 when rounding to nearest
                     return true;
                 }
-                kept = below; // only when nothing was shifted out: exact
+                // Cancelling a whole word takes a distance of 0 or 1,
+                // which leaves at most one bit below: all of it is kept.
+                kept = below;
                 below = 0;
                 biased -= 64;
             }

@@ -119,6 +119,53 @@ TEST(SoftExtended, EdgeOperandsGiveTheX87Bits) {
     EXPECT_EQ(differences.Failures(), 0) << "of " << differences.Checked();
 }
 
+// Pairs at the corners of the inline paths for normal operands, and where
+// those paths hand over to the full treatment. Each pair is checked in all
+// four operations, both ways round and with either sign.
+TEST(SoftExtended, InlinePathCornersGiveTheX87Bits) {
+    constexpr std::uint64_t kOnes = 0xFFFFFFFFFFFFFFFF;
+    constexpr std::uint64_t kOne = 0x8000000000000000;
+    struct Corner {
+        const char* Name;
+        std::uint16_t AExponent;
+        std::uint64_t ASignificand;
+        std::uint16_t BExponent;
+        std::uint64_t BSignificand;
+    };
+    const std::array<Corner, 15> corners{{
+        {"cancels a whole word at distance 1", 16383, kOne, 16382, kOnes},
+        {"cancels to zero at distance 0", 16383, 0xC000000000000001, 16383, 0xC000000000000001},
+        {"carries out of the word", 16383, kOnes, 16383, kOnes},
+        {"rounds up into the next power of two", 16383, kOnes, 16383 - 64, kOne},
+        {"tie at distance 64", 16383, 0x8000000000000001, 16383 - 64, kOne},
+        {"distance 64, not a tie", 16383, kOne, 16383 - 64, 0x8000000000000001},
+        {"distance 65, sticky below", 16383, kOne, 16383 - 65, 0xC000000000000001},
+        {"distance 127", 16383, kOne, 16383 - 127, kOnes},
+        {"distance 128", 16383, kOne, 16383 - 128, kOnes},
+        {"sum rounds to infinity", 0x7FFE, kOnes, 0x7FFE - 64, kOne},
+        {"product is the smallest normal", 8191, kOnes, 8192, kOnes},
+        {"product just below the smallest normal", 8191, kOnes, 8191, kOnes},
+        {"product in the top binade", 16383 + 8192, kOne, 16383 + 8191, kOnes},
+        {"product overflows", 16383 + 8192, kOnes, 16383 + 8192, kOnes},
+        {"difference falls below the smallest normal", 1, 0x8000000000000001, 1, kOne},
+    }};
+    Differences differences;
+    for (const Corner& corner : corners) {
+        SCOPED_TRACE(corner.Name);
+        for (const std::uint16_t signs : {0x0000, 0x8000}) {
+            const SoftExtended a = SoftExtended::FromBits(
+                static_cast<std::uint16_t>(corner.AExponent | signs), corner.ASignificand);
+            const SoftExtended b = SoftExtended::FromBits(corner.BExponent, corner.BSignificand);
+            for (const Operation& op : kOperations) {
+                differences.Check(op, a, b);
+                differences.Check(op, b, a);
+                differences.Check(op, a, -b);
+            }
+        }
+    }
+    EXPECT_EQ(differences.Failures(), 0) << "of " << differences.Checked();
+}
+
 // Random operands of several kinds, each aimed at a way rounding can go
 // wrong: nearby exponents (cancellation, alignment), sparse significands
 // (exact results and ties), and the full range (overflow, underflow,
