@@ -6,16 +6,18 @@
 
 // The benchmarks come from one object file per working format. Besides the
 // usual table, this prints each software figure as a fraction of the x87
-// one, when both formats were built.
+// one (of the medians, with repetitions), when both formats were built.
 namespace {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // With repetitions, the median stands for the benchmark.
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (!run.error_occurred &&
+                (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")) {
+                times_[run.run_name.str()] = run.GetAdjustedRealTime();
             }
         }
     }
