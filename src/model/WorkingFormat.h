@@ -28,17 +28,17 @@ namespace tavrolin {
 // "x87" or "software": what this build computes with.
 std::string_view WorkingFormatName();
 
-constexpr long double ExactAs(long double literal, const long double* /*type*/) {
+consteval long double ExactAs(long double literal, const long double* /*type*/) {
     return literal;
 }
-constexpr SoftExtended ExactAs(long double literal, const SoftExtended* /*type*/) {
+consteval SoftExtended ExactAs(long double literal, const SoftExtended* /*type*/) {
     return SoftExtended::FromExact(literal);
 }
 
 // A constant written as a literal of at most 64 significant bits (integers,
 // or hexadecimal literals such as 0xA.4A8C154C985F06Fp-9L for 0.0201): taken
 // exactly, so both builds start from the same bits.
-constexpr Working Exact(long double literal) {
+consteval Working Exact(long double literal) {
     return ExactAs(literal, static_cast<const Working*>(nullptr));
 }
 

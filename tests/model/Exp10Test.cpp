@@ -21,7 +21,8 @@ constexpr auto kExp10Rows = std::to_array<Exp10Row>({
 
 TEST(Exp10, IsCorrectlyRoundedAcrossAndBeyondTheModelsRange) {
     for (const Exp10Row& row : kExp10Rows) {
-        EXPECT_EQ(Exp10(Exact(row.X)), Exact(row.Expected)) << std::hexfloat << row.X;
+        EXPECT_EQ(Exp10(test::ToWorking(row.X)), test::ToWorking(row.Expected))
+            << std::hexfloat << row.X;
     }
 }
 
