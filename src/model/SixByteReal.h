@@ -30,12 +30,13 @@ inline std::uint64_t ReadSixBytes(const SixByteReal& stored) noexcept {
         std::memcpy(&low, b.data(), sizeof low);
         std::memcpy(&high, b.data() + sizeof low, sizeof high);
         return low | (std::uint64_t{high} << 32);
+    } else {
+        std::uint64_t value = 0;
+        for (auto i = b.size(); i-- > 0;) {
+            value = (value << 8) | b[i];
+        }
+        return value;
     }
-    std::uint64_t value = 0;
-    for (auto i = b.size(); i-- > 0;) {
-        value = (value << 8) | b[i];
-    }
-    return value;
 }
 
 inline void WriteSixBytes(SixByteReal& destination, std::uint64_t value) noexcept {
@@ -45,11 +46,11 @@ inline void WriteSixBytes(SixByteReal& destination, std::uint64_t value) noexcep
         const auto high = static_cast<std::uint16_t>(value >> 32);
         std::memcpy(b.data(), &low, sizeof low);
         std::memcpy(b.data() + sizeof low, &high, sizeof high);
-        return;
-    }
-    for (auto& byte : b) {
-        byte = static_cast<std::uint8_t>(value);
-        value >>= 8;
+    } else {
+        for (auto& byte : b) {
+            byte = static_cast<std::uint8_t>(value);
+            value >>= 8;
+        }
     }
 }
 

@@ -2,11 +2,11 @@
 
 // Every real computation of the model runs in the double-extended format:
 // 64-bit significand, 15-bit exponent, rounded to nearest with ties to even.
-// The stored results are fixed to the bit. A build computes either on the
-// x87 unit, where long double is that format, or in integer arithmetic
-// (SoftExtended) anywhere else; both give the same bits. Each format's
-// header names the type Working and gives the small inline operations on
-// its layout.
+// The stored results are fixed to the bit. A build computes either in
+// integer arithmetic (SoftExtended, the default), or on the x87 unit where
+// long double is that format; both give the same bits. Each format's header
+// names the type Working and gives the small inline operations on its
+// layout.
 #if defined(TAVROLIN_WORKING_FORMAT_SOFTWARE)
 #include "WorkingFormatSoftware.h"
 #else
