@@ -136,11 +136,12 @@ private:
     static constexpr std::uint16_t kSignBit = 0x8000;
     static constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
 
-    // Exponent field 1 ... 0x7FFE and the leading bit set: not zero, denormal,
-    // infinite, NaN or unnormal.
-    [[nodiscard]] constexpr bool IsNormal() const {
-        return static_cast<unsigned>(BiasedExponent() - 1) < 0x7FFEu &&
-               (significand_ & kLeadingBit) != 0;
+    // Both with an exponent field of 1 ... 0x7FFE and the leading bit set:
+    // neither zero, denormal, infinite, NaN nor unnormal.
+    static constexpr bool BothNormal(SoftExtended a, SoftExtended b) {
+        return static_cast<unsigned>(a.BiasedExponent() - 1) < 0x7FFEu &&
+               static_cast<unsigned>(b.BiasedExponent() - 1) < 0x7FFEu &&
+               (a.significand_ & b.significand_ & kLeadingBit) != 0;
     }
 
     // kept x 2^(biased - kBias - 63), kept's leading bit set, plus below / 2^64
@@ -164,7 +165,7 @@ private:
 
     [[gnu::always_inline]] static bool MultiplyNormals(SoftExtended a, SoftExtended b,
                                                        SoftExtended& product) {
-        if (!a.IsNormal() || !b.IsNormal()) {
+        if (!BothNormal(a, b)) {
             return false;
         }
         // Two significands in [2^63, 2^64) give a product in [2^126, 2^128).
@@ -184,7 +185,7 @@ private:
 
     [[gnu::always_inline]] static bool AddNormals(SoftExtended a, SoftExtended b,
                                                   SoftExtended& sum) {
-        if (!a.IsNormal() || !b.IsNormal()) {
+        if (!BothNormal(a, b)) {
             return false;
         }
         if (b.BiasedExponent() > a.BiasedExponent() ||
