@@ -8,20 +8,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
 constexpr std::size_t kOperandBytes = 10;
 constexpr std::size_t kRecordBytes = 1 + 2 * kOperandBytes;
-
-tavrolin::SoftExtended Soft(const std::uint8_t* bytes) {
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, bytes, sizeof significand);
-    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
-    return tavrolin::SoftExtended::FromBits(signAndExponent, significand);
-}
 
 void Expect(tavrolin::SoftExtended soft, long double x87) {
     const tavrolin::SoftExtended unit = tavrolin::test::FromX87(x87);
@@ -39,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     for (; size >= kRecordBytes; data += kRecordBytes, size -= kRecordBytes) {
-        const tavrolin::SoftExtended a = Soft(data + 1);
-        const tavrolin::SoftExtended b = Soft(data + 1 + kOperandBytes);
+        const tavrolin::SoftExtended a = tavrolin::test::FromX87Bytes(data + 1);
+        const tavrolin::SoftExtended b = tavrolin::test::FromX87Bytes(data + 1 + kOperandBytes);
         if (a.IsUnnormal() || b.IsUnnormal()) {
             continue; // no operation makes these
         }

@@ -9,13 +9,17 @@
 // software format holds them, and back: for checking one against the other.
 namespace tavrolin::test {
 
-inline SoftExtended FromX87(long double value) {
+// Ten bytes in the x87 layout: the significand, then sign and exponent.
+inline SoftExtended FromX87Bytes(const unsigned char* bytes) {
     std::uint64_t significand = 0;
     std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &value, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8,
-                sizeof signAndExponent);
+    std::memcpy(&significand, bytes, sizeof significand);
+    std::memcpy(&signAndExponent, bytes + sizeof significand, sizeof signAndExponent);
     return SoftExtended::FromBits(signAndExponent, significand);
+}
+
+inline SoftExtended FromX87(long double value) {
+    return FromX87Bytes(reinterpret_cast<const unsigned char*>(&value));
 }
 
 inline long double ToX87(SoftExtended value) {
