@@ -10,13 +10,19 @@ namespace {
 
 constexpr int kStepCount = 1200;
 
-void WriteRow(std::ostream& out, int step, const TReactionState& s, bool ok, TableValues values) {
-    out << step << ',' << s.ElapsedSeconds;
+constexpr std::string_view kHeader = "step,seconds,h2,i2,hi,rate_forward,rate_reverse,status\n";
+
+// One row of the table, built as a string so that a caller without streams
+// (the browser edition) writes the same bytes.
+std::string Row(int step, const TReactionState& s, bool ok, TableValues values) {
+    std::string row = std::to_string(step) + ',' + std::to_string(s.ElapsedSeconds);
     for (const SixByteReal* value :
          {&s.ConcH2, &s.ConcI2, &s.ConcHI, &s.RateForward, &s.RateReverse}) {
-        out << ',' << TableValue(*value, values);
+        row += ',';
+        row += TableValue(*value, values);
     }
-    out << ',' << (ok ? "ok" : "failed") << '\n';
+    row += ok ? ",ok\n" : ",failed\n";
+    return row;
 }
 
 } // namespace
@@ -58,10 +64,21 @@ RunEnd RunModel(TReactionState entered, const RunRow& row) {
 void WriteRunTable(std::ostream& out, TReactionState entered, TableValues values) {
     RunModel(entered, [&out, values](int step, const TReactionState& state, bool ok) {
         if (step == 0) {
-            out << "step,seconds,h2,i2,hi,rate_forward,rate_reverse,status\n";
+            out << kHeader;
         }
-        WriteRow(out, step, state, ok, values);
+        out << Row(step, state, ok, values);
     });
+}
+
+std::string RunTableText(TReactionState entered, TableValues values) {
+    std::string table;
+    RunModel(entered, [&table, values](int step, const TReactionState& state, bool ok) {
+        if (step == 0) {
+            table += kHeader;
+        }
+        table += Row(step, state, ok, values);
+    });
+    return table;
 }
 
 } // namespace tavrolin

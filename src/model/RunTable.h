@@ -39,5 +39,7 @@ RunEnd RunModel(TReactionState entered, const RunRow& row = {});
 // three concentrations, the two rates, and "ok" or "failed". Starting the
 // run may throw the ArithmeticError of InitReaction.
 void WriteRunTable(std::ostream& out, TReactionState entered, TableValues values);
+// The same table as one string, for callers that keep no streams.
+std::string RunTableText(TReactionState entered, TableValues values);
 
 } // namespace tavrolin

@@ -1,5 +1,6 @@
 #include "sim/SimCommand.h"
 
+#include "entry/EntryCheck.h"
 #include "model/RunTable.h"
 #include "model/SixByteReal.h"
 #include "sim/SimArguments.h"
@@ -77,6 +78,22 @@ TEST(SimCommand, FailedStepEndsTheTableWithItsRow) {
     // The step failed storing the forward rate, so both rates are step 5's.
     EXPECT_EQ(last[5].substr(0, 7), "2.00779");
     EXPECT_EQ(last[5].substr(last[5].size() - 4), "e+34");
+}
+
+// The browser edition keeps no streams: its table must be the companion's,
+// byte for byte, whole and ended by a failed step alike.
+TEST(SimCommand, TableTextIsWhatTheCompanionWrites) {
+    for (const std::vector<std::string_view>& values :
+         {std::vector<std::string_view>{"1", "1", "0", "350"},
+          {"1", "1", "0", "450"},
+          {"0", "0", "2", "250"}}) {
+        TReactionState entered;
+        ASSERT_FALSE(AcceptEntries({values[0], values[1], values[2], values[3]}, entered));
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(RunSimCommand(values, out, err), 0);
+        EXPECT_EQ(RunTableText(entered, TableValues::Decimal), out.str());
+    }
 }
 
 struct ProblemCase {
