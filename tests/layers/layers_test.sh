@@ -44,6 +44,10 @@ fail|toolkit reaches up into graph|toolkit|T.h|#include "graph/TShowGraph.h"
 fail|graph reaches up into startup|graph|G.cpp|  #  include "startup/TStartUP.h"
 fail|a Qt header in plot|plot|P.cpp|#include <QImage>
 fail|a Qt module header in model|model|M.h|#include <QtCore/QString>
+pass|the page over the plot|web|W.cpp|#include "plot/Animation.h"
+fail|the page reaches into the Qt layer|web|W.cpp|#include "toolkit/PainterCanvas.h"
+fail|the graph window reaches into the page|graph|G.cpp|#include "web/WebGraph.h"
+fail|a Qt header in the page|web|W.h|#include <QString>
 ROWS
 
 exit $((failures > 0))
