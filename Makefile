@@ -5,12 +5,14 @@ SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 X87_BUILD ?= build-x87
 AARCH64_BUILD ?= build-aarch64
+WEB_BUILD ?= build-web
 QEMU_AARCH64 ?= qemu-aarch64 -L /usr/aarch64-linux-gnu
 FUZZ_SECONDS ?= 60
 OPERATIONS_FUZZ_SECONDS ?= 30
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build build-all run check sanitize fuzz formats aarch64 test bench format clean
+.PHONY: all deps build build-all run check sanitize fuzz formats aarch64 web web-test test bench \
+    format clean
 
 all: build
 
@@ -76,17 +78,38 @@ aarch64: formats
 	tests/formats/compare_formats.sh $(X87_BUILD)/tools/tavrolin-sim \
 	    "$(QEMU_AARCH64) $(AARCH64_BUILD)/tools/tavrolin-sim"
 
-# Fuzzing first, so the run closes on the test summary of the normal build.
-test: fuzz sanitize formats aarch64 check
+# The browser edition: the model, the checks and the plot compiled to
+# WebAssembly with Debian's emscripten, in one self-contained page; and the
+# companion for node, for the comparison below.
+web: deps
+	cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/wasm32-emscripten.cmake \
+	    -DTAVROLIN_GUI=OFF -DTAVROLIN_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(WEB_BUILD)
+	@echo "The page, one file to open in any browser: $(WEB_BUILD)/tavrolin1.html"
 
-bench: build-all
+# The wasm companion under node against the native one, byte for byte; then
+# the page in Debian's chromium against the native programs.
+web-test: web build-all
+	tests/formats/compare_formats.sh $(BUILD)/tools/tavrolin-sim \
+	    "node $(WEB_BUILD)/tools/tavrolin-sim.js"
+	tests/web/run-browser-tests.sh $(WEB_BUILD)/tavrolin1.html $(BUILD)/tools/tavrolin-sim \
+	    $(BUILD)/tests/web/plot_trace
+
+# Fuzzing first, so the run closes on the test summary of the normal build.
+test: fuzz sanitize formats aarch64 web-test check
+
+bench: build-all web
 	$(BUILD)/bench/model_bench
 	$(BUILD)/bench/render_bench
 	bench/companion_time.sh $(BUILD)/tools/tavrolin-sim $(BUILD)/bench/minimal_run
 	bench/pace_bench.sh $(BUILD)/bench/pace_bench
+	@echo "The model's full run, native and as WebAssembly under node:"
+	$(BUILD)/bench/full_run_time
+	node $(WEB_BUILD)/bench/full_run_time.js
+	bench/web_bench.sh $(WEB_BUILD)/tavrolin1.html
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(X87_BUILD) $(AARCH64_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(X87_BUILD) $(AARCH64_BUILD) $(WEB_BUILD)

@@ -12,7 +12,10 @@ packages=(
     openbox xdotool x11-utils xclip imagemagick bc
     dpkg-dev desktop-file-utils appstream groff-base
     g++-aarch64-linux-gnu qemu-user
+    emscripten chromium fonts-liberation2 python3-fonttools
 )
+# The browser tests' npm; a node from elsewhere brings its own.
+command -v npm >/dev/null || packages+=(npm)
 # libFuzzer's runtime: its own package on Debian 12, part of clang elsewhere.
 optional=(libclang-rt-dev)
 

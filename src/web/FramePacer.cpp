@@ -1,0 +1,22 @@
+#include "FramePacer.h"
+
+namespace tavrolin {
+
+void FramePacer::Restart(double now) {
+    due_ = now;
+    frame_ = now;
+}
+
+bool FramePacer::Tick() {
+    due_ += kTickMilliseconds;
+    return due_ > frame_;
+}
+
+void FramePacer::NextFrame(double frameTime) {
+    frame_ = frameTime;
+    if (frame_ - due_ > kLongestCatchUp) {
+        due_ = frame_;
+    }
+}
+
+} // namespace tavrolin

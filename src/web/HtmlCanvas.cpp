@@ -1,0 +1,50 @@
+#include "HtmlCanvas.h"
+
+#include "PageBridge.h"
+
+#include <utility>
+
+namespace tavrolin {
+
+int PackedColor(Rgb color) {
+    return (color.Red << 16) | (color.Green << 8) | color.Blue;
+}
+
+int FontPixels(int points) {
+    return (points * 96 + 36) / 72;
+}
+
+HtmlCanvas::HtmlCanvas(Surface surface, FontSpec font, Rgb fill)
+    : surface_(surface), fill_(fill), font_(std::move(font)) {}
+
+void HtmlCanvas::MoveTo(int x, int y) {
+    x_ = x;
+    y_ = y;
+}
+
+void HtmlCanvas::LineTo(int x, int y) {
+    // Pens two or more pixels wide draw solid, whatever their style.
+    const bool dotted = penStyle_ == PenStyle::Dotted && penWidth_ < 2;
+    tavrolin_line(static_cast<int>(surface_), x_, y_, x, y, PackedColor(penColor_), penWidth_,
+                  dotted ? 1 : 0, PackedColor(fill_));
+    MoveTo(x, y);
+}
+
+void HtmlCanvas::TextOut(int x, int y, const std::string& text) {
+    tavrolin_text(static_cast<int>(surface_), x, y, text.c_str(), FontPixels(font_.Points),
+                  font_.Bold ? 1 : 0, PackedColor(font_.Color), PackedColor(fill_));
+}
+
+void HtmlCanvas::DrawBitmap(int x, int y, const Bitmap& bitmap, Rgb transparent) {
+    if (bitmap.Width <= 0 || bitmap.Height <= 0) {
+        return;
+    }
+    tavrolin_bitmap(static_cast<int>(surface_), x, y, bitmap.Pixels.data(), bitmap.Width,
+                    bitmap.Height, bitmap.Ratio, PackedColor(transparent));
+}
+
+void HtmlCanvas::Clear() {
+    tavrolin_clear(static_cast<int>(surface_), PackedColor(fill_));
+}
+
+} // namespace tavrolin

@@ -1,0 +1,26 @@
+#pragma once
+
+// What the C++ side calls in the page (PageBridge.js). Colours are 0xRRGGBB,
+// coordinates plot pixels, surfaces 0 (the window) and 1 (the copy).
+extern "C" {
+void tavrolin_line(int surface, int x0, int y0, int x1, int y1, int color, int width, int dotted,
+                   int fill);
+void tavrolin_text(int surface, int x, int y, const char* text, int pixels, int bold, int color,
+                   int fill);
+void tavrolin_bitmap(int surface, int x, int y, const unsigned* pixels, int width, int height,
+                     double ratio, int transparent);
+void tavrolin_clear(int surface, int fill);
+// Writes "Concentration (M)" in black on white, turned to read upwards, into
+// pixels (width x height, 0xRRGGBB), at ratio device pixels per plot pixel.
+void tavrolin_axis_title(unsigned* pixels, int width, int height, double ratio);
+
+void tavrolin_hint(const char* text, int visible);
+void tavrolin_show_copy();
+void tavrolin_final_values(const char* hi, const char* i2, const char* h2);
+double tavrolin_now();
+// These three suspend the run until the page resumes it: the next animation
+// frame (its time), the next user event, the overflow box closed.
+double tavrolin_next_frame();
+void tavrolin_wait_event();
+void tavrolin_overflow_box(const char* message);
+}

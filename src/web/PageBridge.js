@@ -1,0 +1,48 @@
+// The page's side of what the C++ graph view calls (PageBridge.h). The page
+// sets Module.page before the first run: its two surfaces and its handlers.
+mergeInto(LibraryManager.library, {
+    tavrolin_line: function (surface, x0, y0, x1, y1, color, width, dotted, fill) {
+        Module.page.line(surface, x0, y0, x1, y1, color, width, dotted !== 0, fill);
+    },
+    tavrolin_text: function (surface, x, y, text, pixels, bold, color, fill) {
+        Module.page.text(surface, x, y, UTF8ToString(text), pixels, bold !== 0, color, fill);
+    },
+    tavrolin_bitmap: function (surface, x, y, pixels, width, height, ratio, transparent) {
+        Module.page.bitmap(surface, x, y, HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height),
+                           width, height, ratio, transparent);
+    },
+    tavrolin_clear: function (surface, fill) {
+        Module.page.clear(surface, fill);
+    },
+    tavrolin_axis_title: function (pixels, width, height, ratio) {
+        Module.page.axisTitle(HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height),
+                              width, height, ratio);
+    },
+    tavrolin_hint: function (text, visible) {
+        Module.page.hint(UTF8ToString(text), visible !== 0);
+    },
+    tavrolin_show_copy: function () {
+        Module.page.showCopy();
+    },
+    tavrolin_final_values: function (hi, i2, h2) {
+        Module.page.finalValues(UTF8ToString(hi), UTF8ToString(i2), UTF8ToString(h2));
+    },
+    tavrolin_now: function () {
+        return performance.now();
+    },
+    tavrolin_next_frame__deps: ['$Asyncify'],
+    tavrolin_next_frame: function () {
+        return Asyncify.handleAsync(function () {
+            return new Promise(function (resolve) { requestAnimationFrame(resolve); });
+        });
+    },
+    tavrolin_wait_event__deps: ['$Asyncify'],
+    tavrolin_wait_event: function () {
+        return Asyncify.handleAsync(function () { return Module.page.nextEvent(); });
+    },
+    tavrolin_overflow_box__deps: ['$Asyncify'],
+    tavrolin_overflow_box: function (message) {
+        var text = UTF8ToString(message);
+        return Asyncify.handleAsync(function () { return Module.page.overflowBox(text); });
+    },
+});

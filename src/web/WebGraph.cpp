@@ -1,0 +1,152 @@
+#include "WebGraph.h"
+
+#include "PageBridge.h"
+#include "model/ArithmeticError.h"
+#include "plot/Animation.h"
+#include "plot/PlotState.h"
+
+#include <cmath>
+
+namespace tavrolin {
+namespace {
+
+constexpr const char* kPauseHint = "Click mouse on screen to pause";
+constexpr const char* kResumeHint = "Click mouse on screen to resume";
+constexpr int kAxisTitleWidth = 11;
+constexpr int kAxisTitleHeight = 95;
+
+Bitmap MakeAxisTitle(double ratio) {
+    Bitmap title;
+    title.Width = static_cast<int>(std::ceil(kAxisTitleWidth * ratio));
+    title.Height = static_cast<int>(std::ceil(kAxisTitleHeight * ratio));
+    title.Ratio = ratio;
+    title.Pixels.resize(static_cast<std::size_t>(title.Width) *
+                        static_cast<std::size_t>(title.Height));
+    tavrolin_axis_title(title.Pixels.data(), title.Width, title.Height, ratio);
+    return title;
+}
+
+} // namespace
+
+WebGraph::WebGraph()
+    : window_(HtmlCanvas::Surface::Window, FontSpec{"MS Sans Serif", 10, false, kBlack}, kSilver),
+      copy_(HtmlCanvas::Surface::Copy, FontSpec{"MS Sans Serif", 8, false, kBlack}, kSilver) {}
+
+RunOutcome WebGraph::Run(int width, double ratio, const std::string& separator) {
+    CloseRequested = false;
+    Paused = false;
+    closed_ = false;
+    message_.clear();
+    entered_ = ReactionState;
+    // What shows before the frame is the view's background.
+    const Rgb fill = window_.FillColor();
+    window_.SetFillColor(kSilver);
+    window_.Clear();
+    window_.SetFillColor(fill);
+    // Every run starts with the pause hint, so pause works on every run.
+    SetHint(true);
+    if (axisTitle_.Ratio != ratio || axisTitle_.Pixels.empty()) {
+        axisTitle_ = MakeAxisTitle(ratio);
+    }
+    if (tracing_) {
+        windowTrace_.emplace(window_, "window", trace_);
+        copyTrace_.emplace(copy_, "copy", trace_);
+    } else {
+        windowTrace_.reset();
+        copyTrace_.reset();
+    }
+
+    FrameSetting frame;
+    frame.OuterWidth = width;
+    frame.ButtonFace = kSilver;
+    frame.DecimalSeparator = separator;
+    frame.AxisTitle = &axisTitle_;
+    pacer_.Restart(tavrolin_now());
+    try {
+        // The page has no calibration: its frame clock paces, so one
+        // processing call follows each step.
+        RunGraph(*this, 0, frame, ReactionState, PlotState);
+    } catch (const ArithmeticError& error) {
+        message_ = error.what();
+        return RunOutcome::Failed;
+    }
+    return closed_ ? RunOutcome::CloseRequested : RunOutcome::Ended;
+}
+
+void WebGraph::FormMouseDown() {
+    if (!hintVisible_) {
+        return;
+    }
+    Paused = !Paused;
+    tavrolin_hint(Paused ? kResumeHint : kPauseHint, 1);
+}
+
+void WebGraph::BitBtn1Click() {
+    CloseRequested = true;
+}
+
+void WebGraph::TraceHost(const std::string& call) {
+    if (tracing_) {
+        trace_ += "host ";
+        trace_ += call;
+        trace_ += '\n';
+    }
+}
+
+void WebGraph::Trace(bool on) {
+    tracing_ = on;
+    trace_.clear();
+}
+
+Canvas& WebGraph::WindowCanvas() {
+    return windowTrace_ ? static_cast<Canvas&>(*windowTrace_) : window_;
+}
+
+Canvas& WebGraph::CopyCanvas() {
+    return copyTrace_ ? static_cast<Canvas&>(*copyTrace_) : copy_;
+}
+
+void WebGraph::ProcessMessages() {
+    if (pacer_.Tick()) {
+        pacer_.NextFrame(tavrolin_next_frame());
+    }
+}
+
+void WebGraph::WaitForMessages() {
+    tavrolin_wait_event();
+    // A resumed run starts its clock afresh rather than making up the pause.
+    pacer_.Restart(tavrolin_now());
+}
+
+void WebGraph::HideHint() {
+    TraceHost("hide-hint");
+    SetHint(false);
+}
+
+void WebGraph::SetHint(bool visible) {
+    hintVisible_ = visible;
+    tavrolin_hint(kPauseHint, visible ? 1 : 0);
+}
+
+void WebGraph::ShowCopy() {
+    TraceHost("show-copy");
+    tavrolin_show_copy();
+}
+
+void WebGraph::ShowFinalValues(const std::string& hi, const std::string& i2,
+                               const std::string& h2) {
+    TraceHost("final " + hi + ' ' + i2 + ' ' + h2);
+    tavrolin_final_values(hi.c_str(), i2.c_str(), h2.c_str());
+}
+
+void WebGraph::ShowOverflowMessage() {
+    TraceHost("overflow");
+    tavrolin_overflow_box(std::string(kPlotOverflowMessage).c_str());
+}
+
+void WebGraph::Close() {
+    TraceHost("close");
+    closed_ = true;
+}
+
+} // namespace tavrolin

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "FramePacer.h"
+#include "HtmlCanvas.h"
+#include "model/Reaction.h"
+#include "plot/CanvasTrace.h"
+#include "plot/RunHost.h"
+
+#include <optional>
+#include <string>
+
+namespace tavrolin {
+
+// How a run in the page ended.
+enum class RunOutcome {
+    Ended = 0,          // the plot stays until the user closes the view
+    CloseRequested = 1, // Close was pressed during the run: back to the entries
+    Failed = 2,         // the scales could not be set up: Message() says why
+};
+
+// The page's graph view: the browser's counterpart of the graph window. A run
+// is paced by the page's frame clock and suspends (ASYNCIFY) wherever the
+// window would process messages; the page's event handlers run meanwhile and
+// reach the run only through Paused and CloseRequested.
+class WebGraph : private RunHost {
+public:
+    WebGraph();
+
+    // One run from ReactionState for a view width pixels wide at ratio device
+    // pixels per plot pixel, numbers with the given decimal separator.
+    RunOutcome Run(int width, double ratio, const std::string& separator);
+    [[nodiscard]] const std::string& Message() const { return message_; }
+
+    // A press on the view (mouse, touch, P or Pause): pauses or resumes while
+    // the hint shows.
+    void FormMouseDown();
+    // Close during a run: ends it after the current step.
+    void BitBtn1Click();
+
+    // The values the last run started from, for its table and file names.
+    [[nodiscard]] const TReactionState& Entered() const { return entered_; }
+
+    // Records the plot's canvas calls of the next runs and what they ask of
+    // the view, for comparison with the desktop's.
+    void Trace(bool on);
+    [[nodiscard]] const std::string& TraceText() const { return trace_; }
+
+private:
+    // RunHost
+    Canvas& WindowCanvas() override;
+    Canvas& CopyCanvas() override;
+    [[nodiscard]] bool IsPaused() const override { return Paused; }
+    [[nodiscard]] bool IsCloseRequested() const override { return CloseRequested; }
+    void ProcessMessages() override;
+    void WaitForMessages() override;
+    void HideHint() override;
+    void ShowCopy() override;
+    void ShowFinalValues(const std::string& hi, const std::string& i2,
+                         const std::string& h2) override;
+    void ShowOverflowMessage() override;
+    void Close() override;
+
+    void SetHint(bool visible);
+    void TraceHost(const std::string& call);
+
+    bool Paused = false;
+    bool CloseRequested = false;
+
+    HtmlCanvas window_;
+    HtmlCanvas copy_;
+    std::optional<CanvasTrace> windowTrace_;
+    std::optional<CanvasTrace> copyTrace_;
+    bool tracing_ = false;
+    std::string trace_;
+    Bitmap axisTitle_;
+    FramePacer pacer_;
+    bool hintVisible_ = true;
+    bool closed_ = false;
+    TReactionState entered_;
+    std::string message_;
+};
+
+} // namespace tavrolin

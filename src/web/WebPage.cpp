@@ -1,0 +1,117 @@
+// The functions the page calls. Strings come in as UTF-8 and go out through
+// one buffer that stays valid until the next call that returns a string.
+
+#include "WebGraph.h"
+#include "entry/EntryCheck.h"
+#include "entry/ErrorText.h"
+#include "model/ArithmeticEnvironment.h"
+#include "model/ArithmeticError.h"
+#include "model/Reaction.h"
+#include "model/RunTable.h"
+
+#include <emscripten/emscripten.h>
+#include <string>
+#include <utility>
+
+namespace tavrolin {
+namespace {
+
+// The page's graph view and the text last handed out: they live as long as
+// the page, as the desktop's windows live as long as the program.
+struct Page {
+    WebGraph Graph;
+    std::string Text;
+};
+
+Page& ThePage() {
+    static Page page;
+    return page;
+}
+
+const char* Hand(std::string text) {
+    ThePage().Text = std::move(text);
+    return ThePage().Text.c_str();
+}
+
+} // namespace
+} // namespace tavrolin
+
+using tavrolin::ThePage;
+
+extern "C" {
+
+// Sets up the working format's environment; false where it cannot be.
+EMSCRIPTEN_KEEPALIVE int tavrolin_start() {
+    return tavrolin::EstablishArithmeticEnvironment() ? 1 : 0;
+}
+
+// Show Graph: reads and checks the four texts into ReactionState, in the
+// parameter window's order. Returns 0 when all are accepted; 1 to 4 for a
+// refusal, naming the box that gets the focus (H2, I2, HI, temperature);
+// 5 for an error for the application-wide box. tavrolin_message() then holds
+// the text.
+EMSCRIPTEN_KEEPALIVE int tavrolin_accept(const char* h2, const char* i2, const char* hi,
+                                         const char* temp) {
+    try {
+        const auto refusal = tavrolin::AcceptEntries({h2, i2, hi, temp}, tavrolin::ReactionState);
+        if (!refusal) {
+            tavrolin::Hand({});
+            return 0;
+        }
+        tavrolin::Hand(std::string(refusal->Message));
+        return static_cast<int>(refusal->Focus) + 1;
+    } catch (const tavrolin::ArithmeticError& error) {
+        tavrolin::Hand(tavrolin::WithFullStop(error.what()));
+        return 5;
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_message() {
+    return ThePage().Text.c_str();
+}
+
+// One run of the accepted values (asynchronous: it yields to the page at
+// every frame). Returns a RunOutcome; after Failed, tavrolin_message() holds
+// the text for the application-wide box.
+EMSCRIPTEN_KEEPALIVE int tavrolin_run(int width, double ratio, const char* separator) {
+    const tavrolin::RunOutcome outcome = ThePage().Graph.Run(width, ratio, separator);
+    if (outcome == tavrolin::RunOutcome::Failed) {
+        tavrolin::Hand(tavrolin::WithFullStop(ThePage().Graph.Message()));
+    }
+    return static_cast<int>(outcome);
+}
+
+EMSCRIPTEN_KEEPALIVE void tavrolin_mouse_down() {
+    ThePage().Graph.FormMouseDown();
+}
+
+EMSCRIPTEN_KEEPALIVE void tavrolin_close_click() {
+    ThePage().Graph.BitBtn1Click();
+}
+
+// The last run's table as CSV, as tavrolin-sim writes it.
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_table() {
+    return tavrolin::Hand(
+        tavrolin::RunTableText(ThePage().Graph.Entered(), tavrolin::TableValues::Decimal));
+}
+
+// The last run's values for a file name: "H2 1 I2 1 HI 0 at 350 C".
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_file_stem() {
+    const tavrolin::TReactionState& entered = ThePage().Graph.Entered();
+    const auto decimal = [](tavrolin::Working value) { return tavrolin::TableDecimal(value); };
+    return tavrolin::Hand(
+        "H2 " + decimal(tavrolin::LoadSixByteReal(entered.H2Initial)) + " I2 " +
+        decimal(tavrolin::LoadSixByteReal(entered.I2Initial)) + " HI " +
+        decimal(tavrolin::LoadSixByteReal(entered.HIInitial)) + " at " +
+        decimal(tavrolin::LoadSixByteReal(entered.TempKelvin) - tavrolin::Exact(273.0L)) + " C");
+}
+
+EMSCRIPTEN_KEEPALIVE void tavrolin_trace(int on) {
+    ThePage().Graph.Trace(on != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_trace_text() {
+    return ThePage().Graph.TraceText().c_str();
+}
+
+} // extern "C"

@@ -1,0 +1,86 @@
+#!/usr/bin/python3
+"""Makes the single-file page: the template with its style, the emscripten
+module, the page script, the wasm and two subsets of the plot's font inline,
+so that the file works from anywhere without a single request."""
+
+import argparse
+import base64
+import io
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+# The page's and the plot's texts are all ASCII; a character outside the
+# subset falls back to the browser's own sans-serif.
+ASCII = range(0x20, 0x7F)
+FAMILY = "Tavrolin Sans"
+
+
+def font_subset(path, style):
+    """The font cut down to printable ASCII, as TrueType bytes. The Liberation
+    fonts are under the SIL Open Font Licence, whose reserved font name a
+    modified version may not carry: the subset is renamed, and keeps the
+    copyright and licence records."""
+    font = TTFont(path)
+    options = subset.Options()
+    options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 13, 14]
+    options.hinting = True
+    options.layout_features = ["kern"]
+    options.drop_tables += ["FFTM"]  # a font editor's time stamps
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=ASCII)
+    subsetter.subset(font)
+    names = font["name"]
+    full = f"{FAMILY} {style}" if style != "Regular" else FAMILY
+    for record in list(names.names):
+        if record.nameID in (1, 16):
+            record.string = FAMILY
+        elif record.nameID == 3:
+            record.string = f"{FAMILY} {style}; subset of Liberation Sans"
+        elif record.nameID == 4:
+            record.string = full
+        elif record.nameID == 6:
+            record.string = full.replace(" ", "")
+        elif record.nameID == 17:
+            record.string = style
+    out = io.BytesIO()
+    font.save(out)
+    return out.getvalue()
+
+
+def encoded(data):
+    return base64.b64encode(data).decode("ascii")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for option in ("template", "style", "script", "module", "wasm", "font", "bold-font",
+                   "version", "output"):
+        parser.add_argument("--" + option, required=True)
+    args = parser.parse_args()
+
+    def read(path):
+        with open(path, encoding="utf-8") as file:
+            return file.read()
+
+    with open(args.wasm, "rb") as file:
+        wasm = file.read()
+    script = (read(args.script)
+              .replace("@WASM@", encoded(wasm))
+              .replace("@FONT_REGULAR@", encoded(font_subset(args.font, "Regular")))
+              .replace("@FONT_BOLD@", encoded(font_subset(args.bold_font, "Bold"))))
+    module = read(args.module)
+    for name, text in (("module", module), ("page script", script)):
+        if "</script" in text.lower():
+            raise SystemExit(f"make_page: the {name} holds </script and cannot be inlined")
+    page = (read(args.template)
+            .replace("@VERSION@", args.version)
+            .replace("/*@STYLE@*/", read(args.style))
+            .replace("/*@MODULE@*/", module)
+            .replace("/*@PAGE@*/", script))
+    with open(args.output, "w", encoding="utf-8") as file:
+        file.write(page)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,463 @@
+// The page: the parameter view and the graph view over the C++ core. The
+// core reads and checks the entries, runs the model and draws the plot
+// through the page's two canvases; this script lays them out, forwards the
+// user's presses and keeps what a run leaves.
+(function () {
+    'use strict';
+
+    const kDesignWidth = 640; // the narrowest plot the design lays out
+    const kDesignHeight = 453;
+    const kSans = '"Tavrolin Sans", "Liberation Sans", Arial, sans-serif';
+
+    const $ = (id) => document.getElementById(id);
+    const boxes = [$('H2Conc'), $('I2Conc'), $('HIConc'), $('Temp')];
+    const showGraphButton = $('BitBtn1');
+    const startUp = $('StartUP');
+    const showGraph = $('ShowGraph');
+    const graphFrame = $('GraphFrame');
+    const graphArea = $('GraphArea');
+    const surfaces = [$('WindowSurface'), $('CopySurface')];
+    const hint = $('GraphLabel1');
+    const closeButton = $('CloseButton');
+    const results = $('Results');
+    const finalValues = $('FinalValues');
+    const errorBox = $('ErrorBox');
+
+    function bytes(base64) {
+        const text = atob(base64);
+        const data = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; ++i) {
+            data[i] = text.charCodeAt(i);
+        }
+        return data;
+    }
+
+    // The user's decimal separator, as the desktop takes it from the locale.
+    const separator = new Intl.NumberFormat().formatToParts(1.5)
+        .find((part) => part.type === 'decimal').value;
+
+    let core = null;
+    let running = false; // between Show Graph and the end of the run
+    let opener = null;   // what had the focus when the graph view opened
+    let layout = null;   // the graph view's plot width, scale and ratio
+
+    // ---- Boxes --------------------------------------------------------
+
+    // Focus that comes back from a closed box is no entry from another
+    // control: it leaves the box's text as it was.
+    let returningFromBox = false;
+
+    // Shows the modal error box and resolves when it is closed, however.
+    async function showBox(caption, message, button) {
+        $('ErrorCaption').textContent = caption;
+        $('ErrorMessage').textContent = message;
+        $('ErrorButton').textContent = button;
+        $('ErrorButton').accessKey = button === 'Retry' ? 'r' : '';
+        returningFromBox = true;
+        try {
+            await new Promise((resolve) => {
+                errorBox.addEventListener('close', () => resolve(), { once: true });
+                errorBox.showModal();
+                $('ErrorButton').focus();
+            });
+        } finally {
+            returningFromBox = false;
+        }
+    }
+
+    // ---- The parameter view -------------------------------------------
+
+    // Entering a box from another control selects its text, except by a
+    // press of the mouse into it.
+    let pressedBox = null;
+    for (const box of boxes) {
+        box.addEventListener('pointerdown', () => { pressedBox = box; });
+        box.addEventListener('focus', () => {
+            if (pressedBox !== box && !returningFromBox) {
+                box.select();
+            }
+            pressedBox = null;
+        });
+    }
+
+    // A NUL would end the text early on its way to C++; another character
+    // that no number may hold is refused at the same place.
+    const textOf = (box) => box.value.replace(/\0/g, '\x01');
+
+    async function noHISet(event) {
+        event.preventDefault();
+        if (core === null || running || errorBox.open) {
+            return;
+        }
+        const focused = document.activeElement;
+        const code = core.ccall('tavrolin_accept', 'number',
+            ['string', 'string', 'string', 'string'], boxes.map(textOf));
+        const message = core.ccall('tavrolin_message', 'string', [], []);
+        if (code === 0) {
+            openGraph(focused);
+            return;
+        }
+        if (code === 5) {
+            // The application-wide box: the focus stays where it was.
+            await showBox('tavrolin1', message, 'OK');
+            if (focused instanceof HTMLElement) {
+                focused.focus();
+            }
+            return;
+        }
+        const box = boxes[code - 1];
+        const hadFocus = focused === box;
+        box.focus();
+        await showBox('Error', message, 'Retry');
+        box.focus();
+        if (!hadFocus) {
+            box.select();
+        }
+    }
+    $('Entries').addEventListener('submit', noHISet);
+
+    // ---- The graph view -------------------------------------------------
+
+    // The plot is laid out for the page's width in CSS pixels, at least the
+    // design's 640, and scaled down to fit a narrower page; its canvases
+    // hold ratio device pixels per plot pixel, so it is sharp at any scale
+    // and device pixel ratio.
+    function layOut() {
+        const pageWidth = document.documentElement.clientWidth;
+        const width = Math.max(pageWidth, kDesignWidth);
+        const scale = Math.min(1, pageWidth / kDesignWidth);
+        const ratio = scale * (window.devicePixelRatio || 1);
+        graphArea.style.width = width + 'px';
+        graphArea.style.height = kDesignHeight + 'px';
+        graphArea.style.transform = scale < 1 ? `scale(${scale})` : '';
+        graphFrame.style.height = Math.ceil(kDesignHeight * scale) + 'px';
+        for (const surface of surfaces) {
+            surface.width = Math.ceil(width * ratio);
+            surface.height = Math.ceil(kDesignHeight * ratio);
+            surface.style.width = width + 'px';
+            surface.style.height = kDesignHeight + 'px';
+            const context = surface.getContext('2d');
+            context.setTransform(ratio, 0, 0, ratio, 0, 0);
+            context.imageSmoothingEnabled = false;
+        }
+        return { width, ratio };
+    }
+
+    async function openGraph(focused) {
+        opener = focused;
+        startUp.hidden = true;
+        showGraph.hidden = false;
+        document.body.classList.add('graph-open');
+        layout = layOut();
+        surfaces[0].hidden = false;
+        surfaces[1].hidden = true;
+        results.hidden = true;
+        finalValues.textContent = '';
+        delete finalValues.dataset.h2;
+        delete finalValues.dataset.i2;
+        delete finalValues.dataset.hi;
+        closeButton.focus();
+        running = true;
+        const outcome = await core.ccall('tavrolin_run', 'number', ['number', 'number', 'string'],
+            [layout.width, layout.ratio, separator], { async: true });
+        running = false;
+        if (outcome === 1) {
+            closeGraph();
+        } else if (outcome === 2) {
+            // The scales could not be set up: nothing is drawn, nothing kept.
+            await showBox('tavrolin1', core.ccall('tavrolin_message', 'string', [], []), 'OK');
+            closeButton.focus();
+        } else {
+            results.hidden = false;
+            $('CopyPicture').hidden = !canCopyPictures();
+        }
+    }
+
+    function closeGraph() {
+        showGraph.hidden = true;
+        startUp.hidden = false;
+        document.body.classList.remove('graph-open');
+        if (opener instanceof HTMLElement && !opener.disabled) {
+            opener.focus();
+        } else {
+            boxes[0].focus();
+        }
+    }
+
+    // A run waiting for an event (paused) sleeps until one of these comes.
+    let waiters = [];
+    function wake() {
+        const woken = waiters;
+        waiters = [];
+        for (const resolve of woken) {
+            resolve();
+        }
+    }
+
+    function pressView() {
+        core._tavrolin_mouse_down();
+        wake();
+    }
+
+    function pressClose() {
+        if (running) {
+            core._tavrolin_close_click();
+            wake();
+        } else {
+            closeGraph();
+        }
+    }
+
+    // A press on the plot pauses and resumes; one on the hint or the Close
+    // button goes to that control instead.
+    graphArea.addEventListener('pointerdown', (event) => {
+        if (event.target === hint || closeButton.contains(event.target)) {
+            return;
+        }
+        event.preventDefault();
+        closeButton.focus();
+        pressView();
+    });
+    closeButton.addEventListener('click', pressClose);
+
+    document.addEventListener('keydown', (event) => {
+        if (showGraph.hidden || errorBox.open) {
+            return;
+        }
+        const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
+        const onButton = event.target instanceof HTMLButtonElement;
+        if (event.key === 'Escape' ||
+            ((event.key === 'Enter' || event.key === ' ') && plain && !onButton)) {
+            event.preventDefault();
+            pressClose();
+        } else if ((event.key === 'p' || event.key === 'P' || event.key === 'Pause') && plain) {
+            event.preventDefault();
+            if (!event.repeat) {
+                pressView();
+            }
+        } else if (!running && !results.hidden && (event.ctrlKey || event.metaKey) &&
+                   !event.altKey) {
+            const key = event.key.toLowerCase();
+            if (key === 's') {
+                event.preventDefault();
+                (event.shiftKey ? saveData : savePicture)();
+            } else if (key === 'c' && !event.shiftKey && canCopyPictures()) {
+                event.preventDefault();
+                copyPicture();
+            }
+        }
+    });
+
+    // ---- What a run leaves ----------------------------------------------
+
+    const shownSurface = () => (surfaces[1].hidden ? surfaces[0] : surfaces[1]);
+    const pictureBlob = () => new Promise((resolve) => shownSurface().toBlob(resolve, 'image/png'));
+    const fileStem = () => core.ccall('tavrolin_file_stem', 'string', [], []);
+
+    function download(blob, name) {
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(blob);
+        link.download = name;
+        link.hidden = true;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    }
+
+    async function savePicture() {
+        download(await pictureBlob(), fileStem() + '.png');
+    }
+
+    function saveData() {
+        const table = core.ccall('tavrolin_table', 'string', [], []);
+        download(new Blob([table], { type: 'text/csv' }), fileStem() + '.csv');
+    }
+
+    function canCopyPictures() {
+        return window.isSecureContext && typeof ClipboardItem === 'function' &&
+            navigator.clipboard !== undefined && typeof navigator.clipboard.write === 'function';
+    }
+
+    async function copyPicture() {
+        try {
+            await navigator.clipboard.write([new ClipboardItem({ 'image/png': pictureBlob() })]);
+        } catch (error) {
+            await showBox('Error', 'The picture could not be copied: ' + error.message, 'OK');
+        }
+    }
+
+    $('SavePicture').addEventListener('click', savePicture);
+    $('SaveData').addEventListener('click', saveData);
+    $('CopyPicture').addEventListener('click', copyPicture);
+
+    // ---- Drawing, for the core ------------------------------------------
+
+    const css = (color) => '#' + color.toString(16).padStart(6, '0');
+    const context = (surface) => surfaces[surface].getContext('2d');
+
+    // A one-pixel line along a row or a column, pixel by pixel as the desktop
+    // draws it: dotted is one pixel on, two off, the gaps in the fill colour.
+    // The end point is not painted.
+    function straightLine(c, x0, y0, x1, y1, color, dotted, fill) {
+        const steps = Math.max(Math.abs(x1 - x0), Math.abs(y1 - y0));
+        const dx = Math.sign(x1 - x0);
+        const dy = Math.sign(y1 - y0);
+        const left = Math.min(x0, x1 - dx);
+        const top = Math.min(y0, y1 - dy);
+        const spanWidth = dx === 0 ? 1 : steps;
+        const spanHeight = dy === 0 ? 1 : steps;
+        c.fillStyle = css(dotted ? fill : color);
+        c.fillRect(left, top, spanWidth, spanHeight);
+        if (dotted) {
+            c.fillStyle = css(color);
+            for (let i = 0; i < steps; i += 3) {
+                c.fillRect(x0 + i * dx, y0 + i * dy, 1, 1);
+            }
+        }
+    }
+
+    function line(surface, x0, y0, x1, y1, color, width, dotted, fill) {
+        const c = context(surface);
+        if (width <= 1 && (x0 === x1 || y0 === y1)) {
+            if (x0 !== x1 || y0 !== y1) {
+                straightLine(c, x0, y0, x1, y1, color, dotted, fill);
+            }
+            return;
+        }
+        // Wide pens: round ends and joins, half their width beyond the
+        // points. Odd widths are centred on the pixel's middle.
+        const offset = width % 2 === 1 ? 0.5 : 0;
+        c.strokeStyle = css(color);
+        c.lineWidth = Math.max(width, 1);
+        c.lineCap = width >= 2 ? 'round' : 'butt';
+        c.lineJoin = 'round';
+        c.setLineDash([]);
+        c.beginPath();
+        c.moveTo(x0 + offset, y0 + offset);
+        c.lineTo(x1 + offset, y1 + offset);
+        c.stroke();
+    }
+
+    function font(pixels, bold) {
+        return (bold ? 'bold ' : '') + pixels + 'px ' + kSans;
+    }
+
+    // Text on an opaque box of the fill colour, its first cell's top-left
+    // corner at (x, y).
+    function text(surface, x, y, value, pixels, bold, color, fill) {
+        const c = context(surface);
+        c.font = font(pixels, bold);
+        c.textBaseline = 'alphabetic';
+        const metrics = c.measureText(value);
+        const ascent = Math.round(metrics.fontBoundingBoxAscent);
+        const descent = Math.round(metrics.fontBoundingBoxDescent);
+        c.fillStyle = css(fill);
+        c.fillRect(x, y, Math.round(metrics.width), ascent + descent);
+        c.fillStyle = css(color);
+        c.fillText(value, x, y + ascent);
+    }
+
+    function bitmap(surface, x, y, pixels, width, height, ratio, transparent) {
+        const picture = new ImageData(width, height);
+        for (let i = 0; i < width * height; ++i) {
+            const rgb = pixels[i] & 0xffffff;
+            picture.data[4 * i] = rgb >> 16;
+            picture.data[4 * i + 1] = (rgb >> 8) & 0xff;
+            picture.data[4 * i + 2] = rgb & 0xff;
+            picture.data[4 * i + 3] = rgb === transparent ? 0 : 255;
+        }
+        const scratch = document.createElement('canvas');
+        scratch.width = width;
+        scratch.height = height;
+        scratch.getContext('2d').putImageData(picture, 0, 0);
+        context(surface).drawImage(scratch, x, y, width / ratio, height / ratio);
+    }
+
+    function clear(surface, fill) {
+        const c = context(surface);
+        c.fillStyle = css(fill);
+        c.fillRect(0, 0, layout.width, kDesignHeight);
+    }
+
+    // "Concentration (M)" in black on white, reading upwards, without grey
+    // edges, so that the white drops out cleanly.
+    function axisTitle(pixels, width, height, ratio) {
+        const scratch = document.createElement('canvas');
+        scratch.width = width;
+        scratch.height = height;
+        const c = scratch.getContext('2d', { willReadFrequently: true });
+        c.fillStyle = '#ffffff';
+        c.fillRect(0, 0, width, height);
+        c.translate(0, height);
+        c.rotate(-Math.PI / 2);
+        c.fillStyle = '#000000';
+        c.font = font(11 * ratio, false);
+        c.textAlign = 'center';
+        c.textBaseline = 'middle';
+        c.fillText('Concentration (M)', height / 2, width / 2);
+        const data = c.getImageData(0, 0, width, height).data;
+        for (let i = 0; i < width * height; ++i) {
+            const dark = data[4 * i] + data[4 * i + 1] + data[4 * i + 2] < 3 * 160;
+            pixels[i] = dark ? 0x000000 : 0xffffff;
+        }
+    }
+
+    // The graph window's final-value labels, on the plot so that its picture
+    // holds them, and in words for screen readers.
+    function showFinalValues(hi, i2, h2) {
+        for (const [left, value, color] of [[500, hi, 0x008080], [216, i2, 0x800080],
+                                            [118, h2, 0xffffff]]) {
+            text(1, left, 30, value, 13, false, color, 0xc0c0c0);
+        }
+        finalValues.dataset.h2 = h2;
+        finalValues.dataset.i2 = i2;
+        finalValues.dataset.hi = hi;
+        finalValues.textContent =
+            `Final concentrations in mol/L: H2 ${h2}, I2 ${i2}, HI ${hi}.`;
+    }
+
+    const page = {
+        line, text, bitmap, clear, axisTitle,
+        hint(value, visible) {
+            hint.textContent = value;
+            hint.hidden = !visible;
+        },
+        showCopy() {
+            surfaces[1].hidden = false;
+            surfaces[0].hidden = true;
+        },
+        finalValues: showFinalValues,
+        nextEvent: () => new Promise((resolve) => waiters.push(resolve)),
+        overflowBox: (message) => showBox('Error', message, 'OK'),
+    };
+
+    // ---- Start ----------------------------------------------------------
+
+    async function loadFonts() {
+        for (const [data, weight] of [['@FONT_REGULAR@', '400'], ['@FONT_BOLD@', '700']]) {
+            const face = new FontFace('Tavrolin Sans', bytes(data), { weight });
+            document.fonts.add(await face.load());
+        }
+    }
+
+    async function start() {
+        await loadFonts();
+        core = await createTavrolin({ wasmBinary: bytes('@WASM@'), page });
+        if (core._tavrolin_start() !== 1) {
+            await showBox('tavrolin1', 'The 80-bit arithmetic cannot be set up here.', 'OK');
+            return;
+        }
+        showGraphButton.disabled = false;
+        document.documentElement.dataset.ready = 'true';
+        boxes[0].focus();
+    }
+
+    // For the tests: the plot's canvas calls of the next runs.
+    window.tavrolinTrace = {
+        start: () => core._tavrolin_trace(1),
+        text: () => core.ccall('tavrolin_trace_text', 'string', [], []),
+    };
+
+    start();
+})();

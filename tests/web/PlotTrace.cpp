@@ -1,0 +1,88 @@
+// Writes what the plot asks of its canvases and its window in one run, for
+// the values and window width given: the desktop's side of the comparison
+// with the page's trace. Usage: plot_trace WIDTH H2 I2 HI TEMP
+
+#include "entry/EntryCheck.h"
+#include "model/ArithmeticEnvironment.h"
+#include "model/Reaction.h"
+#include "plot/Animation.h"
+#include "plot/CanvasTrace.h"
+#include "plot/PlotState.h"
+#include "support/RecordingCanvas.h"
+
+#include <exception>
+#include <iostream>
+#include <string>
+
+namespace tavrolin {
+namespace {
+
+// The graph window as the plot sees it, writing down every call; never
+// paused, never closed.
+class TraceHost : public RunHost {
+public:
+    explicit TraceHost(std::string& trace)
+        : trace_(trace), window_(windowSurface_, "window", trace),
+          copy_(copySurface_, "copy", trace) {}
+
+    Canvas& WindowCanvas() override { return window_; }
+    Canvas& CopyCanvas() override { return copy_; }
+    [[nodiscard]] bool IsPaused() const override { return false; }
+    [[nodiscard]] bool IsCloseRequested() const override { return false; }
+    void ProcessMessages() override {}
+    void WaitForMessages() override {}
+    void HideHint() override { Write("hide-hint"); }
+    void ShowCopy() override { Write("show-copy"); }
+    void ShowFinalValues(const std::string& hi, const std::string& i2,
+                         const std::string& h2) override {
+        Write("final " + hi + ' ' + i2 + ' ' + h2);
+    }
+    void ShowOverflowMessage() override { Write("overflow"); }
+    void Close() override { Write("close"); }
+
+private:
+    void Write(const std::string& call) {
+        trace_ += "host ";
+        trace_ += call;
+        trace_ += '\n';
+    }
+
+    std::string& trace_;
+    test::RecordingCanvas windowSurface_;
+    test::RecordingCanvas copySurface_;
+    CanvasTrace window_;
+    CanvasTrace copy_;
+};
+
+} // namespace
+} // namespace tavrolin
+
+int main(int argc, char* argv[]) {
+    using namespace tavrolin;
+    if (argc != 6 || !EstablishArithmeticEnvironment()) {
+        std::cerr << "usage: plot_trace WIDTH H2 I2 HI TEMP\n";
+        return 2;
+    }
+    try {
+        if (const auto refusal =
+                AcceptEntries({argv[2], argv[3], argv[4], argv[5]}, ReactionState)) {
+            std::cerr << refusal->Message << '\n';
+            return 1;
+        }
+        std::string trace;
+        TraceHost host(trace);
+        // Its pixels are not traced; its place and size are.
+        constexpr std::size_t kTitlePixels = std::size_t{11} * 95;
+        const Bitmap axisTitle{11, 95, std::vector<std::uint32_t>(kTitlePixels, 0xFFFFFF), 1.0};
+        FrameSetting frame;
+        frame.OuterWidth = std::stoi(argv[1]);
+        frame.ButtonFace = kSilver; // and the point as the decimal separator
+        frame.AxisTitle = &axisTitle;
+        RunGraph(host, 0, frame, ReactionState, PlotState);
+        std::cout << trace;
+    } catch (const std::exception& error) { // the model's arithmetic, or a width not a number
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,382 @@
+// The single-file page in Debian's Chromium, opened from file://, against
+// the native programs: the same checks and messages as the parameter window,
+// the same canvas calls and final values as the graph window, the same table
+// as tavrolin-sim. Nothing here measures time.
+//
+// Environment: TAVROLIN_PAGE (the page), TAVROLIN_SIM (native tavrolin-sim),
+// TAVROLIN_PLOT_TRACE (native plot_trace).
+
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { after, before, describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const pageUrl = pathToFileURL(process.env.TAVROLIN_PAGE).href;
+const sim = process.env.TAVROLIN_SIM;
+const plotTrace = process.env.TAVROLIN_PLOT_TRACE;
+
+const kPauseHint = 'Click mouse on screen to pause';
+const kResumeHint = 'Click mouse on screen to resume';
+const kOverflow = 'The concentration and temperature data you have entered cannot be plotted ' +
+    'as it causes a mathematical overflow error.';
+
+let browser;
+
+// No check waits for ever: a run that hangs fails its check.
+function check(name, body) {
+    return test(name, { timeout: 90000 }, body);
+}
+
+before(async () => {
+    browser = await chromium.launch({
+        executablePath: '/usr/bin/chromium',
+        args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+               '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    });
+});
+
+after(async () => {
+    await browser.close();
+});
+
+// A fresh page at this size, watched for console messages, page errors and
+// requests; checks on closing that there were none but the page itself.
+async function openPage(t, options = {}) {
+    const context = await browser.newContext({
+        viewport: { width: 1280, height: 800 }, locale: 'en-US', acceptDownloads: true, ...options,
+    });
+    const page = await context.newPage();
+    const problems = [];
+    const requests = [];
+    page.on('console', (message) => problems.push(`console ${message.type()}: ${message.text()}`));
+    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    page.on('request', (request) => requests.push(request.url()));
+    await page.goto(pageUrl);
+    await page.waitForSelector('html[data-ready="true"]');
+    t.after(async () => {
+        await context.close();
+        assert.deepEqual(problems, []);
+        assert.deepEqual(requests, [pageUrl]);
+    });
+    return { page, context };
+}
+
+async function enter(page, values) {
+    for (const [id, value] of [['H2Conc', values[0]], ['I2Conc', values[1]],
+                               ['HIConc', values[2]], ['Temp', values[3]]]) {
+        await page.fill('#' + id, value);
+    }
+}
+
+// Runs to the end: the Results row shows, or the overflow box is answered.
+async function runToEnd(page) {
+    await page.click('#BitBtn1');
+    await page.waitForFunction(() =>
+        !document.getElementById('Results').hidden || document.getElementById('ErrorBox').open,
+        null, { timeout: 30000 });
+}
+
+const shown = (page, selector) => page.$eval(selector, (element) => !element.hidden);
+const focusedId = (page) => page.evaluate(() => document.activeElement.id);
+
+function nativeTrace(width, values) {
+    return execFileSync(plotTrace, [String(width), ...values], { encoding: 'utf8' });
+}
+
+function nativeTable(values) {
+    return execFileSync(sim, ['--', ...values]);
+}
+
+describe('the page', () => {
+    check('opens from file:// with nothing but itself, no cookie and no storage', async (t) => {
+        const { page, context } = await openPage(t);
+        const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]',
+            (meta) => meta.content);
+        assert.match(policy, /default-src 'none'/);
+        assert.match(policy, /connect-src 'none'/);
+        assert.deepEqual(await context.cookies(), []);
+        assert.equal(await page.evaluate(() => localStorage.length + sessionStorage.length), 0);
+        assert.equal(await focusedId(page), 'H2Conc');
+        assert.equal(await page.title(), 'Hydrogen - Iodine - Hydrogen Iodide Equilibrium');
+    });
+
+    check('Tab walks the entries, then Show Graph', async (t) => {
+        const { page } = await openPage(t);
+        const order = [];
+        for (let i = 0; i < 4; ++i) {
+            await page.keyboard.press('Tab');
+            order.push(await focusedId(page));
+        }
+        assert.deepEqual(order, ['I2Conc', 'HIConc', 'Temp', 'BitBtn1']);
+    });
+});
+
+describe('entries refused', () => {
+    const cases = [
+        { name: 'nothing typed', values: ['', '', '', ''],
+          message: 'Hydrogen concentration must be between 1 and 0.0', focus: 'H2Conc' },
+        { name: 'a space after the number', values: ['0.5 ', '0.5', '0', '350'],
+          message: 'Hydrogen concentration must be between 1 and 0.0', focus: 'H2Conc' },
+        { name: 'a comma for the point', values: ['0,5', '0.5', '0', '350'],
+          message: 'Hydrogen concentration must be between 1 and 0.0', focus: 'H2Conc' },
+        { name: 'iodine above 1', values: ['1', '1.0000001', '0', '350'],
+          message: 'Iodine concentration must be between 1 and 0.0', focus: 'I2Conc' },
+        { name: 'hydrogen iodide above 2', values: ['1', '1', '2.5', '350'],
+          message: 'Hydrogen Iodide concentration must be between 2 and 0.0', focus: 'HIConc' },
+        { name: 'no iodine and no hydrogen iodide', values: ['0.5', '0', '0', '350'],
+          message: 'If you have no Hydrogen Iodide then you must have both Hydrogen and ' +
+                   'Iodine present', focus: 'H2Conc' },
+        { name: 'presence before a bad temperature', values: ['0', '0', '0', 'abc'],
+          message: 'If you have no Hydrogen Iodide then you must have both Hydrogen and ' +
+                   'Iodine present', focus: 'H2Conc' },
+        { name: 'a temperature below 250', values: ['1', '1', '0', '249.9'],
+          message: 'Temperature must be between 250 and 450 degrees C.', focus: 'Temp' },
+    ];
+    for (const c of cases) {
+        check(`${c.name}: the window's message, then the box at fault with its text selected`,
+            async (t) => {
+                const { page } = await openPage(t);
+                await enter(page, c.values);
+                await page.click('#BitBtn1');
+                await page.waitForSelector('#ErrorBox[open]');
+                assert.equal(await page.textContent('#ErrorCaption'), 'Error');
+                assert.equal(await page.textContent('#ErrorMessage'), c.message);
+                assert.equal(await page.textContent('#ErrorButton'), 'Retry');
+                assert.equal(await focusedId(page), 'ErrorButton');
+                await page.keyboard.press('Enter');
+                await page.waitForSelector('#ErrorBox', { state: 'hidden' });
+                assert.equal(await focusedId(page), c.focus);
+                const selection = await page.evaluate(() => {
+                    const box = document.activeElement;
+                    return [box.selectionStart, box.selectionEnd, box.value.length];
+                });
+                assert.deepEqual(selection, [0, selection[2], selection[2]]);
+                assert.equal(await shown(page, '#ShowGraph'), false);
+            });
+    }
+
+    check('Enter in the box at fault leaves its caret where it was', async (t) => {
+        const { page } = await openPage(t);
+        await enter(page, ['1', '1', '0', '500']);
+        await page.focus('#Temp');
+        await page.keyboard.press('End');
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('#ErrorBox[open]');
+        await page.keyboard.press('Escape');
+        await page.waitForSelector('#ErrorBox', { state: 'hidden' });
+        assert.equal(await focusedId(page), 'Temp');
+        assert.deepEqual(await page.$eval('#Temp', (box) => [box.selectionStart, box.selectionEnd]),
+            [3, 3]);
+    });
+
+    check('a number too large for the format: the application box, focus unchanged', async (t) => {
+        const { page } = await openPage(t);
+        await enter(page, ['1e40', '1', '0', '350']);
+        await page.focus('#BitBtn1');
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('#ErrorBox[open]');
+        assert.equal(await page.textContent('#ErrorCaption'), 'tavrolin1');
+        assert.equal(await page.textContent('#ErrorMessage'), 'Floating point overflow.');
+        assert.equal(await page.textContent('#ErrorButton'), 'OK');
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('#ErrorBox', { state: 'hidden' });
+        assert.equal(await focusedId(page), 'BitBtn1');
+        assert.equal(await shown(page, '#ShowGraph'), false);
+    });
+});
+
+describe('runs', () => {
+    // Entries and page widths: whole runs at the design's width and wider,
+    // and runs that end in the plotting overflow.
+    const cases = [
+        { values: ['1', '1', '0', '350'], width: 1280 },
+        { values: ['0.5', '0.5', '0', '300'], width: 640 },
+        { values: ['0.3', '0.2', '0.1', '250'], width: 1030 },
+        { values: ['0', '0', '2', '400'], width: 1920 },
+        { values: ['1', '1', '2', '420'], width: 806 },
+        { values: ['1', '1', '0', '430'], width: 1280 },
+    ];
+    for (const c of cases) {
+        check(`${c.values.join(' ')} at ${c.width}: the desktop's canvas calls and final values`,
+            async (t) => {
+                const native = nativeTrace(c.width, c.values);
+                const { page } = await openPage(t, { viewport: { width: c.width, height: 700 } });
+                await enter(page, c.values);
+                await page.evaluate(() => window.tavrolinTrace.start());
+                await runToEnd(page);
+                const overflow = native.includes('\nhost overflow\n');
+                assert.equal(await page.$eval('#ErrorBox', (box) => box.open), overflow);
+                if (overflow) {
+                    assert.equal(await page.textContent('#ErrorCaption'), 'Error');
+                    assert.equal(await page.textContent('#ErrorMessage'), kOverflow);
+                    await page.click('#ErrorButton');
+                    await page.waitForSelector('#Results:not([hidden])');
+                    // As on the desktop: the hint stays, no final values.
+                    assert.equal(await shown(page, '#GraphLabel1'), true);
+                    assert.equal(await page.textContent('#FinalValues'), '');
+                }
+                assert.equal(await page.evaluate(() => window.tavrolinTrace.text()), native);
+                const final = native.split('\n').find((line) => line.startsWith('host final '));
+                assert.equal(final === undefined, overflow);
+                if (!overflow) {
+                    const [hi, i2, h2] = final.split(' ').slice(2);
+                    assert.deepEqual(
+                        await page.$eval('#FinalValues', (p) => [p.dataset.hi, p.dataset.i2,
+                                                                 p.dataset.h2]),
+                        [hi, i2, h2]);
+                    assert.equal(await shown(page, '#GraphLabel1'), false);
+                }
+            });
+    }
+
+    check('a start below the format: the application box, nothing drawn', async (t) => {
+        const { page } = await openPage(t);
+        await enter(page, ['1e-18', '1e-18', '0', '250']);
+        await page.click('#BitBtn1');
+        await page.waitForSelector('#ErrorBox[open]');
+        assert.equal(await page.textContent('#ErrorCaption'), 'tavrolin1');
+        assert.equal(await page.textContent('#ErrorMessage'), 'Floating point division by zero.');
+        await page.click('#ErrorButton');
+        assert.equal(await shown(page, '#Results'), false);
+        await page.click('#CloseButton');
+        assert.equal(await shown(page, '#StartUP'), true);
+    });
+});
+
+describe('run control', () => {
+    const canvasPicture = (page) =>
+        page.$eval('#WindowSurface', (canvas) => canvas.toDataURL());
+
+    check('a click, P and the Pause key pause and resume; a held run draws nothing',
+        async (t) => {
+            const { page } = await openPage(t);
+            await enter(page, ['1', '1', '0', '350']);
+            await page.click('#BitBtn1');
+            await page.click('#WindowSurface', { position: { x: 600, y: 200 } });
+            assert.equal(await page.textContent('#GraphLabel1'), kResumeHint);
+            // The step after the press may still be drawn; then nothing.
+            await page.waitForTimeout(200);
+            const held = await canvasPicture(page);
+            await page.waitForTimeout(500);
+            assert.equal(await canvasPicture(page), held);
+            await page.keyboard.press('p');
+            assert.equal(await page.textContent('#GraphLabel1'), kPauseHint);
+            await page.keyboard.press('Pause');
+            assert.equal(await page.textContent('#GraphLabel1'), kResumeHint);
+            // A press on the hint itself does nothing.
+            await page.click('#GraphLabel1');
+            assert.equal(await page.textContent('#GraphLabel1'), kResumeHint);
+            await page.click('#WindowSurface', { position: { x: 600, y: 200 } });
+            await page.waitForSelector('#Results:not([hidden])', { timeout: 30000 });
+            assert.equal(await shown(page, '#GraphLabel1'), false);
+            // After the run a press does nothing.
+            await page.click('#CopySurface', { position: { x: 600, y: 200 } });
+            assert.equal(await shown(page, '#GraphLabel1'), false);
+        });
+
+    check('Esc during a run returns to the entries, values kept', async (t) => {
+        const { page } = await openPage(t);
+        await enter(page, ['0.5', '0.5', '0', '300']);
+        await page.focus('#Temp');
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('#ShowGraph:not([hidden])');
+        assert.equal(await focusedId(page), 'CloseButton');
+        await page.keyboard.press('Escape');
+        await page.waitForSelector('#StartUP:not([hidden])', { timeout: 30000 });
+        assert.equal(await page.inputValue('#Temp'), '300');
+        assert.equal(await focusedId(page), 'Temp');
+    });
+
+    check('Close while paused ends the hold; Enter and Space close a finished run',
+        async (t) => {
+            const { page } = await openPage(t);
+            await enter(page, ['0.5', '0.5', '0', '300']);
+            await page.click('#BitBtn1');
+            await page.keyboard.press('p');
+            await page.click('#CloseButton');
+            await page.waitForSelector('#StartUP:not([hidden])', { timeout: 30000 });
+            for (const key of ['Enter', 'Space']) {
+                await runToEnd(page);
+                assert.equal(await focusedId(page), 'CloseButton');
+                await page.keyboard.press(key);
+                await page.waitForSelector('#StartUP:not([hidden])');
+                assert.equal(await focusedId(page), 'BitBtn1');
+            }
+        });
+});
+
+describe('keeping the result', () => {
+    check('Save Data is tavrolin-sim\'s table; Save Picture is the canvas', async (t) => {
+        const { page } = await openPage(t);
+        const values = ['0.3', '0.2', '0.1', '250'];
+        await enter(page, values);
+        await runToEnd(page);
+
+        const [table] = await Promise.all([page.waitForEvent('download'),
+                                           page.click('#SaveData')]);
+        assert.equal(table.suggestedFilename(), 'H2 0.3 I2 0.2 HI 0.1 at 250 C.csv');
+        assert.deepEqual(readFileSync(await table.path()), nativeTable(values));
+
+        const [byKeys] = await Promise.all([page.waitForEvent('download'),
+                                            page.keyboard.press('Control+Shift+S')]);
+        assert.deepEqual(readFileSync(await byKeys.path()), nativeTable(values));
+
+        const [picture] = await Promise.all([page.waitForEvent('download'),
+                                             page.keyboard.press('Control+S')]);
+        assert.equal(picture.suggestedFilename(), 'H2 0.3 I2 0.2 HI 0.1 at 250 C.png');
+        const canvas = await page.$eval('#CopySurface', (c) => c.toDataURL('image/png'));
+        assert.deepEqual(readFileSync(await picture.path()),
+            Buffer.from(canvas.split(',')[1], 'base64'));
+    });
+});
+
+describe('screens', () => {
+    check('at device pixel ratio 2 the plot has twice the pixels and sharp lines', async (t) => {
+        const { page } = await openPage(t, { deviceScaleFactor: 2 });
+        await enter(page, ['1', '1', '0', '350']);
+        await runToEnd(page);
+        const picture = await page.$eval('#CopySurface', (canvas) => {
+            const all = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+            const pixel = (x, y) => {
+                const at = 4 * (y * canvas.width + x);
+                return Array.from(all.data.slice(at, at + 3));
+            };
+            return {
+                size: [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight],
+                // The time axis, 2 plot pixels wide about y = 400: plot rows 399
+                // and 400, four device rows, with nothing grey at their edges.
+                axis: [797, 798, 799, 800, 801, 802].map((y) => pixel(2 * 600, y)),
+                // A dotted grid line at y = 364: one device-pixel pair, dots three apart.
+                grid: [0, 1, 2, 3, 4, 5].map((i) => pixel(2 * 200 + i, 2 * 364)),
+            };
+        });
+        assert.deepEqual(picture.size, [2560, 906, 1280, 453]);
+        assert.deepEqual(picture.axis, [[192, 192, 192], [0, 0, 0], [0, 0, 0], [0, 0, 0],
+                                        [0, 0, 0], [192, 192, 192]]);
+        assert.ok(picture.grid.some((rgb) => rgb.join() === '128,128,128'));
+        assert.ok(picture.grid.some((rgb) => rgb.join() === '192,192,192'));
+    });
+
+    check('a phone held upright: stacked entries, the 640-pixel plot scaled to fit, touch',
+        async (t) => {
+            const { page } = await openPage(t, {
+                viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true,
+                hasTouch: true,
+            });
+            const box = await page.$eval('#H2Conc', (input) => input.getBoundingClientRect().width);
+            assert.ok(box > 300);
+            await page.evaluate(() => window.tavrolinTrace.start());
+            await enter(page, ['1', '1', '0', '350']);
+            await page.tap('#BitBtn1');
+            await page.tap('#WindowSurface', { position: { x: 300, y: 200 } });
+            assert.equal(await page.textContent('#GraphLabel1'), kResumeHint);
+            await page.tap('#WindowSurface', { position: { x: 300, y: 200 } });
+            await page.waitForSelector('#Results:not([hidden])', { timeout: 30000 });
+            const area = await page.$eval('#GraphArea', (a) => a.getBoundingClientRect().width);
+            assert.equal(Math.round(area), 390);
+            assert.equal(await page.evaluate(() => window.tavrolinTrace.text()),
+                nativeTrace(640, ['1', '1', '0', '350']));
+        });
+});
