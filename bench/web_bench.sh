@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# The browser edition's figures (web_bench.mjs), with playwright-core as the
+# browser tests pin it. Usage: web_bench.sh PAGE
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+npm ci --prefix "$root/tests/web" --no-audit --no-fund --loglevel=error
+node "$root/bench/web_bench.mjs" "$1"
