@@ -23,12 +23,12 @@ const browser = await chromium.launch({
 // when the view became interactive, when each run started and ended.
 const stamps = () => {
     window.benchStamps = { ready: null, starts: [], ends: [] };
+    new MutationObserver(() => {
+        if (window.benchStamps.ready === null && document.documentElement?.dataset.ready) {
+            window.benchStamps.ready = performance.now();
+        }
+    }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });
     document.addEventListener('DOMContentLoaded', () => {
-        new MutationObserver(() => {
-            if (document.documentElement.dataset.ready && window.benchStamps.ready === null) {
-                window.benchStamps.ready = performance.now();
-            }
-        }).observe(document.documentElement, { attributes: true });
         document.getElementById('BitBtn1').addEventListener('click',
             () => window.benchStamps.starts.push(performance.now()), true);
         new MutationObserver(() => {

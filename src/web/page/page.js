@@ -350,8 +350,9 @@
         c.font = font(pixels, bold);
         c.textBaseline = 'alphabetic';
         const metrics = c.measureText(value);
-        const ascent = Math.round(metrics.fontBoundingBoxAscent);
-        const descent = Math.round(metrics.fontBoundingBoxDescent);
+        // Browsers without the font's box metrics get Liberation Sans's own.
+        const ascent = Math.round(metrics.fontBoundingBoxAscent ?? pixels * 0.905);
+        const descent = Math.round(metrics.fontBoundingBoxDescent ?? pixels * 0.212);
         c.fillStyle = css(fill);
         c.fillRect(x, y, Math.round(metrics.width), ascent + descent);
         c.fillStyle = css(color);
