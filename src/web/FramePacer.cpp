@@ -9,7 +9,7 @@ void FramePacer::Restart(double now) {
 
 bool FramePacer::Tick() {
     due_ += kTickMilliseconds;
-    return due_ > frame_;
+    return Ahead();
 }
 
 void FramePacer::NextFrame(double frameTime) {

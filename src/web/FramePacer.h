@@ -18,14 +18,16 @@ public:
 
     // Starts the clock: at the start of a run and on resuming a paused one.
     void Restart(double now);
-    // Counts one tick; true when the caller should wait for the next frame
-    // before it goes on.
+    // Counts one tick; true when the caller should wait for frames before
+    // it goes on.
     [[nodiscard]] bool Tick();
     // The time of the frame the caller waited for.
     void NextFrame(double frameTime);
+    // The next tick is not due yet by the current frame: wait for another.
+    [[nodiscard]] bool Ahead() const { return due_ > frame_; }
 
 private:
-    double due_ = 0.0;   // when the last tick counted was due
+    double due_ = 0.0;   // when the next tick is due
     double frame_ = 0.0; // the time of the current frame
 };
 

@@ -107,8 +107,12 @@ Canvas& WebGraph::CopyCanvas() {
 }
 
 void WebGraph::ProcessMessages() {
+    // On a screen of more frames a second than steps, some frames pass
+    // without a step.
     if (pacer_.Tick()) {
-        pacer_.NextFrame(tavrolin_next_frame());
+        do {
+            pacer_.NextFrame(tavrolin_next_frame());
+        } while (pacer_.Ahead());
     }
 }
 

@@ -28,9 +28,11 @@ PacedRun Pace(double frameInterval, double jitter = 0.0) {
         if (pacer.Tick() && tick + 1 < kTicks) {
             run.MostTicksInAFrame = std::max(run.MostTicksInAFrame, inFrame);
             inFrame = 0;
-            // Frames come late by up to the jitter, alternately.
-            frame += frameInterval + ((tick % 2 == 0) ? jitter : -jitter);
-            pacer.NextFrame(frame);
+            do {
+                // Frames come late by up to the jitter, alternately.
+                frame += frameInterval + ((tick % 2 == 0) ? jitter : -jitter);
+                pacer.NextFrame(frame);
+            } while (pacer.Ahead());
         }
     }
     run.Milliseconds = frame - start;
@@ -57,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Rates, FramePacerRateTest,
                          testing::Values(RateCase{"Throttled10Hz", 10}, RateCase{"Hz30", 30},
                                          RateCase{"Hz60", 60}, RateCase{"Hz75", 75},
                                          RateCase{"Hz120", 120}, RateCase{"Hz144", 144},
-                                         RateCase{"Hz240", 240}, RateCase{"Hz360", 360}),
+                                         RateCase{"Hz240", 240}, RateCase{"Hz360", 360},
+                                         RateCase{"Hz500", 500}, RateCase{"Hz1000", 1000}),
                          [](const testing::TestParamInfo<RateCase>& info) {
                              return info.param.Name;
                          });
@@ -68,8 +71,8 @@ TEST(FramePacer, UnevenFramesStillGiveThreeSeconds) {
     EXPECT_LE(run.Milliseconds, 3030.0);
 }
 
-// The steps a frame runs: each is followed by a tick, and the one whose tick
-// says wait is the frame's last.
+// The steps a frame runs, given that the first is due: each is followed by
+// a tick, and the one whose tick says wait is the frame's last.
 int StepsInFrame(FramePacer& pacer) {
     int steps = 1;
     while (!pacer.Tick()) {
@@ -86,8 +89,11 @@ TEST(FramePacer, EachFrameRunsTheStepsDueByItsTime) {
     // By 10 ms the steps due at 2.5, 5, 7.5 and 10 ms are due.
     pacer.NextFrame(10.0);
     EXPECT_EQ(StepsInFrame(pacer), 4);
+    // The next is due at 12.5: a frame before that runs none.
     pacer.NextFrame(12.0);
-    EXPECT_EQ(StepsInFrame(pacer), 1); // due at 12.5: the frame came a little early
+    EXPECT_TRUE(pacer.Ahead());
+    pacer.NextFrame(12.5);
+    EXPECT_FALSE(pacer.Ahead());
 }
 
 TEST(FramePacer, LostTimeIsNotMadeUp) {
