@@ -332,6 +332,36 @@ describe('keeping the result', () => {
     });
 });
 
+describe('copying', () => {
+    check('Copy Picture puts the canvas on the clipboard, pixel for pixel', async (t) => {
+        const { page, context } = await openPage(t, { viewport: { width: 800, height: 600 } });
+        await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+        await enter(page, ['1', '1', '0', '350']);
+        await runToEnd(page);
+        assert.equal(await shown(page, '#CopyPicture'), true);
+        await page.keyboard.press('Control+c');
+        await page.waitForFunction(async () =>
+            (await navigator.clipboard.read()).some((item) => item.types.includes('image/png')));
+        const same = await page.evaluate(async () => {
+            const pixels = (source, width, height) => {
+                const scratch = document.createElement('canvas');
+                scratch.width = width;
+                scratch.height = height;
+                const c = scratch.getContext('2d', { willReadFrequently: true });
+                c.drawImage(source, 0, 0);
+                return c.getImageData(0, 0, width, height).data;
+            };
+            const [item] = await navigator.clipboard.read();
+            const copied = await createImageBitmap(await item.getType('image/png'));
+            const canvas = document.getElementById('CopySurface');
+            const a = pixels(copied, copied.width, copied.height);
+            const b = pixels(canvas, canvas.width, canvas.height);
+            return a.length === b.length && a.every((value, i) => value === b[i]);
+        });
+        assert.equal(same, true);
+    });
+});
+
 describe('screens', () => {
     check('at device pixel ratio 2 the plot has twice the pixels and sharp lines', async (t) => {
         const { page } = await openPage(t, { deviceScaleFactor: 2 });
