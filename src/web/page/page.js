@@ -443,8 +443,9 @@
     }
 
     async function start() {
-        await loadFonts();
-        core = await createTavrolin({ wasmBinary: bytes('@WASM@'), page });
+        // The fonts load while the module compiles; the plot needs both.
+        [core] = await Promise.all([createTavrolin({ wasmBinary: bytes('@WASM@'), page }),
+                                    loadFonts()]);
         if (core._tavrolin_start() !== 1) {
             await showBox('tavrolin1', 'The 80-bit arithmetic cannot be set up here.', 'OK');
             return;
