@@ -100,6 +100,10 @@ describe('the page', () => {
         assert.equal(await page.evaluate(() => localStorage.length + sessionStorage.length), 0);
         assert.equal(await focusedId(page), 'H2Conc');
         assert.equal(await page.title(), 'Hydrogen - Iodine - Hydrogen Iodide Equilibrium');
+        // The embedded font travels with its copyright and licence.
+        const file = readFileSync(process.env.TAVROLIN_PAGE, 'utf8');
+        assert.match(file, /Copyright \(c\) 2012 Red Hat, Inc\./);
+        assert.match(file, /SIL OPEN FONT LICENSE Version 1\.1/);
     });
 
     check('Tab walks the entries, then Show Graph', async (t) => {

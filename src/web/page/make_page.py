@@ -48,6 +48,27 @@ def font_subset(path, style):
     return out.getvalue()
 
 
+def font_licence(copyright_file):
+    """The font's copyright lines and licence text, from the Debian copyright
+    file of the package the font comes from, for the page to carry as the
+    licence asks."""
+    with open(copyright_file, encoding="utf-8") as file:
+        paragraph = file.read().split("\n\n")[1]
+    lines = []
+    for line in paragraph.splitlines():
+        if line.startswith(("Files:", "Copyright:")):
+            continue
+        if line.startswith("License:"):
+            lines.append("")
+            line = line[len("License:"):]
+        line = line.strip()
+        lines.append("" if line == "." else line)
+    text = "\n".join(lines).strip()
+    if "-->" in text:
+        raise SystemExit("make_page: the font's licence cannot go into a comment")
+    return text
+
+
 def encoded(data):
     return base64.b64encode(data).decode("ascii")
 
@@ -55,7 +76,7 @@ def encoded(data):
 def main():
     parser = argparse.ArgumentParser()
     for option in ("template", "style", "script", "module", "wasm", "font", "bold-font",
-                   "version", "output"):
+                   "font-copyright", "version", "output"):
         parser.add_argument("--" + option, required=True)
     args = parser.parse_args()
 
@@ -75,6 +96,7 @@ def main():
             raise SystemExit(f"make_page: the {name} holds </script and cannot be inlined")
     page = (read(args.template)
             .replace("@VERSION@", args.version)
+            .replace("@FONT_LICENCE@", font_licence(args.font_copyright))
             .replace("/*@STYLE@*/", read(args.style))
             .replace("/*@MODULE@*/", module)
             .replace("/*@PAGE@*/", script))
