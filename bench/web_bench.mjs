@@ -40,7 +40,7 @@ const stamps = () => {
 };
 
 const ready = [];
-for (let i = 0; i < 5; ++i) {
+for (let i = 0; i < 11; ++i) {
     const page = await browser.newPage();
     await page.addInitScript(stamps);
     await page.goto(pathToFileURL(pagePath).href);
@@ -48,7 +48,9 @@ for (let i = 0; i < 5; ++i) {
     ready.push(await page.evaluate(() => window.benchStamps.ready));
     await page.close();
 }
-console.log('navigation to interactive: ' + ready.map((t) => t.toFixed(0) + ' ms').join(', '));
+ready.sort((a, b) => a - b);
+console.log(`navigation to interactive, 11 loads: median ${ready[5].toFixed(0)} ms ` +
+            `(${ready[0].toFixed(0)} to ${ready[10].toFixed(0)} ms)`);
 
 const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
 await page.addInitScript(stamps);
