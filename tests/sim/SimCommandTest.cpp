@@ -188,8 +188,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "--sweep takes three values (H2 I2 HI), got 4"},
         ProblemCase{"SweepNotARange",
                     {"--sweep", "250-300", "1", "1", "0"},
-                    "--sweep wants FROM:TO:STEP, three decimal numbers with at most 6 decimals, "
-                    "got \"250-300\""},
+                    "--sweep wants FROM:TO:STEP, three decimal numbers with at most 6 digits "
+                    "before the point and 6 after, got \"250-300\""},
+        // Bounds that once overflowed 64-bit integers, or looped for ever.
+        ProblemCase{"SweepHugeStepNearTheLimit",
+                    {"--sweep", "9223372036854:9223372036854:9999999.999999", "1", "1", "0"},
+                    "--sweep wants FROM:TO:STEP, three decimal numbers with at most 6 digits "
+                    "before the point and 6 after, got "
+                    "\"9223372036854:9223372036854:9999999.999999\""},
+        ProblemCase{"SweepHugeBoundsTinyStep",
+                    {"--sweep", "9999999999999:9999999999999:0.000001", "1", "1", "0"},
+                    "--sweep wants FROM:TO:STEP, three decimal numbers with at most 6 digits "
+                    "before the point and 6 after, got \"9999999999999:9999999999999:0.000001\""},
+        ProblemCase{"SweepHugeNegativeFrom",
+                    {"--sweep", "-9223372036854:9223372036854:0.000001", "1", "1", "0"},
+                    "--sweep wants FROM:TO:STEP, three decimal numbers with at most 6 digits "
+                    "before the point and 6 after, got "
+                    "\"-9223372036854:9223372036854:0.000001\""},
+        ProblemCase{"SweepSevenDigits",
+                    {"--sweep", "250:1000000:1", "1", "1", "0"},
+                    "--sweep wants FROM:TO:STEP, three decimal numbers with at most 6 digits "
+                    "before the point and 6 after, got \"250:1000000:1\""},
+        ProblemCase{"SweepWidestBoundsTooMany",
+                    {"--sweep", "-999999.999999:999999.999999:0.000001", "1", "1", "0"},
+                    "--sweep would run more than 10000 temperatures"},
         ProblemCase{"SweepBackwards",
                     {"--sweep", "300:250:10", "1", "1", "0"},
                     "--sweep needs STEP above 0 and TO not below FROM"},

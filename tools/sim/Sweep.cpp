@@ -9,9 +9,11 @@
 namespace tavrolin {
 namespace {
 
+// Bounds far beyond any temperature, small enough that no sum or product of
+// them leaves 64 bits: at most 10^12 units of the last place each way.
 constexpr int kMaxPlaces = 6;
+constexpr std::size_t kMaxWholeDigits = 6;
 constexpr std::size_t kMaxTemperatures = 10000;
-constexpr std::int64_t kMaxMagnitude = 1'000'000'000'000; // in units of the last place
 
 struct Decimal {
     std::int64_t Units = 0; // the value times 10^Places
@@ -30,13 +32,13 @@ std::optional<Decimal> ReadDecimal(std::string_view text) {
     const std::string_view whole = text.substr(0, point);
     const std::string_view fraction =
         point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    if ((whole.empty() && fraction.empty()) || fraction.size() > kMaxPlaces ||
-        (point != std::string_view::npos && fraction.empty())) {
+    if ((whole.empty() && fraction.empty()) || whole.size() > kMaxWholeDigits ||
+        fraction.size() > kMaxPlaces || (point != std::string_view::npos && fraction.empty())) {
         return std::nullopt;
     }
     for (const std::string_view digits : {whole, fraction}) {
         for (const char c : digits) {
-            if (c < '0' || c > '9' || result.Units > kMaxMagnitude) {
+            if (c < '0' || c > '9') {
                 return std::nullopt;
             }
             result.Units = result.Units * 10 + (c - '0');
@@ -108,9 +110,9 @@ std::optional<std::vector<std::string>> SweepTemperatures(std::string_view range
         step = ReadDecimal(range.substr(second + 1));
     }
     if (!from || !to || !step) {
-        problem = "--sweep wants FROM:TO:STEP, three decimal numbers with at most 6 decimals, "
-                  "got \"" +
-                  std::string(range) + "\"";
+        problem = "--sweep wants FROM:TO:STEP, three decimal numbers with at most " +
+                  std::to_string(kMaxWholeDigits) + " digits before the point and " +
+                  std::to_string(kMaxPlaces) + " after, got \"" + std::string(range) + "\"";
         return std::nullopt;
     }
     const int places = std::max({from->Places, to->Places, step->Places});
