@@ -82,6 +82,23 @@ judge refusal-with-closed-output 2 "Temperature must be between 250 and 450 degr
 got=$?
 judge table-past-file-size-limit 1 "tavrolin-sim: cannot write standard output: File too large"
 
+# The same without the caller's help: the program itself turns the signals of
+# a file-size limit and a closed pipe into failed writes. What reached the
+# file before the limit stays there; the program does not own it.
+(
+    ulimit -f 12
+    "$sim" 1 1 0 300 >"$tmp/limited.csv" 2>"$tmp/err"
+)
+got=$?
+judge file-size-limit-is-no-signal 1 "tavrolin-sim: cannot write standard output: File too large"
+[[ $(wc -c <"$tmp/limited.csv") == 12288 ]] ||
+    fail file-size-limit-is-no-signal "$(wc -c <"$tmp/limited.csv") bytes kept, not 12288"
+# A closed pipe: the reader takes one line and goes; the table is larger than
+# the pipe holds, so a later write fails.
+"$sim" 1 1 0 300 2>"$tmp/err" | head -1 >/dev/null
+got=${PIPESTATUS[0]}
+judge closed-pipe-is-no-signal 1 "tavrolin-sim: cannot write standard output: Broken pipe"
+
 # A small full file system, where this machine lets the test make one.
 small=$tmp/small
 mkdir "$small"
