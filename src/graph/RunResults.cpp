@@ -30,11 +30,6 @@ QAction* MakeAction(QWidget* window, const QString& text, const QKeySequence& sh
     return action;
 }
 
-// A value as the companion's table writes it.
-QString Decimal(Working value) {
-    return QString::fromStdString(TableDecimal(value));
-}
-
 QString StartingFolder(QStandardPaths::StandardLocation location) {
     const QString folder = QStandardPaths::writableLocation(location);
     return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
@@ -81,11 +76,7 @@ void RunResults::ShowMenu(const QPoint& globalPosition) {
 }
 
 QString RunResults::SuggestedName(const QString& suffix) const {
-    return QStringLiteral("H2 %1 I2 %2 HI %3 at %4 C.%5")
-        .arg(Decimal(LoadSixByteReal(entered_.H2Initial)),
-             Decimal(LoadSixByteReal(entered_.I2Initial)),
-             Decimal(LoadSixByteReal(entered_.HIInitial)),
-             Decimal(LoadSixByteReal(entered_.TempKelvin) - Exact(273.0L)), suffix);
+    return QString::fromStdString(RunName(entered_)) + u'.' + suffix;
 }
 
 void RunResults::CopyToClipboard() {

@@ -70,6 +70,13 @@ void WriteRunTable(std::ostream& out, TReactionState entered, TableValues values
     });
 }
 
+std::string RunName(const TReactionState& entered) {
+    return "H2 " + TableDecimal(LoadSixByteReal(entered.H2Initial)) + " I2 " +
+           TableDecimal(LoadSixByteReal(entered.I2Initial)) + " HI " +
+           TableDecimal(LoadSixByteReal(entered.HIInitial)) + " at " +
+           TableDecimal(LoadSixByteReal(entered.TempKelvin) - Exact(273.0L)) + " C";
+}
+
 std::string RunTableText(TReactionState entered, TableValues values) {
     std::string table;
     RunModel(entered, [&table, values](int step, const TReactionState& state, bool ok) {

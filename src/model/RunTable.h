@@ -42,4 +42,8 @@ void WriteRunTable(std::ostream& out, TReactionState entered, TableValues values
 // The same table as one string, for callers that keep no streams.
 std::string RunTableText(TReactionState entered, TableValues values);
 
+// The entered values as a file name without its suffix, in the table's
+// decimals: "H2 1 I2 1 HI 0 at 350 C".
+std::string RunName(const TReactionState& entered);
+
 } // namespace tavrolin

@@ -97,13 +97,7 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_table() {
 
 // The last run's values for a file name: "H2 1 I2 1 HI 0 at 350 C".
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_file_stem() {
-    const tavrolin::TReactionState& entered = ThePage().Graph.Entered();
-    const auto decimal = [](tavrolin::Working value) { return tavrolin::TableDecimal(value); };
-    return tavrolin::Hand(
-        "H2 " + decimal(tavrolin::LoadSixByteReal(entered.H2Initial)) + " I2 " +
-        decimal(tavrolin::LoadSixByteReal(entered.I2Initial)) + " HI " +
-        decimal(tavrolin::LoadSixByteReal(entered.HIInitial)) + " at " +
-        decimal(tavrolin::LoadSixByteReal(entered.TempKelvin) - tavrolin::Exact(273.0L)) + " C");
+    return tavrolin::Hand(tavrolin::RunName(ThePage().Graph.Entered()));
 }
 
 EMSCRIPTEN_KEEPALIVE void tavrolin_trace(int on) {
