@@ -23,6 +23,12 @@ inline constexpr Rgb kGrey{128, 128, 128};
 
 enum class PenStyle { Solid, Dotted };
 
+// Font points at 96 pixels per inch as pixels, rounded half up: 8 -> 11,
+// 9 -> 12, 10 -> 13.
+constexpr int FontPixels(int points) {
+    return (points * 96 + 36) / 72;
+}
+
 struct FontSpec {
     std::string Name;
     int Points = 8; // at 96 pixels per inch

@@ -19,8 +19,7 @@ Rgb FromQColor(const QColor& color) {
 }
 
 QFont ToQFont(const FontSpec& font) {
-    // Points at 96 pixels per inch, rounded half up: 8 -> 11, 9 -> 12, 10 -> 13.
-    const int pixels = (font.Points * 96 + 36) / 72;
+    const int pixels = FontPixels(font.Points);
     if (font.Name == "Arial") {
         return Arial(pixels, font.Bold);
     }

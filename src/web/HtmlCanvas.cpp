@@ -10,10 +10,6 @@ int PackedColor(Rgb color) {
     return (color.Red << 16) | (color.Green << 8) | color.Blue;
 }
 
-int FontPixels(int points) {
-    return (points * 96 + 36) / 72;
-}
-
 HtmlCanvas::HtmlCanvas(Surface surface, FontSpec font, Rgb fill)
     : surface_(surface), fill_(fill), font_(std::move(font)) {}
 

@@ -41,8 +41,5 @@ private:
 
 // A colour as the page's bridge takes it: 0xRRGGBB.
 int PackedColor(Rgb color);
-// Font points at 96 pixels per inch as pixels, rounded half up, as the
-// desktop sizes them: 8 -> 11, 9 -> 12, 10 -> 13.
-int FontPixels(int points);
 
 } // namespace tavrolin
