@@ -35,7 +35,6 @@ WebGraph::WebGraph()
 RunOutcome WebGraph::Run(int width, double ratio, const std::string& separator) {
     CloseRequested = false;
     Paused = false;
-    closed_ = false;
     message_.clear();
     entered_ = ReactionState;
     // What shows before the frame is the view's background.
@@ -70,7 +69,8 @@ RunOutcome WebGraph::Run(int width, double ratio, const std::string& separator) 
         message_ = error.what();
         return RunOutcome::Failed;
     }
-    return closed_ ? RunOutcome::CloseRequested : RunOutcome::Ended;
+    // A run that saw Close ends by closing the view (AnimateReaction's last act).
+    return CloseRequested ? RunOutcome::CloseRequested : RunOutcome::Ended;
 }
 
 void WebGraph::FormMouseDown() {
@@ -150,7 +150,6 @@ void WebGraph::ShowOverflowMessage() {
 
 void WebGraph::Close() {
     TraceHost("close");
-    closed_ = true;
 }
 
 } // namespace tavrolin

@@ -75,7 +75,6 @@ private:
     Bitmap axisTitle_;
     FramePacer pacer_;
     bool hintVisible_ = true;
-    bool closed_ = false;
     TReactionState entered_;
     std::string message_;
 };
