@@ -16,12 +16,15 @@
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocalServer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using tavrolin::TShowGraph;
 using tavrolin::test::Enter;
@@ -322,11 +325,22 @@ private slots:
     }
 
     void failedSaveShowsWhyAndLeavesNoFile_data() {
-        QTest::addColumn<QString>("target"); // under a fresh folder
+        // Under a fresh folder holding "folder", a pipe "pipe.png", a socket
+        // "socket.png", a symlink to the pipe "link.png" and a device
+        // "device.png". The dialog adds ".png" to a name without a suffix.
+        QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("reason");
         QTest::newRow("a folder as the target") << QStringLiteral("folder") << QString();
         QTest::newRow("a folder that does not exist")
             << QStringLiteral("missing/plot.png") << QStringLiteral("No such file or directory");
+        QTest::newRow("a pipe is not replaced")
+            << QStringLiteral("pipe.png") << QStringLiteral("it is a pipe, not a file.");
+        QTest::newRow("a socket is not replaced")
+            << QStringLiteral("socket.png") << QStringLiteral("it is a socket, not a file.");
+        QTest::newRow("a symlink to a pipe is not replaced")
+            << QStringLiteral("link.png") << QStringLiteral("it is a pipe, not a file.");
+        QTest::newRow("a device is not replaced")
+            << QStringLiteral("device.png") << QStringLiteral("it is a device, not a file.");
     }
 
     void failedSaveShowsWhyAndLeavesNoFile() {
@@ -334,7 +348,25 @@ private slots:
         QFETCH(QString, reason);
         Enter(1, 1, 0, 350);
         const QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        const QDir folder(dir.path());
+        QVERIFY(folder.mkdir(QStringLiteral("folder")));
+        const QString pipe = dir.filePath(QStringLiteral("pipe.png"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QLocalServer socket;
+        QVERIFY(socket.listen(dir.filePath(QStringLiteral("socket.png"))));
+        QVERIFY(QFile::link(pipe, dir.filePath(QStringLiteral("link.png"))));
+        QVERIFY(
+            QFile::link(QStringLiteral("/dev/null"), dir.filePath(QStringLiteral("device.png"))));
+        const auto entries = [&folder] {
+            QStringList seen;
+            for (const QFileInfo& entry : folder.entryInfoList(
+                     QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+                seen << entry.fileName() + (entry.isFile() ? u'f' : u'-') +
+                            (entry.isSymLink() ? u'l' : u'-');
+            }
+            return seen;
+        };
+        const QStringList before = entries();
         const QString file = dir.filePath(target);
         Showing showing;
         showing.SaveTo(file);
@@ -355,9 +387,8 @@ private slots:
             qPrintable(box.Text));
         QVERIFY2(box.Text.contains(reason), qPrintable(box.Text));
         QVERIFY(windowKept);
-        // Nothing left behind: only the folder made above.
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList{QStringLiteral("folder")});
+        // Nothing left behind or replaced: the same names, of the same kinds.
+        QCOMPARE(entries(), before);
         QVERIFY(QDir(dir.filePath(QStringLiteral("folder"))).isEmpty());
     }
 };

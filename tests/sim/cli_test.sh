@@ -152,6 +152,36 @@ if [[ $pictures == pictures ]]; then
         echo "skip picture-to-full-file-system: cannot mount a small tmpfs here"
     fi
 
+    # A save renames a new file over the name: a device, pipe or socket there
+    # is refused and left as it is, and nothing else appears. The device is
+    # one of the test's own (made as root, who could replace /dev/null).
+    specials=$tmp/specials
+    mkdir "$specials"
+    mkfifo "$specials/pipe.png"
+    python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' \
+        "$specials/socket.png"
+    ln -s pipe.png "$specials/link.png"
+    kinds=(pipe socket link)
+    if mknod "$specials/device.png" c 1 3 2>/dev/null; then
+        kinds+=(device)
+    else
+        echo "skip picture-onto-device: cannot make a device node here"
+    fi
+    listing() { find "$specials" -printf '%f %y\n' | sort; }
+    before=$(listing)
+    for kind in "${kinds[@]}"; do
+        case $kind in
+        pipe | link) what="a pipe" ;;
+        socket) what="a socket" ;;
+        device) what="a device" ;;
+        esac
+        "$sim" --png "$specials/$kind.png" 1 1 0 300 2>"$tmp/err"
+        got=$?
+        judge "picture-onto-$kind" 1 \
+            "tavrolin-sim: cannot write $specials/$kind.png: it is $what, not a file"
+        [[ $(listing) == "$before" ]] || fail "picture-onto-$kind" "$(listing)"
+    done
+
     # A name that is not valid UTF-8 is refused, never written as another name.
     mkdir "$tmp/names"
     "$sim" --png "$tmp/names/x"$'\xff\xfe\x80'".png" 1 1 0 300 2>"$tmp/err"
