@@ -32,6 +32,12 @@ usage="usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S]] [--] H
 expect usage 2 0 "tavrolin-sim: four values are needed (H2 I2 HI TEMP), got 3
 $usage" -- 1 1 0
 expect version 0 1 "" -- --version
+# Control characters in a value come back escaped, on the message's one line.
+expect width-with-newline 2 0 "tavrolin-sim: --width: Value 640\\n not in range 200 to 8192
+$usage" -- --png a.png --width $'640\n' 1 1 0 350
+expect sweep-with-escape 2 0 "tavrolin-sim: --sweep wants FROM:TO:STEP, three decimal numbers \
+with at most 6 digits before the point and 6 after, got \"250\\x1b[31m:300:50\"
+$usage" -- --sweep $'250\e[31m:300:50' 1 1 0
 expect sweep 0 6 "" -- --sweep 250:450:50 1 1 0
 expect dash-value 0 1202 "" -- --bytes -- -0 1 1 250
 
@@ -181,6 +187,11 @@ if [[ $pictures == pictures ]]; then
             "tavrolin-sim: cannot write $specials/$kind.png: it is $what, not a file"
         [[ $(listing) == "$before" ]] || fail "picture-onto-$kind" "$(listing)"
     done
+
+    "$sim" --png "$tmp/no"$'\n'"folder/x.png" 1 1 0 300 2>"$tmp/err"
+    got=$?
+    judge name-with-newline 1 \
+        "tavrolin-sim: cannot write $tmp/no\\nfolder/x.png: No such file or directory"
 
     # A name that is not valid UTF-8 is refused, never written as another name.
     mkdir "$tmp/names"

@@ -1,6 +1,7 @@
 #include "SimCommand.h"
 
 #include "BuildInfo.h"
+#include "EscapedText.h"
 #include "SimArguments.h"
 #include "Sweep.h"
 #include "entry/EntryCheck.h"
@@ -49,7 +50,8 @@ int WritePicture(const SimOptions& options, TReactionState& state, std::ostream&
         err << kPlotOverflowMessage << '\n';
         return kExitPlotOverflow;
     case PictureOutcome::WriteFailed:
-        err << "tavrolin-sim: cannot write " << options.Png << ": " << result.Reason << '\n';
+        err << "tavrolin-sim: cannot write " << WithControlsEscaped(options.Png) << ": "
+            << result.Reason << '\n';
         return kExitWriteFailed;
     case PictureOutcome::BadFileName:
         err << "tavrolin-sim: the --png file name is not valid in this system's character "
@@ -66,7 +68,7 @@ int Sweep(const SimOptions& options, std::ostream& out, std::ostream& err) {
     std::string problem;
     const auto temperatures = SweepTemperatures(*options.Sweep, problem);
     if (!temperatures) {
-        err << "tavrolin-sim: " << problem << '\n' << kSimUsage << '\n';
+        err << "tavrolin-sim: " << WithControlsEscaped(problem) << '\n' << kSimUsage << '\n';
         return kExitUsage;
     }
     return WriteSweepTable(out, err, options.Values, *temperatures,
@@ -88,7 +90,7 @@ int RunSimCommand(std::span<const std::string_view> args, std::ostream& out, std
                   const PictureWriter& pictures) {
     const ParsedArguments parsed = ParseSimArguments(args);
     if (!parsed.Problem.empty()) {
-        err << "tavrolin-sim: " << parsed.Problem << '\n' << kSimUsage << '\n';
+        err << "tavrolin-sim: " << WithControlsEscaped(parsed.Problem) << '\n' << kSimUsage << '\n';
         return kExitUsage;
     }
     const SimOptions& options = parsed.Options;
