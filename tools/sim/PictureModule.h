@@ -25,7 +25,8 @@ inline constexpr const char* kPictureModuleEntry = "tavrolin_picture_module";
 inline constexpr const char* kPictureModuleFile = "tavrolin-picture.so";
 
 // Loads the module from beside the program, else from the installed
-// library folder. Without one, the writer reports PictureOutcome::NotAvailable.
+// library folder. Without one, the writer reports PictureOutcome::NotAvailable;
+// with one that cannot be used, PictureOutcome::ModuleBroken.
 PictureWriter LoadPictureModule();
 
 } // namespace tavrolin

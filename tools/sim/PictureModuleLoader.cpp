@@ -1,4 +1,5 @@
 #include "BuildInfo.h"
+#include "LoadableFile.h"
 #include "PictureModule.h"
 
 #include <dlfcn.h>
@@ -8,20 +9,43 @@
 namespace tavrolin {
 namespace {
 
-const PictureModule* OpenModule(const std::filesystem::path& file) {
-    std::error_code ignored;
-    if (!std::filesystem::exists(file, ignored)) {
-        return nullptr;
+PictureWriter Reporting(const PictureResult& result) {
+    return [result](TReactionState&, int, double, const std::string&) { return result; };
+}
+
+PictureWriter Broken(const std::filesystem::path& file, const std::string& why) {
+    return Reporting({PictureOutcome::ModuleBroken, file.string() + ": " + why});
+}
+
+std::string LoaderReason() {
+    const char* reason = ::dlerror();
+    return reason != nullptr ? reason : "the loader gave no reason";
+}
+
+PictureWriter Open(const std::filesystem::path& file) {
+    if (auto reason = UnloadableReason(file.string())) {
+        return Broken(file, *reason);
     }
     // Never closed: Qt inside it cleans up at exit.
     void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
-        return nullptr;
+        return Broken(file, LoaderReason());
     }
     using Entry = const PictureModule* (*)();
     const auto entry = reinterpret_cast<Entry>(::dlsym(library, kPictureModuleEntry));
-    const PictureModule* module = entry != nullptr ? entry() : nullptr;
-    return module != nullptr && module->Version == kPictureModuleVersion ? module : nullptr;
+    if (entry == nullptr) {
+        return Broken(file, LoaderReason());
+    }
+    const PictureModule* module = entry();
+    if (module != nullptr && module->Version != kPictureModuleVersion) {
+        return Broken(file, "it is version " + std::to_string(module->Version) +
+                                ", this program needs version " +
+                                std::to_string(kPictureModuleVersion));
+    }
+    if (module == nullptr || module->Write == nullptr) {
+        return Broken(file, "it offers no picture writer");
+    }
+    return module->Write;
 }
 
 } // namespace
@@ -29,18 +53,20 @@ const PictureModule* OpenModule(const std::filesystem::path& file) {
 PictureWriter LoadPictureModule() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    const PictureModule* module = nullptr;
-    if (!error) {
-        const std::filesystem::path folder = program.parent_path();
-        module = OpenModule(folder / kPictureModuleFile);
-        if (module == nullptr) {
-            module = OpenModule(folder / std::string(kPictureModuleFolder) / kPictureModuleFile);
+    if (error) {
+        return Reporting({});
+    }
+    const std::filesystem::path folder = program.parent_path();
+    // The first that is there is the one used: a broken module beside the
+    // program is reported, not passed over for another.
+    for (const auto& file : {folder / kPictureModuleFile,
+                             folder / std::string(kPictureModuleFolder) / kPictureModuleFile}) {
+        if (std::filesystem::symlink_status(file, error).type() !=
+            std::filesystem::file_type::not_found) {
+            return Open(file);
         }
     }
-    if (module == nullptr) {
-        return [](TReactionState&, int, double, const std::string&) { return PictureResult{}; };
-    }
-    return module->Write;
+    return Reporting({});
 }
 
 } // namespace tavrolin

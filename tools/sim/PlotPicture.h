@@ -12,11 +12,14 @@ enum class PictureOutcome {
     WriteFailed,  // the file could not be written; any earlier file is untouched
     BadFileName,  // the name's bytes are not a name this system's encoding can carry
     NotAvailable, // built without Qt
+    ModuleBroken, // the picture module is there but cannot be used
 };
 
 struct PictureResult {
     PictureOutcome Outcome = PictureOutcome::NotAvailable;
-    std::string Reason; // the system's words, for WriteFailed
+    // For WriteFailed the system's words; for ModuleBroken the module's file
+    // and why it cannot be used.
+    std::string Reason;
 };
 
 // Runs the graph window's scales, frame and plotting without a window or

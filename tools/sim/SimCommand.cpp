@@ -57,6 +57,10 @@ int WritePicture(const SimOptions& options, TReactionState& state, std::ostream&
         err << "tavrolin-sim: the --png file name is not valid in this system's character "
                "encoding\n";
         return kExitUsage;
+    case PictureOutcome::ModuleBroken:
+        err << "tavrolin-sim: cannot load the picture module " << WithControlsEscaped(result.Reason)
+            << '\n';
+        return kExitUsage;
     case PictureOutcome::NotAvailable:
         break;
     }
