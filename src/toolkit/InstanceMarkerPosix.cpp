@@ -62,11 +62,15 @@ std::optional<std::string> PrivateRuntimeFolder() {
 
 // A lock on a file in the private folder: taking it is atomic, and the
 // system drops it when the holder ends, also when it is killed. The file
-// itself stays; only the lock is the marker.
+// itself stays; only the lock is the marker. Only a regular file of this
+// user's counts: a symlink, folder or pipe put there proves nothing.
 InstanceMarkResult LockInFolder(const std::string& folder, const std::string& name) {
     const std::string path = folder + '/' + name + ".lock";
-    Descriptor file(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (file.Get() < 0) {
+    Descriptor file(
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
+    struct stat status {};
+    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_uid != ::getuid()) {
         return InstanceMarkResult::Unavailable;
     }
     if (::flock(file.Get(), LOCK_EX | LOCK_NB) == 0) {
@@ -152,13 +156,9 @@ std::optional<InstanceMarkResult> BindAbstract(const std::string& name) {
     return std::nullopt; // another user's: try the next name
 }
 
-} // namespace
-
-InstanceMarkResult CreateInstanceMarker(const std::string& name) {
-    const std::string scoped = name + '-' + std::to_string(::getuid());
-    if (const auto folder = PrivateRuntimeFolder()) {
-        return LockInFolder(*folder, scoped);
-    }
+// A name in the abstract namespace, the first of this user's that is free or
+// held by this user's copy.
+InstanceMarkResult MarkAbstract(const std::string& scoped) {
     for (int index = 0; index < kAbstractNames; ++index) {
         const std::string candidate = index == 0 ? scoped : scoped + '.' + std::to_string(index);
         if (const auto result = BindAbstract(candidate)) {
@@ -166,6 +166,24 @@ InstanceMarkResult CreateInstanceMarker(const std::string& name) {
         }
     }
     return InstanceMarkResult::Unavailable;
+}
+
+} // namespace
+
+// Every copy marks the abstract name, whatever its environment says, so a
+// copy started with a runtime folder and one started without (su, ssh) meet
+// there. The lock in a private runtime folder is taken as well: it reaches
+// copies in another network namespace (a sandbox) that share the folder.
+InstanceMarkResult CreateInstanceMarker(const std::string& name) {
+    const std::string scoped = name + '-' + std::to_string(::getuid());
+    const InstanceMarkResult abstract = MarkAbstract(scoped);
+    if (abstract == InstanceMarkResult::AlreadyExists) {
+        return abstract;
+    }
+    const auto folder = PrivateRuntimeFolder();
+    const InstanceMarkResult lock =
+        folder ? LockInFolder(*folder, scoped) : InstanceMarkResult::Unavailable;
+    return lock == InstanceMarkResult::Unavailable ? abstract : lock;
 }
 
 } // namespace tavrolin

@@ -15,6 +15,12 @@ constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDe
                                                 QFileDevice::ExeOwner | QFileDevice::ReadUser |
                                                 QFileDevice::WriteUser | QFileDevice::ExeUser;
 
+// A folder Qt takes as a runtime folder without a warning: this user's, and
+// open to them alone, mode 0700 exactly.
+bool QtAcceptsRuntimeFolder(const QFileInfo& info, uint user) {
+    return info.isDir() && info.ownerId() == user && info.permissions() == kOwnerOnly;
+}
+
 // The user's kept runtime folder, made if missing; empty when the name is
 // taken by something that is not a folder of this user's that only they
 // may enter.
@@ -23,8 +29,7 @@ QString KeptRuntimeFolder(uint user) {
         QDir::tempPath() + QStringLiteral("/tavrolin-runtime-") + QString::number(user);
     QDir().mkdir(folder, kOwnerOnly);
     const QFileInfo info(folder);
-    if (!info.isDir() || info.isSymLink() || info.ownerId() != user ||
-        (info.permissions() & ~kOwnerOnly) != QFileDevice::Permissions()) {
+    if (info.isSymLink() || !QtAcceptsRuntimeFolder(info, user)) {
         return {};
     }
     return folder;
@@ -40,8 +45,13 @@ QuietSession::QuietSession([[maybe_unused]] RuntimeFallback fallback) {
     if (!hasBus) {
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     }
-    if (!runtime.isEmpty()) {
+    // A runtime folder of the wrong mode or owner is passed over as a
+    // missing one is: Qt would warn about it and then not use it.
+    if (!runtime.isEmpty() && QtAcceptsRuntimeFolder(QFileInfo(runtime), ::geteuid())) {
         return;
+    }
+    if (!runtime.isEmpty()) {
+        previousRuntime_ = qgetenv("XDG_RUNTIME_DIR");
     }
     QString folder = fallback == RuntimeFallback::Kept ? KeptRuntimeFolder(::getuid()) : QString();
     if (folder.isEmpty()) {
@@ -59,8 +69,10 @@ QuietSession::QuietSession([[maybe_unused]] RuntimeFallback fallback) {
 }
 
 QuietSession::~QuietSession() {
-    if (setRuntime_) {
+    if (setRuntime_ && previousRuntime_.isEmpty()) {
         qunsetenv("XDG_RUNTIME_DIR");
+    } else if (setRuntime_) {
+        qputenv("XDG_RUNTIME_DIR", previousRuntime_);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -15,8 +16,9 @@ enum class RuntimeFallback {
 // Fills in what Qt would otherwise complain about or start on its own, so a
 // program prints nothing the user did not cause. Made before the application
 // object and kept for its whole life:
-// - no XDG_RUNTIME_DIR: Qt warns and makes a folder in /tmp; this gives it a
-//   private folder instead;
+// - no XDG_RUNTIME_DIR, or one of the wrong mode or owner: Qt warns and makes
+//   a folder in /tmp; this gives it a private folder instead, for the
+//   session's life;
 // - no session bus: the bus library would launch one (dbus-launch
 //   --autolaunch); neither program needs a bus, so it is told there is none.
 //   A bus the session has, named or at the runtime folder's usual place, is
@@ -32,6 +34,7 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> temporary_;
     bool setRuntime_ = false;
+    QByteArray previousRuntime_; // an unusable XDG_RUNTIME_DIR to put back
 };
 
 } // namespace tavrolin

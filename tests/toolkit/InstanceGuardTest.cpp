@@ -94,49 +94,76 @@ private:
 
     // A first copy runs on the offscreen platform; a copy that must end at
     // once gets no display at all, so reaching the window system would fail.
-    void Start(QProcess& process, bool withPlatform) const {
+    // runtime is its XDG_RUNTIME_DIR (empty: none); wrapper, when given, is
+    // the command that starts it.
+    void Start(QProcess& process, bool withPlatform, const QString& runtime,
+               const QStringList& wrapper = {}) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        if (!runtimeFolder_.isEmpty()) {
-            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder_);
+        if (!runtime.isEmpty()) {
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         }
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
                            withPlatform ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
         process.setProcessEnvironment(environment);
-        process.start(qEnvironmentVariable("TAVROLIN1_BINARY"), {});
+        const QString binary = qEnvironmentVariable("TAVROLIN1_BINARY");
+        if (wrapper.isEmpty()) {
+            process.start(binary, {});
+        } else {
+            process.start(wrapper.constFirst(), wrapper.mid(1) << binary);
+        }
         QVERIFY(process.waitForStarted());
+    }
+
+    void Start(QProcess& process, bool withPlatform) const {
+        Start(process, withPlatform, runtimeFolder_);
     }
 
     static QByteArray MarkerName() { return "Start_Tavrolin-" + QByteArray::number(::getuid()); }
 
     // The marker is looked at, never probed with a copy: a probing copy would
     // hold the marker for a moment itself, and a copy starting then would end.
-    // In a private runtime folder the marker is a lock that /proc/locks lists;
-    // otherwise a name in the abstract namespace, which /proc/net/unix lists,
-    // and which is ours only if the other user's process did not bind it.
+    // Every copy binds a name in the abstract namespace, which /proc/net/unix
+    // lists, and which is ours only if the other user's process did not bind
+    // it; in a private runtime folder it also holds a lock that /proc/locks
+    // lists.
     [[nodiscard]] bool MarkerHeld() const {
-        if (privateRuntime_) {
-            struct stat file {};
-            const QByteArray path =
-                QFile::encodeName(runtimeFolder_) + '/' + MarkerName() + ".lock";
-            if (::stat(path.constData(), &file) != 0) {
-                return false;
-            }
-            const QByteArray id =
-                QByteArray::number(major(file.st_dev), 16).rightJustified(2, '0') + ':' +
-                QByteArray::number(minor(file.st_dev), 16).rightJustified(2, '0') + ':' +
-                QByteArray::number(static_cast<qulonglong>(file.st_ino));
-            return std::ranges::any_of(ProcLines("/proc/locks"), [&id](const QByteArray& line) {
-                return line.contains(" FLOCK ") && line.simplified().split(' ').contains(id);
-            });
-        }
+        return AbstractHeld() && (!privateRuntime_ || LockHeld());
+    }
+
+    [[nodiscard]] bool MarkerGone() const { return !AbstractHeld() && !LockHeld(); }
+
+    [[nodiscard]] QString LockPath() const {
+        return runtimeFolder_ + u'/' + QString::fromLatin1(MarkerName()) + QStringLiteral(".lock");
+    }
+
+    [[nodiscard]] bool AbstractHeld() const {
         return std::ranges::any_of(ProcLines("/proc/net/unix"), [this](const QByteArray& line) {
             const QByteArray name = line.simplified().split(' ').constLast();
             return (name == '@' + MarkerName() || name.startsWith('@' + MarkerName() + '.')) &&
                    !squatted_.contains(name.mid(1));
         });
+    }
+
+    // Whether a lock is held on the file at path (followed, if a symlink).
+    static bool LockedFile(const QString& path) {
+        struct stat file {};
+        if (::stat(QFile::encodeName(path).constData(), &file) != 0) {
+            return false;
+        }
+        const QByteArray id = QByteArray::number(major(file.st_dev), 16).rightJustified(2, '0') +
+                              ':' +
+                              QByteArray::number(minor(file.st_dev), 16).rightJustified(2, '0') +
+                              ':' + QByteArray::number(static_cast<qulonglong>(file.st_ino));
+        return std::ranges::any_of(ProcLines("/proc/locks"), [&id](const QByteArray& line) {
+            return line.contains(" FLOCK ") && line.simplified().split(' ').contains(id);
+        });
+    }
+
+    [[nodiscard]] bool LockHeld() const {
+        return !runtimeFolder_.isEmpty() && LockedFile(LockPath());
     }
 
     static QList<QByteArray> ProcLines(const char* path) {
@@ -164,10 +191,24 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(MarkerHeld(), kGuard);
         QCOMPARE(running.state(), QProcess::Running);
         Stop(running);
-        QTRY_VERIFY_WITH_TIMEOUT(!MarkerHeld(), kGuard);
+        QTRY_VERIFY_WITH_TIMEOUT(MarkerGone(), kGuard);
     }
 
     static constexpr int kGuard = 30000; // only a guard against hanging
+
+    // A second user, made when missing; nothing when it cannot be made.
+    static const passwd* OtherUser() {
+        if (::getpwnam(kOtherUser) == nullptr) {
+            QProcess useradd;
+            useradd.start(QStringLiteral("useradd"),
+                          {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
+                           QString::fromLatin1(kOtherUser)});
+            if (!useradd.waitForFinished(kGuard) || useradd.exitCode() != 0) {
+                return nullptr;
+            }
+        }
+        return ::getpwnam(kOtherUser);
+    }
 
 private slots:
     void initTestCase_data() {
@@ -218,7 +259,9 @@ private slots:
         QCOMPARE(first.state(), QProcess::Running);
 
         Stop(first);
-        QTRY_VERIFY_WITH_TIMEOUT(!MarkerHeld(), kGuard);
+        QTRY_VERIFY_WITH_TIMEOUT(MarkerGone(), kGuard);
+        // Not a word about the runtime folder, whatever its mode.
+        QVERIFY2(!first.readAllStandardError().contains("runtime"), "a warning on the folder");
 
         QProcess third; // the marker went with the first copy
         Start(third, true);
@@ -237,10 +280,120 @@ private slots:
         QCOMPARE(said.count('\n'), 1);
         QVERIFY(said.contains("DISPLAY is not set"));
         QVERIFY(said.contains("tavrolin-sim"));
-        QVERIFY(!MarkerHeld());
+        QVERIFY(MarkerGone());
     }
 
     void twoCopiesStartedTogetherLeaveOneRunning() { TwoCopiesLeaveOne(); }
+
+    // One copy started with the session's runtime folder and one without it
+    // (as su or ssh start them) are still two copies of one user's program.
+    void copiesInMixedEnvironmentsLeaveOne_data() {
+        QTest::addColumn<bool>("firstHasTheFolder");
+        QTest::newRow("the first with the runtime folder") << true;
+        QTest::newRow("the first without it") << false;
+    }
+
+    void copiesInMixedEnvironmentsLeaveOne() {
+        QFETCH(bool, firstHasTheFolder);
+        if (!privateRuntime_) {
+            QSKIP("needs a private runtime folder to mix with none");
+        }
+        QProcess first;
+        Start(first, true, firstHasTheFolder ? runtimeFolder_ : QString());
+        QTRY_VERIFY_WITH_TIMEOUT(AbstractHeld(), kGuard);
+        QTRY_VERIFY_WITH_TIMEOUT(LockHeld() == firstHasTheFolder, kGuard);
+        QProcess second;
+        Start(second, false, firstHasTheFolder ? QString() : runtimeFolder_);
+        QVERIFY(second.waitForFinished(kGuard));
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(second.readAllStandardError(), QByteArray());
+        QCOMPARE(first.state(), QProcess::Running);
+        Stop(first);
+        QTRY_VERIFY_WITH_TIMEOUT(MarkerGone(), kGuard);
+    }
+
+    // Something already at the lock's path that is no file of this user's
+    // is not locked or trusted: the copies are guarded all the same, and
+    // what a symlink points to is left alone.
+    void lockPathThatIsNoFileOfOursIsPassedOver_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a symlink to a file") << QStringLiteral("symlink");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+        QTest::newRow("a pipe") << QStringLiteral("pipe");
+        QTest::newRow("another user's file") << QStringLiteral("other");
+    }
+
+    void lockPathThatIsNoFileOfOursIsPassedOver() {
+        QFETCH(QString, kind);
+        if (!privateRuntime_) {
+            QSKIP("the lock is taken only in a private runtime folder");
+        }
+        const QString lock = LockPath();
+        QFile::remove(lock); // the file earlier copies left; only their locks went
+        const QString elsewhere = runtimeParent_.filePath(QStringLiteral("elsewhere"));
+        QFile target(elsewhere);
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        QCOMPARE(target.write("kept"), 4);
+        target.close();
+        if (kind == QStringLiteral("symlink")) {
+            QVERIFY(QFile::link(elsewhere, lock));
+        } else if (kind == QStringLiteral("folder")) {
+            QVERIFY(QDir().mkdir(lock));
+        } else if (kind == QStringLiteral("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+        } else {
+            const passwd* other = ::getuid() == 0 ? OtherUser() : nullptr;
+            if (other == nullptr) {
+                QSKIP("needs root and a second user");
+            }
+            QVERIFY(QFile::copy(elsewhere, lock));
+            QCOMPARE(::chown(QFile::encodeName(lock).constData(), other->pw_uid, other->pw_gid), 0);
+        }
+        QProcess first;
+        Start(first, true);
+        QTRY_VERIFY_WITH_TIMEOUT(AbstractHeld(), kGuard);
+        QProcess second;
+        Start(second, false);
+        QVERIFY(second.waitForFinished(kGuard));
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(second.readAllStandardError(), QByteArray());
+        QCOMPARE(first.state(), QProcess::Running);
+        QVERIFY(!LockedFile(elsewhere) && !LockHeld());
+        Stop(first);
+        QTRY_VERIFY_WITH_TIMEOUT(MarkerGone(), kGuard);
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), QByteArray("kept"));
+        QVERIFY(QFileInfo(lock).isSymLink() == (kind == QStringLiteral("symlink")));
+        QVERIFY(kind == QStringLiteral("symlink") || QDir().rmdir(lock) || QFile::remove(lock));
+        if (kind == QStringLiteral("symlink")) {
+            QVERIFY(QFile::remove(lock));
+        }
+        QVERIFY(QFile::remove(elsewhere));
+    }
+
+    // A copy in a network namespace of its own (a sandbox) does not see the
+    // abstract name, and meets the lock in the shared runtime folder.
+    void copyInAnotherNetworkNamespaceMeetsTheLock() {
+        if (!privateRuntime_) {
+            QSKIP("the lock is taken only in a private runtime folder");
+        }
+        QProcess probe;
+        probe.start(QStringLiteral("unshare"), {QStringLiteral("--net"), QStringLiteral("true")});
+        if (!probe.waitForFinished(kGuard) || probe.exitCode() != 0) {
+            QSKIP("cannot make a network namespace here");
+        }
+        QProcess first;
+        Start(first, true);
+        QTRY_VERIFY_WITH_TIMEOUT(MarkerHeld(), kGuard);
+        QProcess second;
+        Start(second, false, runtimeFolder_, {QStringLiteral("unshare"), QStringLiteral("--net")});
+        QVERIFY(second.waitForFinished(kGuard));
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(second.readAllStandardError(), QByteArray());
+        QCOMPARE(first.state(), QProcess::Running);
+        Stop(first);
+        QTRY_VERIFY_WITH_TIMEOUT(MarkerGone(), kGuard);
+    }
 
     void anotherUsersNamesDoNotStopThisUsersCopy_data() {
         QTest::addColumn<bool>("listens");
@@ -250,20 +403,10 @@ private slots:
 
     void anotherUsersNamesDoNotStopThisUsersCopy() {
         QFETCH(bool, listens);
-        if (::getuid() != 0) {
-            QSKIP("needs root to create a second user");
+        const passwd* other = ::getuid() == 0 ? OtherUser() : nullptr;
+        if (other == nullptr) {
+            QSKIP("needs root and a second user");
         }
-        if (::getpwnam(kOtherUser) == nullptr) {
-            QProcess useradd;
-            useradd.start(QStringLiteral("useradd"),
-                          {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
-                           QString::fromLatin1(kOtherUser)});
-            if (!useradd.waitForFinished(kGuard) || useradd.exitCode() != 0) {
-                QSKIP("cannot create a second user with useradd");
-            }
-        }
-        const passwd* other = ::getpwnam(kOtherUser);
-        QVERIFY(other != nullptr);
         const Squatter squatter(other->pw_uid, other->pw_gid, listens);
         QVERIFY(squatter.Holds());
         squatted_ = {MarkerName(), MarkerName() + ".1"};
@@ -279,7 +422,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(MarkerHeld(), kGuard);
         QCOMPARE(first.state(), QProcess::Running);
         Stop(first);
-        QTRY_VERIFY_WITH_TIMEOUT(!MarkerHeld(), kGuard);
+        QTRY_VERIFY_WITH_TIMEOUT(MarkerGone(), kGuard);
 
         TwoCopiesLeaveOne();
     }

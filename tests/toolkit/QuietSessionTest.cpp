@@ -30,21 +30,26 @@ private slots:
     }
 
     void fillsInOnlyWhatIsMissing_data() {
-        QTest::addColumn<bool>("hasRuntimeFolder");
+        // The session's runtime folder: none, one only its user may enter, or
+        // one others may enter too (which Qt would warn about and not use).
+        QTest::addColumn<QString>("runtimeFolder");
         QTest::addColumn<bool>("busInRuntimeFolder");
         QTest::addColumn<QByteArray>("busAddress"); // empty: unset
         QTest::addColumn<QByteArray>("busDuring");
 
-        QTest::newRow("neither") << false << false << QByteArray() << QByteArray("disabled:");
+        QTest::newRow("neither") << "none" << false << QByteArray() << QByteArray("disabled:");
         QTest::newRow("runtime folder without a bus")
-            << true << false << QByteArray() << QByteArray("disabled:");
-        QTest::newRow("bus in the runtime folder") << true << true << QByteArray() << QByteArray();
-        QTest::newRow("bus named") << false << false << QByteArray("unix:path=/run/bus")
+            << "private" << false << QByteArray() << QByteArray("disabled:");
+        QTest::newRow("bus in the runtime folder")
+            << "private" << true << QByteArray() << QByteArray();
+        QTest::newRow("bus named") << "none" << false << QByteArray("unix:path=/run/bus")
                                    << QByteArray("unix:path=/run/bus");
+        QTest::newRow("runtime folder others may enter")
+            << "open" << false << QByteArray() << QByteArray("disabled:");
     }
 
     void fillsInOnlyWhatIsMissing() {
-        QFETCH(bool, hasRuntimeFolder);
+        QFETCH(QString, runtimeFolder);
         QFETCH(bool, busInRuntimeFolder);
         QFETCH(QByteArray, busAddress);
         QFETCH(QByteArray, busDuring);
@@ -52,8 +57,15 @@ private slots:
         const QString runtime = scratch_.filePath(QString::fromLatin1(QTest::currentDataTag()));
         qunsetenv("XDG_RUNTIME_DIR");
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-        if (hasRuntimeFolder) {
+        const QFileDevice::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner |
+                                                   QFile::ExeOwner | QFile::ReadUser |
+                                                   QFile::WriteUser | QFile::ExeUser;
+        if (runtimeFolder != QStringLiteral("none")) {
             QVERIFY(QDir().mkpath(runtime));
+            QVERIFY(QFile::setPermissions(runtime,
+                                          runtimeFolder == QStringLiteral("private")
+                                              ? ownerOnly
+                                              : ownerOnly | QFile::ReadOther | QFile::ExeOther));
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
         }
         if (busInRuntimeFolder) {
@@ -69,18 +81,20 @@ private slots:
             const tavrolin::QuietSession session(tavrolin::RuntimeFallback::Temporary);
             QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), busDuring);
             const QString during = qEnvironmentVariable("XDG_RUNTIME_DIR");
-            if (hasRuntimeFolder) {
+            if (runtimeFolder == QStringLiteral("private")) {
                 QCOMPARE(during, runtime);
             } else {
                 made = during;
-                QVERIFY(made.startsWith(scratch_.path()));
+                QVERIFY(made.startsWith(scratch_.path()) && made != runtime);
                 QVERIFY(OwnerOnly(made));
             }
         }
-        if (hasRuntimeFolder) {
-            QCOMPARE(qEnvironmentVariable("XDG_RUNTIME_DIR"), runtime);
-        } else {
+        if (runtimeFolder == QStringLiteral("none")) {
             QVERIFY(!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"));
+        } else {
+            QCOMPARE(qEnvironmentVariable("XDG_RUNTIME_DIR"), runtime);
+        }
+        if (!made.isEmpty()) {
             QVERIFY(!QFileInfo::exists(made));
         }
     }
