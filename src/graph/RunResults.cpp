@@ -1,20 +1,19 @@
 #include "RunResults.h"
 
-#include "entry/ErrorText.h"
 #include "model/ArithmeticError.h"
 #include "model/RunTable.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/FinishedPlot.h"
 #include "toolkit/ModalRun.h"
+#include "toolkit/SaveDialog.h"
+#include "toolkit/UserSettings.h"
 #include "toolkit/WholeFile.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMessageBox>
 #include <QStandardPaths>
 #include <QWidget>
 #include <sstream>
@@ -110,11 +109,11 @@ QByteArray RunResults::PictureAsPng() const {
 
 QString RunResults::AskForFile(const QString& title, const QString& suffix, const QString& filter,
                                const QString& defaultFolder) {
-    QFileDialog dialog(window_, title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog dialog(window_, title);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
-    dialog.setDirectory(lastFolder_.isEmpty() ? defaultFolder : lastFolder_);
+    QString folder = lastFolder_.isEmpty() ? KeptSaveFolder() : lastFolder_;
+    dialog.setDirectory(folder.isEmpty() ? defaultFolder : folder);
     dialog.selectFile(SuggestedName(suffix));
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
@@ -124,16 +123,11 @@ QString RunResults::AskForFile(const QString& title, const QString& suffix, cons
 
 void RunResults::Write(const QString& file, const QByteArray& contents) {
     if (const auto reason = WriteWholeFile(file, contents)) {
-        const QString message = QStringLiteral("\"%1\" could not be saved: %2")
-                                    .arg(QDir::toNativeSeparators(file), *reason);
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                        QString::fromStdString(WithFullStop(message.toStdString())),
-                        QMessageBox::Ok, window_);
-        box.setTextFormat(Qt::PlainText);
-        RunModal(box);
+        ShowSaveError(window_, file, *reason);
         return;
     }
     lastFolder_ = QFileInfo(file).absolutePath();
+    KeepSaveFolder(lastFolder_);
 }
 
 } // namespace tavrolin

@@ -53,7 +53,9 @@ private:
     int width_ = 0;
     double ratio_ = 1.0;
     bool offered_ = false;
-    QString lastFolder_; // the folder of the last save since the program started
+    // The folder of the last save since the program started; before one,
+    // the folder kept in the user's settings.
+    QString lastFolder_;
 };
 
 } // namespace tavrolin

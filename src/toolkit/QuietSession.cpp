@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QtGlobal>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
@@ -48,6 +50,7 @@ QuietSession::QuietSession([[maybe_unused]] RuntimeFallback fallback) {
     // A runtime folder of the wrong mode or owner is passed over as a
     // missing one is: Qt would warn about it and then not use it.
     if (!runtime.isEmpty() && QtAcceptsRuntimeFolder(QFileInfo(runtime), ::geteuid())) {
+        KeepToolkitSettingsIn(runtime);
         return;
     }
     if (!runtime.isEmpty()) {
@@ -65,10 +68,28 @@ QuietSession::QuietSession([[maybe_unused]] RuntimeFallback fallback) {
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
         setRuntime_ = true;
     }
+    KeepToolkitSettingsIn(folder.isEmpty() ? QDir::tempPath() : folder);
 #endif
 }
 
+void QuietSession::KeepToolkitSettingsIn(const QString& folder) {
+    toolkitSettings_ =
+        std::make_unique<QTemporaryDir>(folder + QStringLiteral("/tavrolin-toolkit-XXXXXX"));
+    if (toolkitSettings_->isValid()) {
+        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, toolkitSettings_->path());
+        }
+    }
+}
+
 QuietSession::~QuietSession() {
+    if (toolkitSettings_ != nullptr && toolkitSettings_->isValid()) {
+        const QString usual =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, usual);
+        }
+    }
     if (setRuntime_ && previousRuntime_.isEmpty()) {
         qunsetenv("XDG_RUNTIME_DIR");
     } else if (setRuntime_) {

@@ -22,7 +22,11 @@ enum class RuntimeFallback {
 // - no session bus: the bus library would launch one (dbus-launch
 //   --autolaunch); neither program needs a bus, so it is told there is none.
 //   A bus the session has, named or at the runtime folder's usual place, is
-//   left alone.
+//   left alone;
+// - Qt's own per-user settings (the file dialog writes its history, last
+//   folder and view to QtProject.conf, even when cancelled): kept in a folder
+//   of the session's, removed at its end, so nothing lands in the user's
+//   configuration that the user did not ask to keep.
 // Nothing is done where there are no such things (Windows, macOS).
 class QuietSession {
 public:
@@ -32,7 +36,10 @@ public:
     ~QuietSession();
 
 private:
+    void KeepToolkitSettingsIn(const QString& folder);
+
     std::unique_ptr<QTemporaryDir> temporary_;
+    std::unique_ptr<QTemporaryDir> toolkitSettings_;
     bool setRuntime_ = false;
     QByteArray previousRuntime_; // an unusable XDG_RUNTIME_DIR to put back
 };

@@ -10,15 +10,20 @@
 #include "support/ModalWatcher.h"
 #include "support/ScriptedRun.h"
 #include "toolkit/ErrorBox.h"
+#include "toolkit/QuietSession.h"
+#include "toolkit/UserSettings.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -190,6 +195,9 @@ private slots:
         }
     }
 
+    // Each test starts as on a first start: no folder kept.
+    void init() { QDir(QFileInfo(tavrolin::UserSettingsFile()).path()).removeRecursively(); }
+
     void runs_data() {
         QTest::addColumn<Values>("values");
         QTest::newRow("complete run") << Values{"1", "1", "0", "350"};
@@ -324,6 +332,113 @@ private slots:
         }
     }
 
+    // The folder of a successful save is kept in the program's settings and
+    // offered at the next start; a cancelled or failed save keeps nothing,
+    // and nothing else is written to the user's configuration.
+    void onlyASuccessfulSaveKeepsItsFolder() {
+        Enter(1, 1, 0, 350);
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        const QTemporaryDir dir;
+        {
+            Showing cancelled; // the dialogs are cancelled
+            cancelled.AfterRun = [&] { cancelled.Press(kSavePicture); };
+            cancelled.Run();
+        }
+        {
+            Showing failed;
+            failed.SaveTo(dir.filePath(QStringLiteral("missing/plot.png")));
+            failed.AfterRun = [&] { failed.Press(kSavePicture); };
+            failed.Run();
+        }
+        const auto written = [&config] {
+            return QDir(config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        };
+        QCOMPARE(written(), QStringList());
+        {
+            Showing saved;
+            saved.SaveAfterTheRun(kSaveData, dir.filePath(QStringLiteral("run.csv")));
+        }
+        QCOMPARE(written(), QStringList{QStringLiteral("tavrolin1")});
+        QCOMPARE(QFileInfo(tavrolin::UserSettingsFile()).dir().entryList(QDir::Files),
+                 QStringList{QStringLiteral("tavrolin1.conf")});
+        Showing next; // as at the next start: a new window
+        next.AfterRun = [&] { next.Press(kSavePicture); };
+        next.Run();
+        QCOMPARE(next.Dialogs.size(), 1);
+        QCOMPARE(next.Dialogs[0].Folder, QDir(dir.path()).absolutePath());
+    }
+
+    // A settings file that is unreadable, nonsense or names no folder gives
+    // the usual folder.
+    void keptFolderThatIsNoFolderGivesTheUsualOne_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("nonsense") << QByteArray("\x00\xff[[[=\n\x01SaveFolder");
+        QTest::newRow("a file, not a folder")
+            << QByteArray("[General]\nSaveFolder=/etc/hostname\n");
+        QTest::newRow("a folder that is gone")
+            << QByteArray("[General]\nSaveFolder=/nonexistent/folder\n");
+        QTest::newRow("a list, not a text") << QByteArray("[General]\nSaveFolder=/tmp, /var\n");
+    }
+
+    void keptFolderThatIsNoFolderGivesTheUsualOne() {
+        QFETCH(QByteArray, contents);
+        Enter(1, 1, 0, 350);
+        QVERIFY(QDir().mkpath(QFileInfo(tavrolin::UserSettingsFile()).path()));
+        QFile settings(tavrolin::UserSettingsFile());
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(contents);
+        settings.close();
+        Showing showing;
+        showing.AfterRun = [&] { showing.Press(kSavePicture); };
+        showing.Run();
+        QCOMPARE(showing.Dialogs.size(), 1);
+        QCOMPARE(showing.Dialogs[0].Folder,
+                 QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    }
+
+    // A name longer than the folder allows: Save stays available and says
+    // why in the Error box, the dialog stays open, and nothing is written.
+    void tooLongANameSaysWhy() {
+        Enter(1, 1, 0, 350);
+        const QTemporaryDir dir;
+        const QString name = QString(252, u'a') + QStringLiteral(".png"); // 256 bytes
+        bool saveAvailable = false;
+        bool dialogStayed = false;
+        QTimer clicker;
+        clicker.setSingleShot(true);
+        Showing showing;
+        showing.Answer = [&](QFileDialog& dialog) {
+            dialog.setDirectory(dir.path());
+            auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            QPushButton* save =
+                buttons != nullptr ? buttons->button(QDialogButtonBox::Save) : nullptr;
+            if (edit == nullptr || save == nullptr) {
+                QFAIL("the dialog has no name field or Save button");
+            }
+            edit->clear();
+            QTest::keyClicks(edit, name);
+            saveAvailable = save->isEnabled();
+            // Outside the watcher's turn, so that it sees the box.
+            QObject::connect(&clicker, &QTimer::timeout, &dialog, [&dialog, save, &dialogStayed] {
+                save->click();
+                dialogStayed = dialog.isVisible();
+                dialog.reject();
+            });
+            clicker.start(0);
+        };
+        showing.AfterRun = [&] { showing.Press(kSavePicture); };
+        showing.Run();
+        QVERIFY(saveAvailable);
+        QVERIFY(dialogStayed);
+        QCOMPARE(showing.Watcher.Seen.size(), 3); // the window, the dialog, the box
+        const tavrolin::test::ModalSeen& box = showing.Watcher.Seen[2];
+        QCOMPARE(box.Title, QStringLiteral("Error"));
+        QCOMPARE(box.Text, QStringLiteral("\"%1\" could not be saved: File name too long.")
+                               .arg(QDir(dir.path()).filePath(name)));
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
     void failedSaveShowsWhyAndLeavesNoFile_data() {
         // Under a fresh folder holding "folder", a pipe "pipe.png", a socket
         // "socket.png", a symlink to the pipe "link.png" and a device
@@ -399,6 +514,7 @@ int main(int argc, char** argv) {
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
     tavrolin::EstablishArithmeticEnvironment();
+    const tavrolin::QuietSession session(tavrolin::RuntimeFallback::Temporary); // as the program
     tavrolin::TavrolinApplication app(argc, argv);
     RunResultsTest test;
     return QTest::qExec(&test, argc, argv);

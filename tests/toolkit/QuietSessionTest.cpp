@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,6 +26,8 @@ private slots:
 
     void initTestCase() {
         QVERIFY(scratch_.isValid());
+        // The user's configuration, where nothing may appear.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch_.filePath(QStringLiteral("config"))));
         // Made folders go here, where the test can see them.
         qputenv("TMPDIR", QFile::encodeName(scratch_.path()));
     }
@@ -97,6 +100,26 @@ private slots:
         if (!made.isEmpty()) {
             QVERIFY(!QFileInfo::exists(made));
         }
+    }
+
+    // What Qt keeps of its own per user (the file dialog writes it even when
+    // cancelled) stays in the session's folder and goes with it.
+    void toolkitSettingsGoWithTheSession() {
+        qunsetenv("XDG_RUNTIME_DIR");
+        const QString config = scratch_.filePath(QStringLiteral("config"));
+        {
+            const tavrolin::QuietSession session(tavrolin::RuntimeFallback::Temporary);
+            QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+            qt.setValue(QStringLiteral("FileDialog/lastVisited"), QStringLiteral("file:///tmp"));
+            qt.sync();
+            QCOMPARE(qt.status(), QSettings::NoError);
+            QVERIFY(!qt.fileName().startsWith(config));
+        }
+        QVERIFY(!QFileInfo::exists(config));
+        QCOMPARE(QDir(scratch_.path())
+                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                     .filter(QStringLiteral("tavrolin-toolkit")),
+                 QStringList());
     }
 
     // A long-running program may be killed: it uses one folder again and

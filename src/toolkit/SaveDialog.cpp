@@ -1,0 +1,76 @@
+#include "SaveDialog.h"
+
+#include "entry/ErrorText.h"
+#include "toolkit/ModalRun.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cerrno>
+#include <climits>
+#include <optional>
+#include <system_error>
+#include <unistd.h>
+
+namespace tavrolin {
+namespace {
+
+// The system's reason when file's last part is longer, in bytes, than its
+// folder lets a name be.
+std::optional<QString> LongNameReason(const QString& file) {
+    const QFileInfo info(file);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    if (longest <= 0) {
+        longest = NAME_MAX;
+    }
+    if (QFile::encodeName(info.fileName()).size() <= longest) {
+        return std::nullopt;
+    }
+    return QString::fromStdString(std::generic_category().message(ENAMETOOLONG));
+}
+
+} // namespace
+
+SaveDialog::SaveDialog(QWidget* parent, const QString& title) : QFileDialog(parent, title) {
+    setAcceptMode(QFileDialog::AcceptSave);
+    // After the dialog's own update of its Save button, which greys it out
+    // for a long name.
+    if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        connect(name, &QLineEdit::textChanged, this, [this] { KeepSaveAvailable(); });
+    }
+}
+
+void SaveDialog::KeepSaveAvailable() {
+    const QStringList files = selectedFiles();
+    auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QPushButton* save = buttons != nullptr ? buttons->button(QDialogButtonBox::Save) : nullptr;
+    if (save != nullptr && !files.isEmpty() && LongNameReason(files.constFirst())) {
+        save->setEnabled(true);
+    }
+}
+
+void SaveDialog::accept() {
+    const QStringList files = selectedFiles();
+    if (!files.isEmpty()) {
+        if (const auto reason = LongNameReason(files.constFirst())) {
+            ShowSaveError(this, files.constFirst(), *reason);
+            return;
+        }
+    }
+    QFileDialog::accept();
+}
+
+void ShowSaveError(QWidget* parent, const QString& file, const QString& reason) {
+    const QString message =
+        QStringLiteral("\"%1\" could not be saved: %2").arg(QDir::toNativeSeparators(file), reason);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
+                    QString::fromStdString(WithFullStop(message.toStdString())), QMessageBox::Ok,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    RunModal(box);
+}
+
+} // namespace tavrolin

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFileDialog>
+
+namespace tavrolin {
+
+// The toolkit's save dialog, except that a name longer than its folder
+// allows is not met with a greyed-out Save button and no word: Save stays
+// available and answers with the Error box and the system's reason, and the
+// dialog stays open for another name.
+class SaveDialog : public QFileDialog {
+public:
+    SaveDialog(QWidget* parent, const QString& title);
+
+    void accept() override;
+
+private:
+    void KeepSaveAvailable();
+};
+
+// The Error box for a save that failed: the file and the reason, OK.
+void ShowSaveError(QWidget* parent, const QString& file, const QString& reason);
+
+} // namespace tavrolin

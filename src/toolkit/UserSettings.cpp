@@ -1,0 +1,31 @@
+#include "UserSettings.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace tavrolin {
+namespace {
+
+const QString kSaveFolder = QStringLiteral("SaveFolder");
+
+} // namespace
+
+QString UserSettingsFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/tavrolin1/tavrolin1.conf");
+}
+
+QString KeptSaveFolder() {
+    const QSettings settings(UserSettingsFile(), QSettings::IniFormat);
+    const QVariant kept = settings.value(kSaveFolder);
+    const QString folder = kept.typeId() == QMetaType::QString ? kept.toString() : QString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void KeepSaveFolder(const QString& folder) {
+    QSettings settings(UserSettingsFile(), QSettings::IniFormat);
+    settings.setValue(kSaveFolder, folder);
+}
+
+} // namespace tavrolin

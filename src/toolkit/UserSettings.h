@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace tavrolin {
+
+// The program's own per-user settings: one file of its own,
+// $XDG_CONFIG_HOME/tavrolin1/tavrolin1.conf. It is written only when the
+// user does something that is kept; a missing, unreadable or nonsense file
+// reads as the defaults, silently.
+QString UserSettingsFile();
+
+// The folder of the last successful save, or an empty text when none is
+// kept or it is no longer a folder.
+QString KeptSaveFolder();
+void KeepSaveFolder(const QString& folder);
+
+} // namespace tavrolin
