@@ -196,6 +196,18 @@ private:
 
     static constexpr int kGuard = 30000; // only a guard against hanging
 
+    // The second copy ended silently with 0 while the first runs on; then
+    // the first is stopped and its marker goes.
+    void SecondEndedFirstRuns(QProcess& first, QProcess& second) const {
+        QVERIFY(second.waitForFinished(kGuard));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(second.readAllStandardError(), QByteArray());
+        QCOMPARE(first.state(), QProcess::Running);
+        Stop(first);
+        QTRY_VERIFY_WITH_TIMEOUT(MarkerGone(), kGuard);
+    }
+
     // A second user, made when missing; nothing when it cannot be made.
     static const passwd* OtherUser() {
         if (::getpwnam(kOtherUser) == nullptr) {
@@ -304,12 +316,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(LockHeld() == firstHasTheFolder, kGuard);
         QProcess second;
         Start(second, false, firstHasTheFolder ? QString() : runtimeFolder_);
-        QVERIFY(second.waitForFinished(kGuard));
-        QCOMPARE(second.exitCode(), 0);
-        QCOMPARE(second.readAllStandardError(), QByteArray());
-        QCOMPARE(first.state(), QProcess::Running);
-        Stop(first);
-        QTRY_VERIFY_WITH_TIMEOUT(MarkerGone(), kGuard);
+        SecondEndedFirstRuns(first, second);
     }
 
     // Something already at the lock's path that is no file of this user's
@@ -354,13 +361,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(AbstractHeld(), kGuard);
         QProcess second;
         Start(second, false);
-        QVERIFY(second.waitForFinished(kGuard));
-        QCOMPARE(second.exitCode(), 0);
-        QCOMPARE(second.readAllStandardError(), QByteArray());
-        QCOMPARE(first.state(), QProcess::Running);
         QVERIFY(!LockedFile(elsewhere) && !LockHeld());
-        Stop(first);
-        QTRY_VERIFY_WITH_TIMEOUT(MarkerGone(), kGuard);
+        SecondEndedFirstRuns(first, second);
         QVERIFY(target.open(QIODevice::ReadOnly));
         QCOMPARE(target.readAll(), QByteArray("kept"));
         QVERIFY(QFileInfo(lock).isSymLink() == (kind == QStringLiteral("symlink")));
@@ -387,12 +389,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(MarkerHeld(), kGuard);
         QProcess second;
         Start(second, false, runtimeFolder_, {QStringLiteral("unshare"), QStringLiteral("--net")});
-        QVERIFY(second.waitForFinished(kGuard));
-        QCOMPARE(second.exitCode(), 0);
-        QCOMPARE(second.readAllStandardError(), QByteArray());
-        QCOMPARE(first.state(), QProcess::Running);
-        Stop(first);
-        QTRY_VERIFY_WITH_TIMEOUT(MarkerGone(), kGuard);
+        SecondEndedFirstRuns(first, second);
     }
 
     void anotherUsersNamesDoNotStopThisUsersCopy_data() {
