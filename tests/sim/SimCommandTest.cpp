@@ -82,6 +82,51 @@ TEST(SimCommand, FailedStepEndsTheTableWithItsRow) {
 
 // The browser edition keeps no streams: its table must be the companion's,
 // byte for byte, whole and ended by a failed step alike.
+// The size a picture is asked for, as the picture writer receives it.
+struct SizeCase {
+    const char* Name;
+    std::vector<std::string_view> Options;
+    int Width;
+    double Scale;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class PictureSizeTest : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(PictureSizeTest, IsReadAsTheDecimalNumberMeant) {
+    int width = 0;
+    double scale = 0;
+    const PictureWriter writer = [&](TReactionState&, int w, double s, const std::string&) {
+        width = w;
+        scale = s;
+        return PictureResult{PictureOutcome::Finished, {}};
+    };
+    std::vector<std::string_view> args = {"--png", "a.png"};
+    args.insert(args.end(), GetParam().Options.begin(), GetParam().Options.end());
+    args.insert(args.end(), {"1", "1", "0", "350"});
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunSimCommand(args, out, err, writer), 0) << err.str();
+    EXPECT_EQ(width, GetParam().Width);
+    EXPECT_EQ(scale, GetParam().Scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SimCommand, PictureSizeTest,
+    testing::Values(SizeCase{"Defaults", {}, 640, 1.0},
+                    SizeCase{"LeadingZeroIsNotOctal", {"--width", "0640"}, 640, 1.0},
+                    SizeCase{
+                        "ManyLeadingZeros", {"--width", "000000000000000000001000"}, 1000, 1.0},
+                    SizeCase{"PlusSign", {"--width", "+640"}, 640, 1.0},
+                    SizeCase{"SpacesAround", {"--width", " 800 "}, 800, 1.0},
+                    SizeCase{"FractionalScale", {"--scale", "2.5"}, 640, 2.5},
+                    SizeCase{"ScaleWithLeadingZero", {"--scale", "01.5"}, 640, 1.5},
+                    SizeCase{"ScaleWithExponent", {"--scale", "2e0"}, 640, 2.0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(SimCommand, TableTextIsWhatTheCompanionWrites) {
     for (const std::vector<std::string_view>& values :
          {std::vector<std::string_view>{"1", "1", "0", "350"},
@@ -171,7 +216,33 @@ INSTANTIATE_TEST_SUITE_P(
             "EmptyPngFile", {"--png", "", "1", "1", "0", "350"}, "--png: the value is empty"},
         ProblemCase{"WidthNotANumber",
                     {"--png", "a.png", "--width", "wide", "1", "1", "0", "350"},
-                    "--width: Value wide not in range 200 to 8192"},
+                    "--width: Value wide is not a whole decimal number"},
+        // Values are decimal as a user means them: no octal, hexadecimal,
+        // fractional width, and no scale that is not a finite number.
+        ProblemCase{"WidthHexadecimal",
+                    {"--png", "a.png", "--width", "0x280", "1", "1", "0", "350"},
+                    "--width: Value 0x280 is not a whole decimal number"},
+        ProblemCase{"WidthWithAFraction",
+                    {"--png", "a.png", "--width", "640.0", "1", "1", "0", "350"},
+                    "--width: Value 640.0 is not a whole decimal number"},
+        ProblemCase{"ScaleNotANumber",
+                    {"--png", "a.png", "--scale", "nan", "1", "1", "0", "350"},
+                    "--scale: Value nan is not a decimal number"},
+        ProblemCase{"ScaleNotANumberCapitals",
+                    {"--png", "a.png", "--scale", "NaN", "1", "1", "0", "350"},
+                    "--scale: Value NaN is not a decimal number"},
+        ProblemCase{"ScaleNegativeNotANumber",
+                    {"--png", "a.png", "--width", "300", "--scale", "-nan", "1", "1", "0", "350"},
+                    "--scale: Value -nan is not a decimal number"},
+        ProblemCase{"ScaleNotANumberWithPayload",
+                    {"--png", "a.png", "--scale", "nan(0x1)", "1", "1", "0", "350"},
+                    "--scale: Value nan(0x1) is not a decimal number"},
+        ProblemCase{"ScaleInfinite",
+                    {"--png", "a.png", "--scale", "inf", "1", "1", "0", "350"},
+                    "--scale: Value inf is not a decimal number"},
+        ProblemCase{"ScaleHexadecimal",
+                    {"--png", "a.png", "--scale", "0x2", "1", "1", "0", "350"},
+                    "--scale: Value 0x2 is not a decimal number"},
         ProblemCase{"WidthTooSmall",
                     {"--png", "a.png", "--width", "199", "1", "1", "0", "350"},
                     "--width: Value 199 not in range 200 to 8192"},
@@ -184,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
         // nothing for the terminal to act on.
         ProblemCase{"WidthWithANewline",
                     {"--png", "a.png", "--width", "640\n", "1", "1", "0", "350"},
-                    "--width: Value 640\\n not in range 200 to 8192"},
+                    "--width: Value 640\\n is not a whole decimal number"},
         ProblemCase{"OptionWithAnEscapeSequence",
                     {"--fast\x1b[2J\r", "1", "1", "0", "350"},
                     "The following argument was not expected: --fast\\x1b[2J\\r"},
@@ -193,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "6\xc2\x9b"
                      "40\x7f",
                      "1", "1", "0", "350"},
-                    "--width: Value 6\\xc2\\x9b40\\x7f not in range 200 to 8192"},
+                    "--width: Value 6\\xc2\\x9b40\\x7f is not a whole decimal number"},
         ProblemCase{"SweepWithATab",
                     {"--sweep", "250:300\t:50", "1", "1", "0"},
                     "--sweep wants FROM:TO:STEP, three decimal numbers with at most 6 digits "

@@ -33,7 +33,7 @@ expect usage 2 0 "tavrolin-sim: four values are needed (H2 I2 HI TEMP), got 3
 $usage" -- 1 1 0
 expect version 0 1 "" -- --version
 # Control characters in a value come back escaped, on the message's one line.
-expect width-with-newline 2 0 "tavrolin-sim: --width: Value 640\\n not in range 200 to 8192
+expect width-with-newline 2 0 "tavrolin-sim: --width: Value 640\\n is not a whole decimal number
 $usage" -- --png a.png --width $'640\n' 1 1 0 350
 expect sweep-with-escape 2 0 "tavrolin-sim: --sweep wants FROM:TO:STEP, three decimal numbers \
 with at most 6 digits before the point and 6 after, got \"250\\x1b[31m:300:50\"
@@ -192,6 +192,28 @@ if [[ $pictures == pictures ]]; then
     got=$?
     judge name-with-newline 1 \
         "tavrolin-sim: cannot write $tmp/no\\nfolder/x.png: No such file or directory"
+
+    # Sizes that are no decimal number are refused and leave no file.
+    mkdir "$tmp/sizes"
+    for size in "--scale nan" "--scale NaN" "--scale -nan" "--scale nan(0x1)" "--scale inf" \
+        "--width 300 --scale -nan" "--scale 0x2" "--width 0x280" "--width 640.0"; do
+        # shellcheck disable=SC2086 # the option and its value
+        "$sim" --png "$tmp/sizes/plot.png" $size 1 1 0 300 >/dev/null 2>"$tmp/err"
+        got=$?
+        if [[ $got != 2 || $(head -1 "$tmp/err") != *"is not a"*"decimal number" ]]; then
+            fail "refused-size $size" "status $got, stderr '$(head -1 "$tmp/err")'"
+        elif [[ -n $(ls -A "$tmp/sizes") ]]; then
+            fail "refused-size $size" "left $(ls -A "$tmp/sizes")"
+        else
+            pass "refused-size $size"
+        fi
+    done
+    # A leading zero is not octal: 0640 is 640 pixels wide.
+    "$sim" --png "$tmp/sizes/wide.png" --width 0640 1 1 0 300 2>"$tmp/err"
+    got=$?
+    judge width-with-leading-zero 0 ""
+    width=$(od -An -tu1 -j16 -N4 "$tmp/sizes/wide.png" | awk '{print $3 * 256 + $4}')
+    [[ $width == 640 ]] || fail width-with-leading-zero "$width pixels wide"
 
     # A name that is not valid UTF-8 is refused, never written as another name.
     mkdir "$tmp/names"

@@ -44,7 +44,12 @@ PictureResult WritePlotPicture(TReactionState& reaction, int width, double scale
     }
     const auto application = EnsureApplication();
     const FinishedPlot plot = DrawFinishedPlot(reaction, width, scale);
-    if (const auto reason = WriteWholeFile(name, PngBytes(plot.Picture))) {
+    const QByteArray png = PngBytes(plot.Picture);
+    if (png.isEmpty()) {
+        // No picture (one too large to allocate) is never saved as an empty file.
+        return {PictureOutcome::WriteFailed, "the picture could not be drawn"};
+    }
+    if (const auto reason = WriteWholeFile(name, png)) {
         return {PictureOutcome::WriteFailed, reason->toStdString()};
     }
     return {plot.Overflowed ? PictureOutcome::PlotOverflow : PictureOutcome::Finished, {}};

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace tavrolin {
 namespace {
@@ -14,6 +15,60 @@ constexpr double kMaxScale = 4.0;
 
 std::string NotEmpty(const std::string& text) {
     return text.empty() ? std::string("the value is empty") : std::string();
+}
+
+// Whether text is a plain decimal number: an optional +, digits, and with
+// fraction a point with more digits and an exponent.
+bool IsDecimal(std::string_view text, bool fraction) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    const auto digits = [&text] {
+        const std::size_t count = text.find_first_not_of("0123456789");
+        const std::size_t taken = count == std::string_view::npos ? text.size() : count;
+        text.remove_prefix(taken);
+        return taken;
+    };
+    std::size_t mantissa = digits();
+    if (fraction && !text.empty() && text.front() == '.') {
+        text.remove_prefix(1);
+        mantissa += digits();
+    }
+    if (mantissa == 0) {
+        return false;
+    }
+    if (fraction && !text.empty() && (text.front() == 'e' || text.front() == 'E')) {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+            text.remove_prefix(1);
+        }
+        if (digits() == 0) {
+            return false;
+        }
+    }
+    return text.empty();
+}
+
+// Values are read as the decimal numbers a user means, spaces around them
+// aside: CLI11 alone would take a leading 0 as octal, 0x as hexadecimal, and
+// nan as a number.
+CLI::Validator Decimal(bool fraction) {
+    return {[fraction](std::string& text) {
+                const std::size_t first = text.find_first_not_of(' ');
+                const std::size_t last = text.find_last_not_of(' ');
+                const std::string given = text;
+                text = first == std::string::npos ? "" : text.substr(first, last - first + 1);
+                if (!IsDecimal(text, fraction)) {
+                    return "Value " + given + " is not a " + (fraction ? "" : "whole ") +
+                           "decimal number";
+                }
+                const std::size_t start = text.find_first_not_of("+0");
+                const bool zero = start == std::string::npos || text[start] == '.';
+                text = zero ? "0" + (start == std::string::npos ? "" : text.substr(start))
+                            : text.substr(start);
+                return std::string();
+            },
+            "", "decimal"};
 }
 
 // What CLI11 cannot say by itself: how many values, and the picture's size.
@@ -49,10 +104,12 @@ ParsedArguments ParseSimArguments(std::span<const std::string_view> args) {
     CLI::Option* png = app.add_option("--png", options.Png)->type_name("FILE")->check(NotEmpty);
     app.add_option("--width", options.Width)
         ->type_name("W")
+        ->transform(Decimal(false))
         ->check(CLI::Range(kMinWidth, kMaxWidth))
         ->needs(png);
     app.add_option("--scale", options.Scale)
         ->type_name("S")
+        ->transform(Decimal(true))
         ->check(CLI::Range(kMinScale, kMaxScale))
         ->needs(png);
     app.add_option("--sweep", options.Sweep)
