@@ -1,6 +1,7 @@
 #include "ErrorBox.h"
 
 #include "entry/ErrorText.h"
+#include "toolkit/DefaultFont.h"
 #include "toolkit/ModalRun.h"
 
 #include <QMessageBox>
@@ -8,7 +9,9 @@
 
 namespace tavrolin {
 
-TavrolinApplication::TavrolinApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TavrolinApplication::TavrolinApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    UseProportionalDefaultFont();
+}
 
 bool TavrolinApplication::notify(QObject* receiver, QEvent* event) {
     try {
