@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Front door for a fresh Debian/Ubuntu machine: every target installs what is
 # missing first. `make run` starts the program, `make test` runs every test.
 BUILD ?= build
@@ -11,21 +12,32 @@ FUZZ_SECONDS ?= 60
 OPERATIONS_FUZZ_SECONDS ?= 30
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build build-all run check sanitize fuzz formats aarch64 web web-test test bench \
-    format clean
+.PHONY: all deps build build-all run package package-test check sanitize fuzz formats aarch64 web \
+    web-test test bench format clean
 
 all: build
 
 deps:
 	scripts/install-deps.sh
 
-# The programs only; tests and benchmarks build when asked for.
+# The programs, their manual pages and changelog; tests and benchmarks build
+# when asked for.
 build: deps
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
 	cmake --build $(BUILD) --target programs
 
 run: build
 	$(BUILD)/src/startup/tavrolin1
+
+# The Debian package (and its -dbgsym companion) in $(BUILD), from what
+# `make build` builds.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# The package as the README makes it, from a fresh clone of HEAD, checked by
+# lintian, its version against the programs', and its hardening.
+package-test: deps
+	tests/package/fresh_clone_test.sh $(CURDIR)
 
 # The normal build with its tests and benchmarks.
 build-all: deps
@@ -96,7 +108,7 @@ web-test: web build-all
 	    $(BUILD)/tests/web/plot_trace
 
 # Fuzzing first, so the run closes on the test summary of the normal build.
-test: fuzz sanitize formats aarch64 web-test check
+test: fuzz sanitize formats aarch64 web-test package-test check
 
 bench: build-all web
 	$(BUILD)/bench/model_bench

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model's full run (InitReaction and 1200 steps at 350 C from 1/1/0),
 // timed with the standard clock alone, so that the same source runs natively
 // and as WebAssembly under node: the median of 25 rounds, in microseconds

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: GPL-3.0-or-later */
 /* The yardstick for the companion's process time: a plain C program doing
  * the same run (1200 steps of the same rate law in long double) and printing
  * the same CSV, with nothing but the C library loaded. Its numbers are close

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pace of the graph window as a student meets it: the real window, shown
 // modally several times in one process on the display at hand (the first
 // showing after start included), each run from 1/1/0 at 350 C. Prints one

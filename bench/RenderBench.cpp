@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing of one run without pacing: the frame and all 1200 steps with
 // their arrows, on a window surface and a copy of 1920 x 1080 pixels.
 #include "model/ArithmeticEnvironment.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The companion's whole-process time for a table run against a plain C
 # program doing the same run: the median over ROUNDS rounds of RUNS runs
 # each, user + system time per run, and the ratio.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs pace_bench on a private Xvfb and openbox, as the end-to-end test does.
 # Usage: pace_bench.sh PACE_BENCH [SHOWINGS]
 set -u

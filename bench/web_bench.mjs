@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the browser edition in Debian's headless chromium: the page's
 // size, the time from navigation to an interactive parameter view, five
 // runs' durations, and the main thread's busy share while a run is paused

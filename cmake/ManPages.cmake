@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages, with the version filled in and compressed as Debian
 # installs them.
 find_program(GZIP_PROGRAM gzip REQUIRED)

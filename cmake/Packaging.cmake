@@ -1,7 +1,9 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` in a build folder: one package with both programs, the
 # picture module, the manual pages, the desktop entry, icons and AppStream
 # data. Its dependencies come from the binaries (dpkg-shlibdeps).
 set(CPACK_PACKAGE_NAME tavrolin1)
+set(CPACK_PACKAGE_VERSION ${TAVROLIN_VERSION})
 set(CPACK_PACKAGE_VENDOR "tavrolin1")
 set(CPACK_PACKAGE_CONTACT "tavrolin1 maintainers <maintainers@tavrolin1.example.org>" CACHE STRING
     "Maintainer named in the package")
@@ -23,4 +25,19 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 # Found next to the module when dpkg-shlibdeps looks for its libraries.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/tools)
+# The stripped debugging information goes into a tavrolin1-dbgsym package.
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+
+# The licence and the changelog, where Debian keeps them.
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/tavrolin1)
+configure_file(${PROJECT_SOURCE_DIR}/resources/copyright.in ${PROJECT_BINARY_DIR}/copyright @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${doc_dir})
+add_custom_command(
+    OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz
+    COMMAND ${GZIP_PROGRAM} -9n -c ${PROJECT_SOURCE_DIR}/CHANGELOG.md > ${PROJECT_BINARY_DIR}/changelog.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+    COMMENT "Compressing the changelog")
+add_custom_target(changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${doc_dir})
+
 include(CPack)

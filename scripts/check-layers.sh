@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source file includes a folder of a higher layer (or a folder
 # beside its own on the same layer), when one front-end includes another (the
 # Qt windows and the browser page stand side by side over the same core), or

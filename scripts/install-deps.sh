@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian/Ubuntu packages the build and the tests need, only when
 # some are missing. Uses sudo when not run as root.
 set -euo pipefail
@@ -10,7 +11,7 @@ packages=(
     clang
     xvfb xauth fonts-liberation
     openbox xdotool x11-utils xclip imagemagick bc
-    dpkg-dev desktop-file-utils appstream groff-base
+    dpkg-dev desktop-file-utils appstream groff-base lintian file git
     g++-aarch64-linux-gnu qemu-user
     emscripten chromium fonts-liberation2 python3-fonttools
 )

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the hicolor theme's icons from the program's 32-pixel flask
 # (resources/flask.xpm) with ImageMagick: whole-number enlargements keep its
 # pixels sharp, smaller sizes are filtered down. The PNGs are kept in the

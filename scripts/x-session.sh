@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end test and the pace benchmark: a private Xvfb
 # screen with openbox on it, as a student's desktop would have.
 #   start_x_session DIR  starts both (DIR holds the display number), exports

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # WebAssembly with Debian's emscripten package: the Qt-free core, the
 # companion (run under node) and the browser page. The working format is the
 # software one: integers only, so the same bits as every other build.

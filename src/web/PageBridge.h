@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the C++ side calls in the page (PageBridge.js). Colours are 0xRRGGBB,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of what the C++ graph view calls (PageBridge.h). The page
 // sets Module.page before the first run: its two surfaces and its handlers.
 mergeInto(LibraryManager.library, {

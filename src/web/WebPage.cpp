@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The functions the page calls. Strings come in as UTF-8 and go out through
 // one buffer that stays valid until the next call that returns a string.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a real X server and window manager: type the four
 # values, press Enter, pause and resume the run with P, wait for its end,
 # check the screenshot, save the picture with Ctrl+S and copy it with Ctrl+C

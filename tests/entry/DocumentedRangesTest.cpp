@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ranges the manual page tells a student are the ones the parameter
 // window accepts: each documented bound is accepted and a step beyond it
 // refused.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs two builds of tavrolin-sim (say the x87 one and the software one, or
 # one under qemu) over a grid of inputs and fails on any difference in what
 # they print or how they end: the stored bytes of every step, the decimal

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a library built for the software working format holds any x87
 # arithmetic: its disassembly must name no x87 load, store or operation.
 # Usage: no_x87_code.sh OBJDUMP LIBRARY

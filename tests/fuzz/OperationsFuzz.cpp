@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The software working format against the x87 unit on operands libFuzzer
 // chooses: each 21-byte record is an operation and two 80-bit operands, and
 // every result must have the unit's bits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any byte string given to the entry reader yields a value or a refusal, and
 // storing that value either succeeds or raises the overflow error.
 #include "entry/NumberReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds every file under the given paths to the fuzz target once, so the seed
 // corpus runs as an ordinary test in builds without libFuzzer.
 #include <cstdint>

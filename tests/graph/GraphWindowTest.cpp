@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window's run control, driven through a scripted message pump: the
 // test decides in which processing call a tick, a click or a key arrives.
 #include "graph/TShowGraph.h"

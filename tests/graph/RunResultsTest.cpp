@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping a run's result from the graph window: picture and table are the
 // companion's own, nothing is offered during a run, and a save that fails or
 // is cancelled loses nothing.

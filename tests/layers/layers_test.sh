@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layer check on the real tree, and on small trees that each break one
 # rule, so a check that accepts everything cannot pass.
 set -u

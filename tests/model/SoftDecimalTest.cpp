@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decimal reading and printing of the software working format against the
 // C++ library's conversions of x87 long doubles, which glibc rounds exactly.
 #include "model/SoftDecimal.h"

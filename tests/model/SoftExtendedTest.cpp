@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The software working format against the x87 unit, bit for bit: every
 // operation on edge operands and on millions of random ones.
 #include "model/SoftExtended.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the model tests' reference tables from exact decimal arithmetic
 (60 digits), independent of any C library:
 

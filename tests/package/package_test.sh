@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a finished build, checks what it holds and
 # what it depends on, validates its desktop entry, AppStream data and manual
 # pages, and runs the packaged programs from an unpacked copy.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # No program or module, built or installed, may look for libraries in the
 # current folder: every RPATH and RUNPATH entry must be an absolute folder or
 # start at $ORIGIN. The loader reads an empty or relative entry against the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real tavrolin-sim binary and checks what a script sees: exit status,
 # standard output and standard error.
 set -u

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A copy of tavrolin-sim beside a broken picture module: every breakage is
 # refused with the module's file and the reason, exit 2, nothing written and
 # no signal; with no module at all the build cannot draw pictures.

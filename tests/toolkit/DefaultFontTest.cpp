@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // With fontconfig limited to the Liberation faces the package depends on,
 // and so without a sans-serif default, the toolkit's own boxes, menus and
 // dialogs still come out in a proportional face.

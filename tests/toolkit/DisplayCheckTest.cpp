@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which environments have no display to open a window on.
 #include "toolkit/DisplayCheck.h"
 

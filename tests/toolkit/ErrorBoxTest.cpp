@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An error escaping any event handler is shown in the application-wide box
 // and the program goes on.
 #include "toolkit/ErrorBox.h"

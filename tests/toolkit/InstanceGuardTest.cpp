@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real copies of tavrolin1: the second copy of a user's program ends at once
 // with exit code 0 and without touching the window system, whatever runtime
 // folder the session has and whatever another user has bound.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a Qt program is given before its application object, for each kind of
 // session: a private runtime folder only where there is none, and "no bus"
 // only where the session has none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes what the plot asks of its canvases and its window in one run, for
 // the values and window width given: the desktop's side of the comparison
 // with the page's trace. Usage: plot_trace WIDTH H2 I2 HI TEMP

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-file page in Debian's Chromium, opened from file://, against
 // the native programs: the same checks and messages as the parameter window,
 // the same canvas calls and final values as the graph window, the same table

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser tests: playwright-core from npm, exactly as the lock file pins
 # it, driving Debian's chromium (no test downloads a browser).
 # Usage: run-browser-tests.sh PAGE NATIVE_SIM NATIVE_PLOT_TRACE

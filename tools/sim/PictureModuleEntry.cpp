@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureModule.h"
 
 // The one symbol the module exports; everything else in it stays hidden.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlotPicture.h"
 #include "toolkit/FinishedPlot.h"
 #include "toolkit/QuietSession.h"

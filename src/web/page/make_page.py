@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the single-file page: the template with its style, the emscripten
 module, the page script, the wasm and two subsets of the plot's font inline,
 so that the file works from anywhere without a single request."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page: the parameter view and the graph view over the C++ core. The
 // core reads and checks the entries, runs the model and draws the plot
 // through the page's two canvases; this script lays them out, forwards the

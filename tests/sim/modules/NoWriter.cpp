@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture module whose record has the right version and no writer.
 #include "sim/PictureModule.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture module built for an older companion: its record's version is not
 // the one the companion reads.
 #include "sim/PictureModule.h"

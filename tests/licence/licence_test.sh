@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Every source file names the project's licence in its first lines, and the
+# licence text is there in full.
+# Usage: licence_test.sh SOURCE_DIR
+set -u
+source=$1
+cd "$source" || exit 1
+failures=0
+grep -q "GNU GENERAL PUBLIC LICENSE" LICENSE && grep -q "Version 3, 29 June 2007" LICENSE ||
+    { echo "FAIL LICENSE is not the GPL version 3 text"; failures=$((failures + 1)); }
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    files=$(git ls-files)
+else
+    files=$(find . -type f -not -path './build*' -not -path './.git/*' | sed 's|^\./||')
+fi
+while IFS= read -r file; do
+    case $file in
+    *.cpp | *.h | *.c | *.in | *.js | *.mjs | *.sh | *.py | *.cmake | *.css | *.html | \
+        *.conf | *.1 | CMakeLists.txt | */CMakeLists.txt | Makefile | .ci/run) ;;
+    *) continue ;;
+    esac
+    [[ $file == *.metainfo.xml.in ]] && continue # AppStream data, under CC0-1.0
+    if ! head -3 "$file" | grep -q "SPDX-License-Identifier: GPL-3.0-or-later"; then
+        echo "FAIL $file has no SPDX-License-Identifier line"
+        failures=$((failures + 1))
+    fi
+done <<<"$files"
+[[ $failures == 0 ]] && echo "ok   every source file names GPL-3.0-or-later"
+exit $((failures > 0))
