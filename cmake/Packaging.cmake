@@ -4,6 +4,10 @@
 # data. Its dependencies come from the binaries (dpkg-shlibdeps).
 set(CPACK_PACKAGE_NAME tavrolin1)
 set(CPACK_PACKAGE_VERSION ${TAVROLIN_VERSION})
+# The programs report the upstream version; the package adds its revision.
+set(TAVROLIN_DEBIAN_REVISION 1 CACHE STRING "Debian revision of the package")
+set(CPACK_DEBIAN_PACKAGE_VERSION ${TAVROLIN_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${TAVROLIN_DEBIAN_REVISION})
 set(CPACK_PACKAGE_VENDOR "tavrolin1")
 set(CPACK_PACKAGE_CONTACT "tavrolin1 maintainers <maintainers@tavrolin1.example.org>" CACHE STRING
     "Maintainer named in the package")
@@ -16,7 +20,10 @@ set(CPACK_PACKAGE_DESCRIPTION
 string(CONCAT CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGE_HOMEPAGE_URL ${TAVROLIN_HOMEPAGE})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# Stripped by the Debian generator itself, which keeps what it strips in the
+# tavrolin1-dbgsym package.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -25,10 +32,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 # Found next to the module when dpkg-shlibdeps looks for its libraries.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/tools)
-# The stripped debugging information goes into a tavrolin1-dbgsym package.
-set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
-
-# The licence and the changelog, where Debian keeps them.
+# The licence and the changelogs (upstream's and the package's), where Debian
+# keeps them.
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/tavrolin1)
 configure_file(${PROJECT_SOURCE_DIR}/resources/copyright.in ${PROJECT_BINARY_DIR}/copyright @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${doc_dir})
@@ -37,7 +42,17 @@ add_custom_command(
     COMMAND ${GZIP_PROGRAM} -9n -c ${PROJECT_SOURCE_DIR}/CHANGELOG.md > ${PROJECT_BINARY_DIR}/changelog.gz
     DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md
     COMMENT "Compressing the changelog")
-add_custom_target(changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz)
-install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${doc_dir})
+set(TAVROLIN_DEBIAN_VERSION ${TAVROLIN_VERSION}-${TAVROLIN_DEBIAN_REVISION})
+configure_file(${PROJECT_SOURCE_DIR}/resources/changelog.Debian.in
+               ${PROJECT_BINARY_DIR}/changelog.Debian @ONLY)
+add_custom_command(
+    OUTPUT ${PROJECT_BINARY_DIR}/changelog.Debian.gz
+    COMMAND ${GZIP_PROGRAM} -9nf -k ${PROJECT_BINARY_DIR}/changelog.Debian
+    DEPENDS ${PROJECT_BINARY_DIR}/changelog.Debian
+    COMMENT "Compressing the package's changelog")
+add_custom_target(changelog ALL
+                  DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz ${PROJECT_BINARY_DIR}/changelog.Debian.gz)
+install(FILES ${PROJECT_BINARY_DIR}/changelog.gz ${PROJECT_BINARY_DIR}/changelog.Debian.gz
+        DESTINATION ${doc_dir})
 
 include(CPack)

@@ -7,7 +7,8 @@
 #   release: X.Y.Z~gitN.gHASH, which sorts below X.Y.Z and its later builds.
 # Without git (a source tarball) it is the changelog's release. Every commit
 # thus gives a higher version, so a rebuilt package upgrades. Sets
-# TAVROLIN_VERSION, TAVROLIN_RELEASE_DATE (YYYY-MM-DD) and TAVROLIN_MAN_DATE.
+# TAVROLIN_VERSION, TAVROLIN_RELEASE_DATE (YYYY-MM-DD), TAVROLIN_MAN_DATE and
+# TAVROLIN_BUILD_DATE (RFC 2822: the commit's date, else the build's).
 file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md releases
      REGEX "^## \\[[0-9]+\\.[0-9]+\\.[0-9]+\\] - [0-9]+-[0-9]+-[0-9]+$")
 if(NOT releases)
@@ -34,6 +35,10 @@ if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
         COMMAND ${GIT_EXECUTABLE} rev-parse --short=10 HEAD
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         OUTPUT_VARIABLE head OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    execute_process(
+        COMMAND ${GIT_EXECUTABLE} log -1 --format=%aD
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        OUTPUT_VARIABLE TAVROLIN_BUILD_DATE OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     if(NOT describe_failed AND described MATCHES "^v([0-9]+\\.[0-9]+\\.[0-9]+)-([0-9]+)-g([0-9a-f]+)$")
         if(CMAKE_MATCH_2 EQUAL 0)
             set(TAVROLIN_VERSION ${CMAKE_MATCH_1})
@@ -56,6 +61,9 @@ if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
     endif()
 endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+if(NOT TAVROLIN_BUILD_DATE)
+    string(TIMESTAMP TAVROLIN_BUILD_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+endif()
 
 # The manual pages' date: the release's month, in English.
 string(REGEX REPLACE "^([0-9]+)-([0-9]+)-.*$" "\\1;\\2" year_month ${TAVROLIN_RELEASE_DATE})

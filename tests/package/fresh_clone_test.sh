@@ -38,11 +38,13 @@ if grep -q '^[EW]: ' "$work/lintian.log"; then fail "lintian"; else pass "lintia
 
 root=$work/root
 dpkg-deb -x "$package" "$root"
+# The programs report the upstream version, the package adds its revision.
 version=$(dpkg-deb -f "$package" Version)
-[[ $("$root/usr/bin/tavrolin-sim" --version) == "tavrolin-sim $version ("* ]] &&
-    pass "tavrolin-sim --version is the package's $version" ||
+upstream=${version%-*}
+[[ $("$root/usr/bin/tavrolin-sim" --version) == "tavrolin-sim $upstream ("* ]] &&
+    pass "tavrolin-sim --version is the package's $upstream" ||
     fail "tavrolin-sim --version: $("$root/usr/bin/tavrolin-sim" --version), package $version"
-[[ $("$root/usr/bin/tavrolin1" --version) == "tavrolin1 $version" ]] &&
+[[ $("$root/usr/bin/tavrolin1" --version) == "tavrolin1 $upstream" ]] &&
     pass "tavrolin1 --version is the package's" || fail "tavrolin1 --version"
 
 # Hardening, read from each binary as hardening-check reads it: position
