@@ -43,6 +43,22 @@ add_custom_command(
     DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md
     COMMENT "Compressing the changelog")
 set(TAVROLIN_DEBIAN_VERSION ${TAVROLIN_VERSION}-${TAVROLIN_DEBIAN_REVISION})
+# Below this build's entry, one for each earlier release in CHANGELOG.md: every
+# one of them is older than any build of the latest.
+set(TAVROLIN_EARLIER_RELEASES "")
+find_program(DATE_PROGRAM date)
+list(SUBLIST releases 1 -1 earlier)
+foreach(release IN LISTS earlier)
+    string(REGEX REPLACE "^## \\[([0-9.]+)\\] - ([0-9-]+)$" "\\1;\\2" release "${release}")
+    list(GET release 0 number)
+    list(GET release 1 day)
+    execute_process(COMMAND ${DATE_PROGRAM} -R -u -d "${day} 12:00"
+                    OUTPUT_VARIABLE stamp OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    string(APPEND TAVROLIN_EARLIER_RELEASES
+           "\n\ntavrolin1 (${number}-1) unstable; urgency=medium\n\n"
+           "  * Release ${number}; see changelog.gz.\n\n"
+           " -- ${CPACK_PACKAGE_CONTACT}  ${stamp}")
+endforeach()
 configure_file(${PROJECT_SOURCE_DIR}/resources/changelog.Debian.in
                ${PROJECT_BINARY_DIR}/changelog.Debian @ONLY)
 add_custom_command(
