@@ -26,13 +26,17 @@ if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpa
     exit 1
 fi
 package=$(echo "$work"/out/tavrolin1_*.deb)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
 [[ -f $package ]] || { fail "no package made"; exit 1; }
 
 dpkg-deb -c "$package" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | sort >"$work/files"
-sort >"$work/expected" <<'FILES'
+sort >"$work/expected" <<FILES
 /usr/bin/tavrolin-sim
 /usr/bin/tavrolin1
-/usr/lib/tavrolin1/tavrolin-picture.so
+/usr/lib/$multiarch/tavrolin1/tavrolin-picture.so
+/usr/share/doc/tavrolin1/changelog.Debian.gz
+/usr/share/doc/tavrolin1/changelog.gz
+/usr/share/doc/tavrolin1/copyright
 /usr/share/applications/tavrolin1.desktop
 /usr/share/icons/hicolor/128x128/apps/tavrolin1.png
 /usr/share/icons/hicolor/16x16/apps/tavrolin1.png
@@ -79,7 +83,7 @@ sim=$root/usr/bin/tavrolin-sim
 [[ $("$root/usr/bin/tavrolin1" --version) == "tavrolin1 "* ]] && pass "tavrolin1 --version" ||
     fail "tavrolin1 --version"
 if LD_DEBUG=files "$sim" --png "$work/plot.png" 1 1 0 350 2>"$work/loaded" &&
-    grep -q "file=$root/usr/bin/../lib/tavrolin1/tavrolin-picture.so" "$work/loaded" &&
+    grep -q "file=$root/usr/bin/../lib/$multiarch/tavrolin1/tavrolin-picture.so" "$work/loaded" &&
     [[ $(head -c 8 "$work/plot.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]]; then
     pass "packaged picture"
 else
