@@ -20,7 +20,11 @@ while IFS= read -r file; do
         *.conf | *.1 | CMakeLists.txt | */CMakeLists.txt | Makefile | .ci/run) ;;
     *) continue ;;
     esac
-    [[ $file == *.metainfo.xml.in ]] && continue # AppStream data, under CC0-1.0
+    case $file in
+    # AppStream data (under CC0-1.0) and the package's copyright and changelog,
+    # in formats without comments.
+    *.metainfo.xml.in | resources/copyright.in | resources/changelog.Debian.in) continue ;;
+    esac
     if ! head -3 "$file" | grep -q "SPDX-License-Identifier: GPL-3.0-or-later"; then
         echo "FAIL $file has no SPDX-License-Identifier line"
         failures=$((failures + 1))
