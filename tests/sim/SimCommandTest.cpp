@@ -261,10 +261,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--fast\x1b[2J\r", "1", "1", "0", "350"},
                     "The following argument was not expected: --fast\\x1b[2J\\r"},
         ProblemCase{"WidthWithAC1Control",
-                    {"--png", "a.png", "--width",
-                     "6\xc2\x9b"
-                     "40\x7f",
-                     "1", "1", "0", "350"},
+                    // "6", U+009B, "40", DEL: the digits as escapes, which a
+                    // hex escape would otherwise swallow.
+                    {"--png", "a.png", "--width", "6\xc2\x9b\x34\x30\x7f", "1", "1", "0", "350"},
                     "--width: Value 6\\xc2\\x9b40\\x7f is not a whole decimal number"},
         ProblemCase{"SweepWithATab",
                     {"--sweep", "250:300\t:50", "1", "1", "0"},
