@@ -4,11 +4,10 @@
 # licence text is there in full.
 # Usage: licence_test.sh SOURCE_DIR
 set -u
-source=$1
-cd "$source" || exit 1
-failures=0
+source "$(dirname "$0")/../support/verdicts.sh"
+cd "$1" || exit 1
 grep -q "GNU GENERAL PUBLIC LICENSE" LICENSE && grep -q "Version 3, 29 June 2007" LICENSE ||
-    { echo "FAIL LICENSE is not the GPL version 3 text"; failures=$((failures + 1)); }
+    fail "LICENSE is not the GPL version 3 text"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     files=$(git ls-files)
 else
@@ -26,9 +25,8 @@ while IFS= read -r file; do
     *.metainfo.xml.in | resources/copyright.in | resources/changelog.Debian.in) continue ;;
     esac
     if ! head -3 "$file" | grep -q "SPDX-License-Identifier: GPL-3.0-or-later"; then
-        echo "FAIL $file has no SPDX-License-Identifier line"
-        failures=$((failures + 1))
+        fail "$file has no SPDX-License-Identifier line"
     fi
 done <<<"$files"
-[[ $failures == 0 ]] && echo "ok   every source file names GPL-3.0-or-later"
-exit $((failures > 0))
+[[ $failures == 0 ]] && pass "every source file names GPL-3.0-or-later"
+verdict

@@ -7,14 +7,9 @@
 # Usage: fresh_clone_test.sh SOURCE_DIR
 set -u
 source=$1
-failures=0
+source "$(dirname "$0")/../support/verdicts.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL $1"
-    failures=$((failures + 1))
-}
-pass() { echo "ok   $1"; }
 
 git clone --quiet --no-hardlinks "$source" "$work/clone" || exit 1
 cd "$work/clone" || exit 1
@@ -84,4 +79,4 @@ if dpkg --compare-versions "$laterVersion" gt "$version"; then
 else
     fail "after a commit the version is $laterVersion, before $version"
 fi
-exit $((failures > 0))
+verdict

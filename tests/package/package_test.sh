@@ -6,15 +6,9 @@
 # Usage: package_test.sh BUILD_DIR
 set -u
 build=$1
-failures=0
+source "$(dirname "$0")/../support/verdicts.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL $1"
-    failures=$((failures + 1))
-}
-pass() { echo "ok   $1"; }
 
 for tool in cpack dpkg-deb desktop-file-validate appstreamcli groff; do
     command -v "$tool" >/dev/null || { echo "skip: $tool is missing"; exit 77; }
@@ -90,4 +84,4 @@ else
     fail "packaged picture: $(grep -o 'file=[^ ]*tavrolin-picture[^ ]*' "$work/loaded" | head -1)"
 fi
 
-exit $((failures > 0))
+verdict

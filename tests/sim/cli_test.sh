@@ -5,7 +5,7 @@
 set -u
 sim=$1
 pictures=${2:-no-pictures} # "pictures" when the build draws them
-failures=0
+source "$(dirname "$0")/../support/verdicts.sh"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -17,10 +17,9 @@ expect() { # name expected-status expected-stdout-lines expected-stderr -- args.
     local gotLines
     gotLines=$(wc -l <"$tmp/out")
     if [[ $got != "$status" || $gotLines != "$lines" || $(cat "$tmp/err") != "$err" ]]; then
-        echo "FAIL $name: status $got, $gotLines lines, stderr '$(cat "$tmp/err")'"
-        failures=$((failures + 1))
+        fail "$name" "status $got, $gotLines lines, stderr '$(cat "$tmp/err")'"
     else
-        echo "ok   $name"
+        pass "$name"
     fi
 }
 
@@ -43,15 +42,8 @@ expect sweep 0 6 "" -- --sweep 250:450:50 1 1 0
 expect dash-value 0 1202 "" -- --bytes -- -0 1 1 250
 
 if [[ $("$sim" --bytes 1 1 0 350 | sed -n 2p | cut -d, -f3) != 810000000000 ]]; then
-    echo "FAIL bytes: 1.0 is not printed as 810000000000"
-    failures=$((failures + 1))
+    fail bytes "1.0 is not printed as 810000000000"
 fi
-
-pass() { echo "ok   $1"; }
-fail() {
-    echo "FAIL $1: $2"
-    failures=$((failures + 1))
-}
 
 # $got, the status, and $tmp/err against what was expected.
 judge() { # name expected-status expected-stderr
@@ -233,4 +225,4 @@ if [[ $pictures == pictures ]]; then
     judge quiet-without-runtime-folder 0 ""
     [[ -z $(ls -A "$tmp/scratch") ]] || fail quiet-without-runtime-folder "left $(ls -A "$tmp/scratch")"
 fi
-exit $((failures > 0))
+verdict

@@ -5,7 +5,7 @@
 # no signal; with no module at all the build cannot draw pictures.
 set -u
 sim=$1 module=$2 oldVersion=$3 noWriter=$4 noEntry=$5
-failures=0
+source "$(dirname "$0")/../support/verdicts.sh"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir "$tmp/bin"
@@ -54,13 +54,11 @@ for row in "${cases[@]}"; do
     *) want_status=2 want_err="tavrolin-sim: cannot load the picture module $reason" ;;
     esac
     if [[ $got != "$want_status" || $(cat "$tmp/err") != "$want_err" ]]; then
-        echo "FAIL $name: status $got, stderr '$(cat "$tmp/err")'"
-        failures=$((failures + 1))
+        fail "$name" "status $got, stderr '$(cat "$tmp/err")'"
     elif [[ $reason != ok && -e $tmp/plot.png ]]; then
-        echo "FAIL $name: a picture was written"
-        failures=$((failures + 1))
+        fail "$name" "a picture was written"
     else
-        echo "ok   $name"
+        pass "$name"
     fi
 done
-exit $((failures > 0))
+verdict
