@@ -38,6 +38,13 @@ QString KeptRuntimeFolder(uint user) {
     return folder;
 }
 
+// Where every per-user QSettings of the process, Qt's own included, is kept.
+void KeepUserSettingsIn(const QString& folder) {
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, folder);
+    }
+}
+
 } // namespace
 
 QuietSession::QuietSession([[maybe_unused]] RuntimeFallback fallback) {
@@ -77,19 +84,13 @@ void QuietSession::KeepToolkitSettingsIn(const QString& folder) {
     toolkitSettings_ =
         std::make_unique<QTemporaryDir>(folder + QStringLiteral("/tavrolin-toolkit-XXXXXX"));
     if (toolkitSettings_->isValid()) {
-        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-            QSettings::setPath(format, QSettings::UserScope, toolkitSettings_->path());
-        }
+        KeepUserSettingsIn(toolkitSettings_->path());
     }
 }
 
 QuietSession::~QuietSession() {
     if (toolkitSettings_ != nullptr && toolkitSettings_->isValid()) {
-        const QString usual =
-            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-            QSettings::setPath(format, QSettings::UserScope, usual);
-        }
+        KeepUserSettingsIn(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     }
     if (setRuntime_ && previousRuntime_.isEmpty()) {
         qunsetenv("XDG_RUNTIME_DIR");
