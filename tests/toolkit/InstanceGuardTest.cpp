@@ -265,14 +265,7 @@ private slots:
 
         QProcess second;
         Start(second, false);
-        QVERIFY(second.waitForFinished(kGuard));
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.exitCode(), 0);
-        QCOMPARE(second.readAllStandardError(), QByteArray());
-        QCOMPARE(first.state(), QProcess::Running);
-
-        Stop(first);
-        QTRY_VERIFY_WITH_TIMEOUT(MarkerGone(), kGuard);
+        SecondEndedFirstRuns(first, second);
         // Not a word about the runtime folder, whatever its mode.
         QVERIFY2(!first.readAllStandardError().contains("runtime"), "a warning on the folder");
 
