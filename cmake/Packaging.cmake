@@ -6,7 +6,6 @@ set(CPACK_PACKAGE_NAME tavrolin1)
 set(CPACK_PACKAGE_VERSION ${TAVROLIN_VERSION})
 # The programs report the upstream version; the package adds its revision.
 set(TAVROLIN_DEBIAN_REVISION 1 CACHE STRING "Debian revision of the package")
-set(CPACK_DEBIAN_PACKAGE_VERSION ${TAVROLIN_VERSION})
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${TAVROLIN_DEBIAN_REVISION})
 set(CPACK_PACKAGE_VENDOR "tavrolin1")
 set(CPACK_PACKAGE_CONTACT "tavrolin1 maintainers <maintainers@tavrolin1.example.org>" CACHE STRING
@@ -47,11 +46,9 @@ set(TAVROLIN_DEBIAN_VERSION ${TAVROLIN_VERSION}-${TAVROLIN_DEBIAN_REVISION})
 # one of them is older than any build of the latest.
 set(TAVROLIN_EARLIER_RELEASES "")
 find_program(DATE_PROGRAM date)
-list(SUBLIST releases 1 -1 earlier)
-foreach(release IN LISTS earlier)
-    string(REGEX REPLACE "^## \\[([0-9.]+)\\] - ([0-9-]+)$" "\\1;\\2" release "${release}")
-    list(GET release 0 number)
-    list(GET release 1 day)
+list(SUBLIST TAVROLIN_RELEASES 1 -1 earlier_numbers)
+list(SUBLIST TAVROLIN_RELEASE_DATES 1 -1 earlier_dates)
+foreach(number day IN ZIP_LISTS earlier_numbers earlier_dates)
     execute_process(COMMAND ${DATE_PROGRAM} -R -u -d "${day} 12:00"
                     OUTPUT_VARIABLE stamp OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     string(APPEND TAVROLIN_EARLIER_RELEASES

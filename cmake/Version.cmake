@@ -7,17 +7,24 @@
 #   release: X.Y.Z~gitN.gHASH, which sorts below X.Y.Z and its later builds.
 # Without git (a source tarball) it is the changelog's release. Every commit
 # thus gives a higher version, so a rebuilt package upgrades. Sets
-# TAVROLIN_VERSION, TAVROLIN_RELEASE_DATE (YYYY-MM-DD), TAVROLIN_MAN_DATE and
-# TAVROLIN_BUILD_DATE (RFC 2822: the commit's date, else the build's).
-file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md releases
+# TAVROLIN_VERSION, TAVROLIN_RELEASE_DATE (YYYY-MM-DD), TAVROLIN_MAN_DATE,
+# TAVROLIN_BUILD_DATE (RFC 2822: the commit's date, else the build's), and
+# the lists TAVROLIN_RELEASES and TAVROLIN_RELEASE_DATES.
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md headings
      REGEX "^## \\[[0-9]+\\.[0-9]+\\.[0-9]+\\] - [0-9]+-[0-9]+-[0-9]+$")
-if(NOT releases)
+if(NOT headings)
     message(FATAL_ERROR "CHANGELOG.md names no release (## [X.Y.Z] - YYYY-MM-DD)")
 endif()
-list(GET releases 0 latest)
-string(REGEX REPLACE "^## \\[([0-9.]+)\\] - ([0-9-]+)$" "\\1;\\2" latest "${latest}")
-list(GET latest 0 TAVROLIN_RELEASE)
-list(GET latest 1 TAVROLIN_RELEASE_DATE)
+# Every release, newest first: TAVROLIN_RELEASES and TAVROLIN_RELEASE_DATES.
+set(TAVROLIN_RELEASES)
+set(TAVROLIN_RELEASE_DATES)
+foreach(heading IN LISTS headings)
+    string(REGEX MATCH "^## \\[([0-9.]+)\\] - ([0-9-]+)$" heading "${heading}")
+    list(APPEND TAVROLIN_RELEASES ${CMAKE_MATCH_1})
+    list(APPEND TAVROLIN_RELEASE_DATES ${CMAKE_MATCH_2})
+endforeach()
+list(GET TAVROLIN_RELEASES 0 TAVROLIN_RELEASE)
+list(GET TAVROLIN_RELEASE_DATES 0 TAVROLIN_RELEASE_DATE)
 set(TAVROLIN_VERSION ${TAVROLIN_RELEASE})
 
 find_package(Git QUIET)
