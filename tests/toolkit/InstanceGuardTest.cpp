@@ -360,10 +360,7 @@ private slots:
         QVERIFY(target.open(QIODevice::ReadOnly));
         QCOMPARE(target.readAll(), QByteArray("kept"));
         QVERIFY(QFileInfo(lock).isSymLink() == (kind == QStringLiteral("symlink")));
-        QVERIFY(kind == QStringLiteral("symlink") || QDir().rmdir(lock) || QFile::remove(lock));
-        if (kind == QStringLiteral("symlink")) {
-            QVERIFY(QFile::remove(lock));
-        }
+        QVERIFY(QDir().rmdir(lock) || QFile::remove(lock)); // a symlink goes, not its target
         QVERIFY(QFile::remove(elsewhere));
     }
 
