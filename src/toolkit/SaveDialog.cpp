@@ -44,22 +44,23 @@ SaveDialog::SaveDialog(QWidget* parent, const QString& title) : QFileDialog(pare
     }
 }
 
-void SaveDialog::KeepSaveAvailable() {
+QString SaveDialog::Chosen() const {
     const QStringList files = selectedFiles();
+    return files.isEmpty() ? QString() : files.constFirst();
+}
+
+void SaveDialog::KeepSaveAvailable() {
     auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     QPushButton* save = buttons != nullptr ? buttons->button(QDialogButtonBox::Save) : nullptr;
-    if (save != nullptr && !files.isEmpty() && LongNameReason(files.constFirst())) {
+    if (save != nullptr && LongNameReason(Chosen())) {
         save->setEnabled(true);
     }
 }
 
 void SaveDialog::accept() {
-    const QStringList files = selectedFiles();
-    if (!files.isEmpty()) {
-        if (const auto reason = LongNameReason(files.constFirst())) {
-            ShowSaveError(this, files.constFirst(), *reason);
-            return;
-        }
+    if (const auto reason = LongNameReason(Chosen())) {
+        ShowSaveError(this, Chosen(), *reason);
+        return;
     }
     QFileDialog::accept();
 }

@@ -16,6 +16,8 @@ public:
     void accept() override;
 
 private:
+    // The file the dialog would save to now, or an empty text.
+    [[nodiscard]] QString Chosen() const;
     void KeepSaveAvailable();
 };
 
