@@ -356,8 +356,22 @@ describe('copying', () => {
                 c.drawImage(source, 0, 0);
                 return c.getImageData(0, 0, width, height).data;
             };
-            const [item] = await navigator.clipboard.read();
-            const copied = await createImageBitmap(await item.getType('image/png'));
+            // The clipboard may still announce the write once more after it
+            // first shows the picture (an X selection notice, say), which
+            // voids a read in progress: read again until one read holds.
+            const copiedPicture = async () => {
+                for (;;) {
+                    try {
+                        const [item] = await navigator.clipboard.read();
+                        return await item.getType('image/png');
+                    } catch (error) {
+                        if (error.name !== 'InvalidStateError') {
+                            throw error;
+                        }
+                    }
+                }
+            };
+            const copied = await createImageBitmap(await copiedPicture());
             const canvas = document.getElementById('CopySurface');
             const a = pixels(copied, copied.width, copied.height);
             const b = pixels(canvas, canvas.width, canvas.height);
