@@ -23,7 +23,7 @@ struct CurveEnd {
 };
 
 void ExtendCurve(Canvas& window, Canvas& copy, CurveEnd last, std::int32_t x, std::int32_t y,
-                 bool firstPoint, bool draw, Rgb color) {
+                 bool firstPoint, bool draw, Rgb color, int width) {
     if (firstPoint) {
         last.X = x;
         last.Y = y;
@@ -32,6 +32,7 @@ void ExtendCurve(Canvas& window, Canvas& copy, CurveEnd last, std::int32_t x, st
         OnBoth(window, copy, [&](Canvas& c) {
             c.MoveTo(last.X, last.Y);
             c.SetPenColor(color);
+            c.SetPenWidth(width);
             c.LineTo(x, y);
         });
     }
@@ -56,8 +57,8 @@ std::pair<std::int32_t, std::int32_t> ArrowSpan(const SixByteReal& rate, const T
     return {start, length};
 }
 
-void EraseBand(Canvas& canvas, int width, int y) {
-    canvas.SetPenColor(kSilver);
+void EraseBand(Canvas& canvas, Rgb background, int width, int y) {
+    canvas.SetPenColor(background);
     canvas.SetPenWidth(width);
     canvas.MoveTo(275, y);
     canvas.LineTo(475, y);
@@ -101,50 +102,53 @@ std::int32_t PlotY(const SixByteReal& concentration, const TPlotState& plot) {
                                 FromInteger(plot.PlotHeight))));
 }
 
-void PlotStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlotState& plot) {
+void PlotStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlotState& plot,
+              const PlotColours& colours) {
+    const int width = colours.CurveWidth;
     const bool first = plot.FirstPoint;
     // Each y is computed just before its curve is drawn, so an error in a
     // later one leaves the earlier strokes of the step in place.
     const std::int32_t x = PlotX(reaction.ElapsedSeconds, plot.PlotWidth);
     ExtendCurve(window, copy, {plot.LastH2X, plot.LastH2Y}, x, PlotY(reaction.ConcH2, plot), first,
-                true, kWhite);
+                true, colours.H2, width);
 
     // Where I2 lies on H2 step after step, its segments alternate with gaps so
-    // that the white curve shows through.
+    // that the H2 curve shows through.
     const std::int32_t yI = PlotY(reaction.ConcI2, plot);
     const bool drawI2 = !plot.SkipI2;
     plot.SkipI2 = drawI2 && yI == plot.LastH2Y;
-    ExtendCurve(window, copy, {plot.LastI2X, plot.LastI2Y}, x, yI, first, drawI2, kPurple);
+    ExtendCurve(window, copy, {plot.LastI2X, plot.LastI2Y}, x, yI, first, drawI2, colours.I2,
+                width);
 
     ExtendCurve(window, copy, {plot.LastHIX, plot.LastHIY}, x, PlotY(reaction.ConcHI, plot), first,
-                true, kTeal);
+                true, colours.HI, width);
     plot.FirstPoint = false;
 }
 
 void DrawRateArrows(Canvas& window, Canvas& copy, const TReactionState& reaction,
-                    const TPlotState& plot) {
-    OnBoth(window, copy, [](Canvas& c) {
-        EraseBand(c, 40, 6);
+                    const TPlotState& plot, const PlotColours& colours) {
+    OnBoth(window, copy, [&](Canvas& c) {
+        EraseBand(c, colours.Background, 40, 6);
         c.SetPenWidth(2);
-        c.SetPenColor(kWhite);
+        c.SetPenColor(colours.H2);
     });
-    // Forward: a white and a purple shaft side by side, head on the right.
+    // Forward: an H2 and an I2 shaft side by side, head on the right.
     const auto [sf, lf] = ArrowSpan(reaction.RateForward, plot);
-    OnBoth(window, copy, [sf = sf, lf = lf](Canvas& c) {
+    OnBoth(window, copy, [sf = sf, lf = lf, &colours](Canvas& c) {
         c.MoveTo(sf, 10);
         c.LineTo(Add32(Add32(sf, lf), -2), 10);
         c.SetPenWidth(2);
-        c.SetPenColor(kPurple);
+        c.SetPenColor(colours.I2);
         c.MoveTo(sf, 12);
         c.LineTo(Add32(sf, lf), 12);
         c.LineTo(Add32(Add32(sf, lf), -6), 7);
     });
-    OnBoth(window, copy, [](Canvas& c) {
-        EraseBand(c, 5, 20);
+    OnBoth(window, copy, [&](Canvas& c) {
+        EraseBand(c, colours.Background, 5, 20);
         c.SetPenWidth(4);
-        c.SetPenColor(kTeal);
+        c.SetPenColor(colours.HI);
     });
-    // Reverse: one teal shaft, head on the left.
+    // Reverse: one HI shaft, head on the left.
     const auto [sr, lr] = ArrowSpan(reaction.RateReverse, plot);
     OnBoth(window, copy, [sr = sr, lr = lr](Canvas& c) {
         c.MoveTo(sr, 20);
@@ -156,18 +160,18 @@ void DrawRateArrows(Canvas& window, Canvas& copy, const TReactionState& reaction
 }
 
 void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view decimalSeparator,
-                     TReactionState& reaction, TPlotState& plot) {
+                     TReactionState& reaction, TPlotState& plot, const PlotColours& colours) {
     try {
         std::int32_t counter = 1;
         for (;;) {
             if (StepReaction(reaction)) {
-                PlotStep(host.WindowCanvas(), host.CopyCanvas(), reaction, plot);
+                PlotStep(host.WindowCanvas(), host.CopyCanvas(), reaction, plot, colours);
                 ++counter;
             } else {
                 counter = kLastStep + 1;
             }
             if (counter % 10 == 0) {
-                DrawRateArrows(host.WindowCanvas(), host.CopyCanvas(), reaction, plot);
+                DrawRateArrows(host.WindowCanvas(), host.CopyCanvas(), reaction, plot, colours);
             }
             Pace(host, pumpCount);
             if (host.IsCloseRequested() || counter > kLastStep) {
@@ -190,7 +194,7 @@ void RunGraph(RunHost& host, std::int32_t delayCount, FrameSetting frame, TReact
     SetUpScales(reaction, plot);
     frame.ProcessMessages = [&host] { host.ProcessMessages(); };
     DrawFrame(host.WindowCanvas(), host.CopyCanvas(), frame, plot);
-    AnimateReaction(host, pumpCount, frame.DecimalSeparator, reaction, plot);
+    AnimateReaction(host, pumpCount, frame.DecimalSeparator, reaction, plot, frame.Colours);
 }
 
 } // namespace tavrolin

@@ -23,10 +23,11 @@ std::int32_t PlotX(std::int32_t elapsedSeconds, std::int32_t plotWidth);
 std::int32_t PlotY(const SixByteReal& concentration, const TPlotState& plot);
 
 // Extends the H2, I2 and HI curves to the state after a step, on both canvases.
-void PlotStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlotState& plot);
+void PlotStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlotState& plot,
+              const PlotColours& colours = kDesignColours);
 // Erases the arrow band and draws the forward and reverse rate arrows.
 void DrawRateArrows(Canvas& window, Canvas& copy, const TReactionState& reaction,
-                    const TPlotState& plot);
+                    const TPlotState& plot, const PlotColours& colours = kDesignColours);
 
 // Steps the model up to 1200 times, plotting each step, redrawing the arrows
 // after every counter value divisible by 10 and pacing with pumpCount + 1
@@ -34,7 +35,8 @@ void DrawRateArrows(Canvas& window, Canvas& copy, const TReactionState& reaction
 // final values; a plotting overflow ends it with the overflow message instead.
 // Finally closes the window if a close was requested.
 void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view decimalSeparator,
-                     TReactionState& reaction, TPlotState& plot);
+                     TReactionState& reaction, TPlotState& plot,
+                     const PlotColours& colours = kDesignColours);
 
 // One run: pace from delayCount, scales, frame, animation. Errors of the
 // scales propagate before anything is drawn.

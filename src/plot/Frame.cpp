@@ -21,16 +21,16 @@ struct HeaderText {
     int X;
     int Y;
     int Points;
-    Rgb Color;
+    Rgb PlotColours::*Color;
 };
 
 constexpr std::array<HeaderText, 6> kHeader{{
-    {"H  (g)", 119, 9, 10, kWhite},
-    {"2", 130, 16, 8, kWhite},
-    {"I  (g)", 216, 9, 10, kPurple},
-    {"2", 220, 16, 8, kPurple},
-    {"HI (g)", 500, 9, 10, kTeal},
-    {"+", 178, 9, 10, kBlack},
+    {"H  (g)", 119, 9, 10, &PlotColours::H2},
+    {"2", 130, 16, 8, &PlotColours::H2},
+    {"I  (g)", 216, 9, 10, &PlotColours::I2},
+    {"2", 220, 16, 8, &PlotColours::I2},
+    {"HI (g)", 500, 9, 10, &PlotColours::HI},
+    {"+", 178, 9, 10, &PlotColours::Text},
 }};
 
 void DrawTitles(Canvas& canvas, const FrameSetting& setting) {
@@ -39,7 +39,7 @@ void DrawTitles(Canvas& canvas, const FrameSetting& setting) {
         canvas.DrawBitmap(7, 173, *setting.AxisTitle, kWhite);
     }
     for (const HeaderText& header : kHeader) {
-        canvas.SetFont({"Arial", header.Points, true, header.Color});
+        canvas.SetFont({"Arial", header.Points, true, setting.Colours.*header.Color});
         canvas.TextOut(header.X, header.Y, header.Text);
     }
 }
@@ -48,13 +48,14 @@ void DrawTitles(Canvas& canvas, const FrameSetting& setting) {
 
 void DrawFrame(Canvas& window, Canvas& copy, const FrameSetting& setting, TPlotState& plot) {
     const int w = setting.OuterWidth;
+    const PlotColours& colours = setting.Colours;
 
     copy.SetFillColor(window.FillColor());
     copy.Clear();
 
-    OnBoth(window, copy, [](Canvas& c) {
+    OnBoth(window, copy, [&](Canvas& c) {
         c.SetPenWidth(2);
-        c.SetPenColor(kBlack);
+        c.SetPenColor(colours.Text);
         c.SetPenStyle(PenStyle::Solid);
     });
     OnBoth(window, copy, [&](Canvas& c) {
@@ -78,8 +79,8 @@ void DrawFrame(Canvas& window, Canvas& copy, const FrameSetting& setting, TPlotS
     StoreSixByteReal(labelStep, LoadSixByteReal(plot.YMax) * kTenth);
     StoreSixByteReal(label, Working{});
 
-    OnBoth(window, copy, [](Canvas& c) {
-        c.SetPenColor(kGrey);
+    OnBoth(window, copy, [&](Canvas& c) {
+        c.SetPenColor(colours.Grid);
         c.SetPenWidth(1);
         c.SetPenStyle(PenStyle::Dotted);
         FontSpec font = c.Font();
@@ -112,10 +113,10 @@ void DrawFrame(Canvas& window, Canvas& copy, const FrameSetting& setting, TPlotS
         OnBoth(window, copy, [&](Canvas& c) { c.MoveTo(px, 405); });
         if (hour != 0 && hour % 2 == 0) {
             OnBoth(window, copy, [&](Canvas& c) {
-                c.SetPenColor(kBlack); // a tick below the axis, still one pixel wide
+                c.SetPenColor(colours.Text); // a tick below the axis, still one pixel wide
                 c.SetPenStyle(PenStyle::Solid);
                 c.LineTo(px, 400);
-                c.SetPenColor(kGrey); // the grid line
+                c.SetPenColor(colours.Grid); // the grid line
                 c.SetPenStyle(PenStyle::Dotted);
                 c.LineTo(px, 40);
                 c.TextOut(px, 408, std::to_string(hour));
@@ -127,7 +128,7 @@ void DrawFrame(Canvas& window, Canvas& copy, const FrameSetting& setting, TPlotS
     DrawTitles(window, setting);
     DrawTitles(copy, setting);
     setting.ProcessMessages();
-    OnBoth(window, copy, [](Canvas& c) { c.SetPenWidth(2); });
+    OnBoth(window, copy, [&](Canvas& c) { c.SetPenWidth(colours.CurveWidth); });
 }
 
 } // namespace tavrolin

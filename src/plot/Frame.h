@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "PlotColours.h"
 #include "PlotState.h"
 
 #include <functional>
@@ -15,14 +16,15 @@ struct FrameSetting {
     Rgb ButtonFace{240, 240, 240}; // the system's button-face colour
     std::string DecimalSeparator = ".";
     const Bitmap* AxisTitle = nullptr; // "Concentration (M)", bottom to top, white drops out
+    PlotColours Colours = kDesignColours;
     std::function<void()> ProcessMessages = [] {};
 };
 
 // Draws the empty plot identically on the window canvas and on the copy:
 // axes, dotted grid, concentration and hour labels, axis titles and the
 // species header. Writes PlotWidth and PlotHeight; leaves both canvases with
-// a grey dotted pen 2 pixels wide, Arial bold 10 point black, and the
-// button-face fill colour.
+// a dotted pen of the grid colour as wide as the curves, Arial bold 10 point
+// in the text colour, and the button-face fill colour.
 void DrawFrame(Canvas& window, Canvas& copy, const FrameSetting& setting, TPlotState& plot);
 
 } // namespace tavrolin

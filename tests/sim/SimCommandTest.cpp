@@ -100,9 +100,10 @@ class PictureSizeTest : public testing::TestWithParam<SizeCase> {};
 TEST_P(PictureSizeTest, IsReadAsTheDecimalNumberMeant) {
     int width = 0;
     double scale = 0;
-    const PictureWriter writer = [&](TReactionState&, int w, double s, const std::string&) {
-        width = w;
-        scale = s;
+    const PictureWriter writer = [&](TReactionState&, const PictureSetting& setting,
+                                     const std::string&) {
+        width = setting.Width;
+        scale = setting.Scale;
         return PictureResult{PictureOutcome::Finished, {}};
     };
     std::vector<std::string_view> args = {"--png", "a.png"};
@@ -426,8 +427,14 @@ TEST(SimCommand, DoubleDashLetsAValueStartWithMinus) {
 TEST(SimCommand, HelpPrintsUsageOnStandardOutput) {
     const SimRun run = RunSim({"--help"});
     EXPECT_EQ(run.Status, 0);
-    ASSERT_FALSE(run.Lines.empty());
-    EXPECT_EQ(run.Lines[0] + "\n" + run.Lines[1], kSimUsage);
+    std::string start;
+    for (const std::string& line : run.Lines) {
+        start += (start.empty() ? "" : "\n") + line;
+        if (start.size() >= kSimUsage.size()) {
+            break;
+        }
+    }
+    EXPECT_EQ(start, kSimUsage);
     EXPECT_EQ(run.Err, "");
 }
 

@@ -27,7 +27,8 @@ expect full-run 0 1202 "" -- 1 1 0 350
 expect failed-step 0 8 "" -- 1 1 0 450
 expect refused 2 0 "Temperature must be between 250 and 450 degrees C." -- 1 1 0 451
 expect overflow 2 0 "Floating point overflow." -- 1 1 0 1e40
-usage="usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S]] [--] H2 I2 HI TEMP
+usage="usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S] [--colours C]] [--]
+                    H2 I2 HI TEMP
        tavrolin-sim [--bytes] --sweep FROM:TO:STEP [--] H2 I2 HI"
 expect usage 2 0 "tavrolin-sim: four values are needed (H2 I2 HI TEMP), got 3
 $usage" -- 1 1 0

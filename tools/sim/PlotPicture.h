@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "plot/PlotColours.h"
+
 #include <string>
 
 namespace tavrolin {
@@ -23,12 +25,18 @@ struct PictureResult {
     std::string Reason;
 };
 
+struct PictureSetting {
+    int Width = 640;    // the window's outer width in the plot's formulas
+    double Scale = 1.0; // device pixels per window pixel
+    ColourScheme Colours = ColourScheme::Design;
+};
+
 // Runs the graph window's scales, frame and plotting without a window or
-// pacing onto a picture width pixels wide (the window's outer width in the
-// plot's formulas) and 453 high, drawn at scale device pixels per window
-// pixel, and saves it as PNG. reaction holds the accepted inputs; file is the
-// name's bytes as given. The file appears only when complete.
-PictureResult WritePlotPicture(TReactionState& reaction, int width, double scale,
+// pacing onto a picture Width pixels wide and 453 high, drawn at Scale device
+// pixels per window pixel in the chosen colours, and saves it as PNG.
+// reaction holds the accepted inputs; file is the name's bytes as given. The
+// file appears only when complete.
+PictureResult WritePlotPicture(TReactionState& reaction, const PictureSetting& setting,
                                const std::string& file);
 
 } // namespace tavrolin

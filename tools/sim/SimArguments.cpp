@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,7 @@ namespace {
 constexpr int kMinWidth = 200;
 constexpr int kMaxWidth = 8192;
 constexpr double kMinScale = 1.0;
-constexpr double kMaxScale = 4.0;
+constexpr double kMaxScale = 8.0;
 
 std::string NotEmpty(const std::string& text) {
     return text.empty() ? std::string("the value is empty") : std::string();
@@ -112,6 +113,12 @@ ParsedArguments ParseSimArguments(std::span<const std::string_view> args) {
         ->type_name("S")
         ->transform(Decimal(true))
         ->check(CLI::Range(kMinScale, kMaxScale))
+        ->needs(png);
+    app.add_option("--colours", options.Colours)
+        ->type_name("C")
+        ->transform(CLI::CheckedTransformer(
+            std::map<std::string, ColourScheme>{{"design", ColourScheme::Design},
+                                                {"projector", ColourScheme::Projector}}))
         ->needs(png);
     app.add_option("--sweep", options.Sweep)
         ->type_name("FROM:TO:STEP")

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "plot/PlotColours.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -10,7 +12,8 @@
 namespace tavrolin {
 
 inline constexpr std::string_view kSimUsage =
-    "usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S]] [--] H2 I2 HI TEMP\n"
+    "usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S] [--colours C]] [--]\n"
+    "                    H2 I2 HI TEMP\n"
     "       tavrolin-sim [--bytes] --sweep FROM:TO:STEP [--] H2 I2 HI";
 
 struct SimOptions {
@@ -20,6 +23,7 @@ struct SimOptions {
     std::string Png; // empty: write the table
     int Width = 640;
     double Scale = 1.0;
+    ColourScheme Colours = ColourScheme::Design;
     std::optional<std::string> Sweep; // FROM:TO:STEP
     std::vector<std::string> Values;
 };

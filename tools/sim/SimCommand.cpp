@@ -30,8 +30,12 @@ constexpr std::string_view kHelp =
     "               shows it; exit status 3 (with the partial plot) when a point\n"
     "               cannot be plotted\n"
     "  --width W    the window width the plot is drawn for, 200 to 8192 (default 640)\n"
-    "  --scale S    device pixels per window pixel, as on a high-density screen: 1 to 4\n"
-    "               (default 1); the picture is W x S pixels wide, at most 8192\n"
+    "  --scale S    device pixels per window pixel, as on a high-density screen or at\n"
+    "               a zoom (zoom x the screen's ratio): 1 to 8, fractions too (default\n"
+    "               1); the picture is W x S pixels wide, at most 8192\n"
+    "  --colours C  design (the window's own colours, the default) or projector (dark\n"
+    "               colours on white with thicker curves, as the window's Projector\n"
+    "               Colours)\n"
     "  --sweep FROM:TO:STEP\n"
     "               one full run per temperature FROM, FROM + STEP, ... TO, with the\n"
     "               three concentrations given; one CSV row per run with the final\n"
@@ -43,7 +47,8 @@ constexpr std::string_view kHelp =
 
 int WritePicture(const SimOptions& options, TReactionState& state, std::ostream& err,
                  const PictureWriter& pictures) {
-    const PictureResult result = pictures(state, options.Width, options.Scale, options.Png);
+    const PictureResult result =
+        pictures(state, {options.Width, options.Scale, options.Colours}, options.Png);
     switch (result.Outcome) {
     case PictureOutcome::Finished:
         return 0;
@@ -84,9 +89,9 @@ int Sweep(const SimOptions& options, std::ostream& out, std::ostream& err) {
 
 int RunSimCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     // Loaded only when a picture is asked for.
-    const PictureWriter fromModule = [](TReactionState& reaction, int width, double scale,
+    const PictureWriter fromModule = [](TReactionState& reaction, const PictureSetting& setting,
                                         const std::string& file) {
-        return LoadPictureModule()(reaction, width, scale, file);
+        return LoadPictureModule()(reaction, setting, file);
     };
     return RunSimCommand(args, out, err, fromModule);
 }

@@ -5,8 +5,9 @@
 
 namespace {
 
-tavrolin::PictureResult NeverCalled(tavrolin::TReactionState& /*reaction*/, int /*width*/,
-                                    double /*scale*/, const std::string& /*file*/) {
+tavrolin::PictureResult NeverCalled(tavrolin::TReactionState& /*reaction*/,
+                                    const tavrolin::PictureSetting& /*setting*/,
+                                    const std::string& /*file*/) {
     return {};
 }
 

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Canvas.h"
+
+namespace tavrolin {
+
+// The colours of the graph window and its pictures. Each species keeps one
+// colour in its header title, curve, arrow shaft and final value.
+struct PlotColours {
+    Rgb Background; // the window, the text boxes and the arrow band
+    Rgb Text;       // axes, ticks, labels and titles
+    Rgb Grid;       // the dotted grid
+    Rgb Hint;       // the pause hint
+    Rgb H2;
+    Rgb I2;
+    Rgb HI;
+    int CurveWidth = 2; // in plot pixels
+
+    friend bool operator==(const PlotColours&, const PlotColours&) = default;
+};
+
+// The design's own colours: white, purple and teal on silver.
+inline constexpr PlotColours kDesignColours{kSilver, kBlack, kGrey, kGrey,
+                                            kWhite,  kPurple, kTeal, 2};
+
+// For a projector: dark colours on white, every text and curve at least
+// 4.5 : 1 against the background, the three species apart for red-green
+// colour-vision deficiencies too, and thicker curves.
+inline constexpr PlotColours kProjectorColours{
+    kWhite,          kBlack,          {153, 153, 153}, {89, 89, 89},
+    {160, 80, 0},    {106, 27, 154},  {0, 105, 92},    3};
+
+enum class ColourScheme { Design, Projector };
+
+constexpr const PlotColours& ColoursOf(ColourScheme scheme) {
+    return scheme == ColourScheme::Projector ? kProjectorColours : kDesignColours;
+}
+
+} // namespace tavrolin
