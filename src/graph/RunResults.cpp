@@ -52,14 +52,24 @@ RunResults::RunResults(QWidget* window)
     connect(SaveData, &QAction::triggered, this, [this] { RunGuarded([this] { SaveDataAs(); }); });
 }
 
-void RunResults::Offer(const TReactionState& entered, int outerWidth, double ratio) {
+void RunResults::Offer(const TReactionState& entered, int outerWidth, double ratio,
+                       const PlotColours& colours) {
     entered_ = entered;
-    width_ = outerWidth;
-    ratio_ = ratio;
+    Reframe(outerWidth, ratio, colours);
     offered_ = true;
     for (QAction* action : {CopyPicture, SavePicture, SaveData}) {
         action->setEnabled(true);
     }
+}
+
+void RunResults::Reframe(int outerWidth, double ratio, const PlotColours& colours) {
+    width_ = outerWidth;
+    ratio_ = ratio;
+    colours_ = colours;
+}
+
+QImage RunResults::Picture() const {
+    return DrawFinishedPlot(entered_, width_, ratio_, colours_).Picture;
 }
 
 void RunResults::Withdraw() {
@@ -69,9 +79,13 @@ void RunResults::Withdraw() {
     }
 }
 
-void RunResults::ShowMenu(const QPoint& globalPosition) {
+void RunResults::ShowMenu(const QPoint& globalPosition, const QList<QAction*>& more) {
     QMenu menu(window_);
-    menu.addActions({CopyPicture, SavePicture, SaveData});
+    if (offered_) {
+        menu.addActions({CopyPicture, SavePicture, SaveData});
+        menu.addSeparator();
+    }
+    menu.addActions(more);
     menu.exec(globalPosition);
 }
 
@@ -80,7 +94,7 @@ QString RunResults::SuggestedName(const QString& suffix) const {
 }
 
 void RunResults::CopyToClipboard() {
-    QGuiApplication::clipboard()->setImage(DrawFinishedPlot(entered_, width_, ratio_).Picture);
+    QGuiApplication::clipboard()->setImage(Picture());
 }
 
 void RunResults::SavePictureAs() {
@@ -105,7 +119,7 @@ void RunResults::SaveDataAs() {
 }
 
 QByteArray RunResults::PictureAsPng() const {
-    return PngBytes(DrawFinishedPlot(entered_, width_, ratio_).Picture);
+    return PngBytes(Picture());
 }
 
 QString RunResults::AskForFile(const QString& title, const QString& suffix, const QString& filter,

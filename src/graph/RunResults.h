@@ -2,7 +2,9 @@
 #pragma once
 
 #include "model/Reaction.h"
+#include "plot/PlotColours.h"
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 
@@ -27,13 +29,18 @@ public:
     QAction* SavePicture;
     QAction* SaveData;
 
-    // outerWidth and ratio are those the run was drawn for.
-    void Offer(const TReactionState& entered, int outerWidth, double ratio);
+    // outerWidth, ratio and colours are those the run was drawn in.
+    void Offer(const TReactionState& entered, int outerWidth, double ratio,
+               const PlotColours& colours = kDesignColours);
+    // The finished plot is shown afresh at another size or in other colours.
+    void Reframe(int outerWidth, double ratio, const PlotColours& colours);
+    // The picture that is copied and saved.
+    [[nodiscard]] QImage Picture() const;
     void Withdraw();
     [[nodiscard]] bool Offered() const { return offered_; }
-    // The context menu of the three actions at a screen position; only
-    // while the results are offered.
-    void ShowMenu(const QPoint& globalPosition);
+    // The context menu at a screen position: the three actions while the
+    // results are offered, then the more given.
+    void ShowMenu(const QPoint& globalPosition, const QList<QAction*>& more = {});
 
     // The file name suggested for a save, from the entered values.
     [[nodiscard]] QString SuggestedName(const QString& suffix) const;
@@ -53,6 +60,7 @@ private:
     TReactionState entered_;
     int width_ = 0;
     double ratio_ = 1.0;
+    PlotColours colours_ = kDesignColours;
     bool offered_ = false;
     // The folder of the last save since the program started; before one,
     // the folder kept in the user's settings.

@@ -10,6 +10,8 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/Glyphs.h"
 #include "toolkit/ModalRun.h"
+#include "toolkit/ViewActions.h"
+#include "toolkit/ZoomLayout.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,12 +19,14 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <QtMath>
 #include <chrono>
 
 namespace tavrolin {
@@ -33,9 +37,10 @@ const QString kResumeHint = QStringLiteral("Click mouse on screen to resume");
 constexpr std::chrono::milliseconds kFirstPaintLimit{1000};
 
 // Paints the part of a drawing surface that lies under rect (in window
-// pixels), one image pixel to one device pixel at any ratio.
-void DrawSurface(QPainter& painter, const QRect& rect, const QImage& surface) {
-    const qreal ratio = surface.devicePixelRatio();
+// pixels), one image pixel to one device pixel at any ratio: the surface
+// holds zoom x the window's ratio device pixels per plot pixel.
+void DrawSurface(QPainter& painter, const QRect& rect, const QImage& surface, int zoom) {
+    const qreal ratio = surface.devicePixelRatio() * 100 / zoom;
     painter.drawImage(QRectF(rect), surface,
                       QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
 }
@@ -44,27 +49,31 @@ void DrawSurface(QPainter& painter, const QRect& rect, const QImage& surface) {
 // of the client area; the window's background shows beyond it.
 class CopyView : public QWidget {
 public:
-    CopyView(QWidget* parent, const QImage& image) : QWidget(parent), image_(image) {}
+    CopyView(QWidget* parent, const QImage& image, const int& zoom)
+        : QWidget(parent), image_(image), zoom_(zoom) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         painter.fillRect(event->rect(), palette().color(QPalette::Window));
-        DrawSurface(painter, event->rect(), image_);
+        DrawSurface(painter, event->rect(), image_, zoom_);
     }
 
 private:
     const QImage& image_;
+    const int& zoom_;
 };
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, const QFont& font,
-                  Rgb color) {
+void Colour(QLabel* label, Rgb text, Rgb background) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(text));
+    palette.setColor(QPalette::Window, ToQColor(background));
+    label->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, const QFont& font) {
     auto* label = new QLabel(text, parent);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(color));
-    palette.setColor(QPalette::Window, ToQColor(kSilver));
-    label->setPalette(palette);
     label->setAutoFillBackground(true); // labels paint an opaque background
     label->move(left, top);
     label->adjustSize();
@@ -83,12 +92,6 @@ TShowGraph::TShowGraph()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(MsSansSerif(13));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ToQColor(kSilver));
-    // The classic desktop's button face, which the plot's text boxes take:
-    // white and silver-grey titles stay readable on it.
-    palette.setColor(QPalette::Button, ToQColor(kSilver));
-    setPalette(palette);
     setAutoFillBackground(false); // the retained window surface paints everything
     resize(640, 453);
 
@@ -106,13 +109,14 @@ TShowGraph::TShowGraph()
         RunGuarded([this] { BitBtn1Click(); });
     });
 
-    Image2 = new CopyView(this, copyCanvas_.Image());
+    Image2 = new CopyView(this, copyCanvas_.Image(), zoom_);
     Image2->setGeometry(0, 0, 640, 453);
     Image2->hide();
-    Label2 = MakeLabel(this, QStringLiteral("Label2"), 500, 30, MsSansSerif(13), kTeal);
-    Label3 = MakeLabel(this, QStringLiteral("Label3"), 216, 30, MsSansSerif(13), kPurple);
-    Label4 = MakeLabel(this, QStringLiteral("Label4"), 118, 30, MsSansSerif(13), kWhite);
-    Label1 = MakeLabel(this, kPauseHint, 88, 436, Arial(11), kGrey);
+    Label2 = MakeLabel(this, QStringLiteral("Label2"), 500, 30, MsSansSerif(13));
+    Label3 = MakeLabel(this, QStringLiteral("Label3"), 216, 30, MsSansSerif(13));
+    Label4 = MakeLabel(this, QStringLiteral("Label4"), 118, 30, MsSansSerif(13));
+    Label1 = MakeLabel(this, kPauseHint, 88, 436, Arial(11));
+    ApplyColours();
     for (QLabel* label : {Label2, Label3, Label4}) {
         label->hide();
     }
@@ -133,10 +137,16 @@ TShowGraph::TShowGraph()
     Image2->setObjectName(QStringLiteral("Image2"));
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
 
-    windowCanvas_.Touched = [this](const QRect& rect) { update(rect); };
+    layout_ = std::make_unique<ZoomLayout>(
+        this, QList<QWidget*>{BitBtn1, Label1, Label2, Label3, Label4});
+    viewKeys_ = std::make_unique<ViewActions>(this, view_, [this] { return zoom_; });
+    connect(&view_, &ViewSettings::Changed, this, [this] { FollowView(); });
+    FollowView();
+
+    windowCanvas_.Touched = [this](const QRect& rect) { update(WindowRect(rect)); };
     copyCanvas_.Touched = [this](const QRect& rect) {
         if (Image2->isVisible()) {
-            Image2->update(rect);
+            Image2->update(WindowRect(rect));
         }
     };
     Timer1->start(); // enabled from creation; its first tick only switches it off
@@ -185,9 +195,9 @@ void TShowGraph::MakeTop() {
         control->hide();
     }
     // What shows where the copy was is the window's background.
-    windowCanvas_.Resize(size(), devicePixelRatio());
+    windowCanvas_.Resize(PlotSize(), PlotRatio());
     const Rgb fill = windowCanvas_.FillColor();
-    windowCanvas_.SetFillColor(kSilver);
+    windowCanvas_.SetFillColor(colours_->Background);
     windowCanvas_.Clear();
     windowCanvas_.SetFillColor(fill);
     // Every showing starts with the pause hint, so pause works on every run.
@@ -205,20 +215,105 @@ void TShowGraph::MakeTop() {
     }
     DelayCount /= 1000;
 
+    // The run takes the zoom and colours of now, for the window as it now
+    // lies, and keeps them to its end.
+    TakeView();
     // The copy is as large as the client area, so the finished plot shows whole.
-    copyCanvas_.Resize(size(), devicePixelRatio());
-    if (axisTitle_.Ratio != devicePixelRatio()) {
-        axisTitle_ = MakeAxisTitle(devicePixelRatio());
+    copyCanvas_.Resize(PlotSize(), PlotRatio());
+    if (axisTitle_.Ratio != PlotRatio()) {
+        axisTitle_ = MakeAxisTitle(PlotRatio());
     }
     FrameSetting frame;
-    frame.OuterWidth = frameGeometry().width();
+    frame.OuterWidth = PlotOuterWidth();
     frame.ButtonFace = FromQColor(palette().color(QPalette::Button));
     frame.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
     frame.AxisTitle = &axisTitle_;
+    frame.Colours = *colours_;
+    const auto offer = [this, &frame] {
+        Results->Offer(ReactionState, frame.OuterWidth, PlotRatio(), frame.Colours);
+    };
     RunGraph(*this, DelayCount, frame, ReactionState, PlotState);
     // Reached when the run has ended, by its last step, a failed one or the
     // overflow message; a failure of the scales leaves nothing to keep.
-    Results->Offer(ReactionState, frame.OuterWidth, devicePixelRatio());
+    offer();
+    // A zoom or colours chosen during the run apply now.
+    TakeView();
+}
+
+void TShowGraph::FollowView() {
+    if (!running_) {
+        TakeView();
+    }
+}
+
+void TShowGraph::TakeView() {
+    const int zoom = view_.PercentFor(height(), frameGeometry().width());
+    const PlotColours& colours = ColoursOf(view_.Scheme());
+    if (zoom == zoom_ && colours == *colours_ && layout_->Percent() == zoom) {
+        return;
+    }
+    zoom_ = zoom;
+    colours_ = &colours;
+    layout_->Apply(zoom_);
+    ApplyColours();
+    windowCanvas_.Resize(PlotSize(), PlotRatio());
+    if (Results->Offered()) {
+        RedrawFinishedPlot();
+    }
+    if (Image2->isVisible()) {
+        Image2->setGeometry(rect());
+    }
+    update();
+}
+
+void TShowGraph::ApplyColours() {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ToQColor(colours_->Background));
+    // The classic desktop's button face, which the plot's text boxes take:
+    // titles in the species' colours stay readable on it.
+    palette.setColor(QPalette::Button, ToQColor(colours_->Background));
+    setPalette(palette);
+    Colour(Label1, colours_->Hint, colours_->Background);
+    Colour(Label2, colours_->HI, colours_->Background);
+    Colour(Label3, colours_->I2, colours_->Background);
+    Colour(Label4, colours_->H2, colours_->Background);
+    for (PainterCanvas* canvas : {&windowCanvas_, &copyCanvas_}) {
+        canvas->SetFillColor(colours_->Background);
+        FontSpec font = canvas->Font();
+        font.Color = colours_->Text;
+        canvas->SetFont(font);
+    }
+}
+
+// The finished plot, drawn afresh by the code that draws its picture: the
+// same pixels at the new zoom and colours, on both surfaces.
+void TShowGraph::RedrawFinishedPlot() {
+    Results->Reframe(PlotOuterWidth(), PlotRatio(), *colours_);
+    const QImage picture = Results->Picture();
+    for (PainterCanvas* canvas : {&windowCanvas_, &copyCanvas_}) {
+        canvas->Resize(PlotSize(), PlotRatio());
+        canvas->Clear();
+        canvas->Paste(picture);
+    }
+}
+
+QSize TShowGraph::PlotSize() const {
+    return {qCeil(width() * 100.0 / zoom_), qCeil(height() * 100.0 / zoom_)};
+}
+
+qreal TShowGraph::PlotRatio() const {
+    return devicePixelRatio() * zoom_ / 100.0;
+}
+
+// The window's outer width in plot pixels, as the plot's formulas take it.
+int TShowGraph::PlotOuterWidth() const {
+    return frameGeometry().width() * 100 / zoom_;
+}
+
+QRect TShowGraph::WindowRect(const QRect& plotRect) const {
+    const qreal zoom = zoom_ / 100.0;
+    return QRectF(QPointF(plotRect.topLeft()) * zoom, QSizeF(plotRect.size()) * zoom)
+        .toAlignedRect();
 }
 
 // Lets the window finish becoming visible: shown, maximised, exposed and
@@ -309,8 +404,8 @@ void TShowGraph::SetModalResult(int result) {
 
 void TShowGraph::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), ToQColor(kSilver));
-    DrawSurface(painter, event->rect(), windowCanvas_.Image());
+    painter.fillRect(event->rect(), ToQColor(colours_->Background));
+    DrawSurface(painter, event->rect(), windowCanvas_.Image(), zoom_);
     if (paintLoop_ != nullptr && windowHandle() != nullptr && windowHandle()->isExposed()) {
         paintLoop_->quit();
     }
@@ -318,7 +413,7 @@ void TShowGraph::paintEvent(QPaintEvent* event) {
 
 void TShowGraph::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    windowCanvas_.Resize(size(), devicePixelRatio());
+    windowCanvas_.Resize(PlotSize(), PlotRatio());
     if (Image2->isVisible()) {
         Image2->setGeometry(rect());
     }
@@ -375,12 +470,9 @@ void TShowGraph::closeEvent(QCloseEvent* event) {
 }
 
 void TShowGraph::contextMenuEvent(QContextMenuEvent* event) {
-    // Only once a run has ended: before, a press only pauses.
-    if (!Results->Offered()) {
-        event->ignore();
-        return;
-    }
-    RunGuarded([this, event] { Results->ShowMenu(event->globalPos()); });
+    // During a run the menu holds only the zoom and colours, which wait for
+    // the run's end; the press that brought it pauses as any press does.
+    RunGuarded([this, event] { Results->ShowMenu(event->globalPos(), viewKeys_->All()); });
 }
 
 bool TShowGraph::eventFilter(QObject* watched, QEvent* event) {

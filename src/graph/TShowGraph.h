@@ -4,11 +4,13 @@
 #include "plot/Canvas.h"
 #include "plot/RunHost.h"
 #include "toolkit/PainterCanvas.h"
+#include "toolkit/ViewSettings.h"
 
 #include <QEventLoop>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -17,6 +19,8 @@ class QTimer;
 namespace tavrolin {
 
 class RunResults;
+class ViewActions;
+class ZoomLayout;
 
 // The graph window: shown maximised and modally for each run, which it
 // animates from its activation handler MakeTop before the modal wait begins.
@@ -52,6 +56,13 @@ public:
     [[nodiscard]] std::int32_t Delay() const { return DelayCount; }
     [[nodiscard]] const QImage& WindowSurface() const { return windowCanvas_.Image(); }
     [[nodiscard]] const QImage& CopySurface() const { return copyCanvas_.Image(); }
+    // The user's zoom and colours, which both windows follow; a run keeps
+    // what it started with, and takes a change after it has ended.
+    [[nodiscard]] ViewSettings& View() { return view_; }
+    [[nodiscard]] int ZoomPercent() const { return zoom_; }
+    [[nodiscard]] const PlotColours& Colours() const { return *colours_; }
+    // Zoom In, Zoom Out, Actual Size, Fit to Screen, Projector Colours.
+    [[nodiscard]] ViewActions& ViewKeys() { return *viewKeys_; }
     // How the calibration and the run process messages: called with
     // AllEvents to handle what is pending, with WaitForMoreEvents to sleep
     // until something comes first. Tests script it; benchmarks time it.
@@ -83,11 +94,27 @@ private:
 
     void SetModalResult(int result);
     void AwaitFirstPaint();
+    // Takes up the user's zoom and colours, unless a run is on; a finished
+    // plot is drawn afresh in them.
+    void FollowView();
+    void TakeView();
+    void ApplyColours();
+    void RedrawFinishedPlot();
+    // The client area in plot pixels, and device pixels per plot pixel.
+    [[nodiscard]] QSize PlotSize() const;
+    [[nodiscard]] qreal PlotRatio() const;
+    [[nodiscard]] int PlotOuterWidth() const;
+    [[nodiscard]] QRect WindowRect(const QRect& plotRect) const;
 
     bool Paused = false;
     bool CloseRequested = false;
     std::int32_t DelayCount = 0;
 
+    ViewSettings view_;
+    int zoom_ = 100;
+    const PlotColours* colours_ = &kDesignColours;
+    std::unique_ptr<ZoomLayout> layout_;
+    std::unique_ptr<ViewActions> viewKeys_;
     PainterCanvas windowCanvas_;
     PainterCanvas copyCanvas_;
     Bitmap axisTitle_; // Image1's picture

@@ -9,6 +9,8 @@
 #include "toolkit/Glyphs.h"
 #include "toolkit/InstanceMarker.h"
 #include "toolkit/ModalRun.h"
+#include "toolkit/ViewActions.h"
+#include "toolkit/ZoomLayout.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -21,6 +23,7 @@ namespace tavrolin {
 namespace {
 
 const QColor kBlue(0, 0, 255);
+const QSize kDesignSize(440, 219);
 
 QLabel* MakeLabel(QWidget* parent, const char* text, int left, int top, bool boldBlue) {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
@@ -59,7 +62,7 @@ TStartUP::TStartUP(TShowGraph& showGraph) : showGraph_(showGraph) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(MsSansSerif(11));
-    setFixedSize(440, 219);
+    setFixedSize(kDesignSize);
     move(112, 88);
 
     Label2 =
@@ -110,9 +113,41 @@ TStartUP::TStartUP(TShowGraph& showGraph) : showGraph_(showGraph) {
         widget->setObjectName(QString::fromLatin1(name));
     }
 
+    QList<QWidget*> controls;
+    for (const auto& [widget, name] : names) {
+        controls << widget;
+    }
+    layout_ = std::make_unique<ZoomLayout>(this, controls);
+    viewKeys_ = std::make_unique<ViewActions>(this, showGraph_.View(),
+                                              [this] { return layout_->Percent(); });
+    connect(&showGraph_.View(), &ViewSettings::Changed, this, [this] { FollowView(); });
+    FollowView();
+
     connect(BitBtn1, &QPushButton::clicked, this, [this] { RunGuarded([this] { NoHISet(); }); });
     connect(BitBtn2, &QPushButton::clicked, this,
             [this] { RunGuarded([this] { BitBtn2Click(); }); });
+}
+
+TStartUP::~TStartUP() = default;
+
+int TStartUP::ZoomPercent() const {
+    return layout_->Percent();
+}
+
+void TStartUP::FollowView() {
+    // The graph window will be maximised on this window's screen: its
+    // client area is the screen's free area less a title bar like ours.
+    int percent = 100;
+    if (const QScreen* screen = this->screen()) {
+        const QRect free = screen->availableGeometry();
+        const int titleBar = frameGeometry().height() - height();
+        percent = showGraph_.View().PercentFor(free.height() - titleBar, free.width());
+    }
+    if (percent == layout_->Percent()) {
+        return;
+    }
+    layout_->Apply(percent);
+    setFixedSize(layout_->Zoomed(QRect(QPoint(), kDesignSize)).size());
 }
 
 bool TStartUP::DoIExist() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -11,6 +12,8 @@ class QPushButton;
 namespace tavrolin {
 
 class TShowGraph;
+class ViewActions;
+class ZoomLayout;
 enum class EntryField;
 
 // The parameter window and the program's main window: four entry boxes for
@@ -19,6 +22,9 @@ enum class EntryField;
 class TStartUP : public QDialog {
 public:
     explicit TStartUP(TShowGraph& showGraph);
+    ~TStartUP() override;
+    TStartUP(const TStartUP&) = delete;
+    TStartUP& operator=(const TStartUP&) = delete;
 
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
@@ -41,6 +47,8 @@ public:
     // True when another copy of the program is already running.
     static bool DoIExist();
     void FormActivate();
+    // The zoom the window is laid out at, in percent: the graph window's.
+    [[nodiscard]] int ZoomPercent() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -49,10 +57,14 @@ protected:
 private:
     [[nodiscard]] QLineEdit* BoxOf(EntryField field) const;
     void ShowRefusal(const QString& message);
+    // Lays the window out at the zoom the user chose.
+    void FollowView();
 
     TShowGraph& showGraph_;
     // Qt reports every activation; the focus moves to H2Conc only on the first.
     bool activated_ = false;
+    std::unique_ptr<ZoomLayout> layout_;
+    std::unique_ptr<ViewActions> viewKeys_;
 };
 
 } // namespace tavrolin

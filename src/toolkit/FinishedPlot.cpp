@@ -16,12 +16,14 @@ constexpr int kHeight = 453;
 
 } // namespace
 
-FinishedPlot DrawFinishedPlot(TReactionState entered, int width, double ratio) {
-    ImageRunHost host(width, kHeight, ratio);
+FinishedPlot DrawFinishedPlot(TReactionState entered, int width, double ratio,
+                              const PlotColours& colours) {
+    ImageRunHost host(width, kHeight, ratio, colours);
     const Bitmap axisTitle = MakeAxisTitle(ratio);
     FrameSetting frame;
     frame.OuterWidth = width;
-    frame.ButtonFace = kSilver;
+    frame.ButtonFace = colours.Background;
+    frame.Colours = colours;
     frame.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
     frame.AxisTitle = &axisTitle;
     TPlotState plot;

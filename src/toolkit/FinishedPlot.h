@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/Reaction.h"
+#include "plot/PlotColours.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -17,9 +18,10 @@ struct FinishedPlot {
 // curves, arrows and final values, drawn afresh from the entered values
 // without a window or pacing. width is the window's outer width, as in the
 // plot's formulas; the picture is width x 453 window pixels at ratio device
-// pixels each. Needs a QGuiApplication, for the fonts. The graph window and
-// tavrolin-sim both save what this draws.
-FinishedPlot DrawFinishedPlot(TReactionState entered, int width, double ratio);
+// pixels each, in the given colours. Needs a QGuiApplication, for the fonts.
+// The graph window and tavrolin-sim both save what this draws.
+FinishedPlot DrawFinishedPlot(TReactionState entered, int width, double ratio,
+                              const PlotColours& colours = kDesignColours);
 
 // The picture as a PNG file's bytes, encoded in memory: writing them is left
 // to a whole-file write, whose error then tells why a save failed.

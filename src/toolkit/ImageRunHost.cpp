@@ -8,9 +8,10 @@
 
 namespace tavrolin {
 
-ImageRunHost::ImageRunHost(int width, int height, double ratio)
-    : window_(FontSpec{"MS Sans Serif", 10, false, kBlack}, kSilver),
-      copy_(FontSpec{"MS Sans Serif", 8, false, kBlack}, kSilver) {
+ImageRunHost::ImageRunHost(int width, int height, double ratio, const PlotColours& colours)
+    : colours_(colours),
+      window_(FontSpec{"MS Sans Serif", 10, false, colours.Text}, colours.Background),
+      copy_(FontSpec{"MS Sans Serif", 8, false, colours.Text}, colours.Background) {
     window_.Resize({width, height}, ratio);
     copy_.Resize({width, height}, ratio);
 }
@@ -18,7 +19,7 @@ ImageRunHost::ImageRunHost(int width, int height, double ratio)
 void ImageRunHost::ShowFinalValues(const std::string& hi, const std::string& i2,
                                    const std::string& h2) {
     // The graph window's final-value labels: left edges and colours.
-    finalValues_ = {{500, hi, kTeal}, {216, i2, kPurple}, {118, h2, kWhite}};
+    finalValues_ = {{500, hi, colours_.HI}, {216, i2, colours_.I2}, {118, h2, colours_.H2}};
 }
 
 QImage ImageRunHost::Picture() const {
@@ -30,7 +31,7 @@ QImage ImageRunHost::Picture() const {
     for (const auto& [left, text, color] : finalValues_) {
         const QString caption = QString::fromStdString(text);
         const QRect box(left, 30, metrics.horizontalAdvance(caption), metrics.height());
-        painter.fillRect(box, ToQColor(kSilver)); // labels paint an opaque background
+        painter.fillRect(box, ToQColor(colours_.Background)); // labels paint an opaque background
         painter.setPen(ToQColor(color));
         painter.drawText(left, 30 + metrics.ascent(), caption);
     }

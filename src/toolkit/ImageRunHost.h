@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "plot/PlotColours.h"
 #include "plot/RunHost.h"
 #include "toolkit/PainterCanvas.h"
 
@@ -15,7 +16,8 @@ namespace tavrolin {
 // shows once the run has ended, at ratio device pixels per plot pixel.
 class ImageRunHost : public RunHost {
 public:
-    ImageRunHost(int width, int height, double ratio = 1.0);
+    ImageRunHost(int width, int height, double ratio = 1.0,
+                 const PlotColours& colours = kDesignColours);
 
     Canvas& WindowCanvas() override { return window_; }
     Canvas& CopyCanvas() override { return copy_; }
@@ -40,6 +42,7 @@ private:
         Rgb Color;
     };
 
+    PlotColours colours_;
     PainterCanvas window_;
     PainterCanvas copy_;
     bool copyShown_ = false;

@@ -120,6 +120,15 @@ void PainterCanvas::Clear() {
     Mark(QRect(QPoint(), size_));
 }
 
+void PainterCanvas::Paste(const QImage& picture) {
+    if (image_.isNull()) {
+        return;
+    }
+    QPainter painter(&image_);
+    painter.drawImage(0, 0, picture);
+    Mark(QRectF(QPointF(), picture.deviceIndependentSize()).toAlignedRect());
+}
+
 void PainterCanvas::Mark(const QRect& rect) {
     Touched(rect.intersected(QRect(QPoint(), size_)));
 }

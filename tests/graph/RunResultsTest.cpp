@@ -170,6 +170,12 @@ void RightClick(QWidget* target) {
     QApplication::sendEvent(target, &event);
 }
 
+// The zoom and colour entries, which the menu holds during a run too.
+const QStringList kViewEntries{
+    QStringLiteral("Zoom In\tCtrl++"), QStringLiteral("Zoom Out\tCtrl+-"),
+    QStringLiteral("Actual Size\tCtrl+0"), QStringLiteral("Fit to Screen\tCtrl+9"),
+    QStringLiteral("Projector Colours\tCtrl+Shift+H")};
+
 const QKeySequence kCopy(Qt::CTRL | Qt::Key_C);
 const QKeySequence kSavePicture(Qt::CTRL | Qt::Key_S);
 const QKeySequence kSaveData(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
@@ -268,12 +274,13 @@ private slots:
         };
         showing.Run();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-        QCOMPARE(menus.Menus, 0);
+        QCOMPARE(menus.Menus, 1);
+        QCOMPARE(menus.Entries, kViewEntries);
         QVERIFY(showing.Dialogs.isEmpty());
         QCOMPARE(showing.Watcher.Seen.size(), 1); // the graph window itself
     }
 
-    void menuAfterTheRunHoldsTheThreeEntries() {
+    void menuAfterTheRunHoldsTheResultsThenTheView() {
         Enter(1, 1, 0, 350);
         Showing showing;
         MenuWatch menus;
@@ -283,7 +290,9 @@ private slots:
         QCOMPARE(menus.Menus, 1);
         QCOMPARE(menus.Entries, (QStringList{QStringLiteral("Copy Picture\tCtrl+C"),
                                              QStringLiteral("Save Picture\u2026\tCtrl+S"),
-                                             QStringLiteral("Save Data\u2026\tCtrl+Shift+S")}));
+                                             QStringLiteral("Save Data\u2026\tCtrl+Shift+S"),
+                                             QStringLiteral("\t")} +
+                                 kViewEntries));
     }
 
     void dialogsSuggestANameAndRememberTheFolder() {

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ViewActions.h"
+
+#include "ErrorBox.h"
+#include "ViewSettings.h"
+
+#include <QAction>
+#include <QWidget>
+
+namespace tavrolin {
+namespace {
+
+QAction* MakeAction(QWidget* window, const QString& text, const QList<QKeySequence>& shortcuts,
+                    std::function<void()> act) {
+    auto* action = new QAction(text, window);
+    action->setShortcuts(shortcuts);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, window,
+                     [act = std::move(act)] { RunGuarded(act); });
+    window->addAction(action);
+    return action;
+}
+
+} // namespace
+
+ViewActions::ViewActions(QWidget* window, ViewSettings& view, std::function<int()> shownPercent)
+    : ZoomIn(MakeAction(window, QStringLiteral("Zoom In"),
+                        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                        [&view, shownPercent] { view.ZoomIn(shownPercent()); })),
+      ZoomOut(MakeAction(window, QStringLiteral("Zoom Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                         [&view, shownPercent] { view.ZoomOut(shownPercent()); })),
+      ActualSize(MakeAction(window, QStringLiteral("Actual Size"),
+                            {QKeySequence(Qt::CTRL | Qt::Key_0)}, [&view] { view.ActualSize(); })),
+      Fit(MakeAction(window, QStringLiteral("Fit to Screen"), {QKeySequence(Qt::CTRL | Qt::Key_9)},
+                     [&view] { view.Fit(); })),
+      Projector(MakeAction(window, QStringLiteral("Projector Colours"),
+                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)}, [&view] {
+                               view.SetScheme(view.Scheme() == ColourScheme::Projector
+                                                  ? ColourScheme::Design
+                                                  : ColourScheme::Projector);
+                           })) {
+    Projector->setCheckable(true);
+    Fit->setCheckable(true);
+    // The checks show the choice, also after a trigger that changed nothing.
+    const auto follow = [this, &view] {
+        Projector->setChecked(view.Scheme() == ColourScheme::Projector);
+        Fit->setChecked(view.Zoom().Fit);
+    };
+    follow();
+    QObject::connect(&view, &ViewSettings::Changed, window, follow);
+    for (QAction* action : All()) {
+        QObject::connect(action, &QAction::triggered, window, follow);
+    }
+}
+
+} // namespace tavrolin

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <functional>
+
+class QAction;
+class QWidget;
+
+namespace tavrolin {
+
+class ViewSettings;
+
+// The zoom and colour actions of a window, with their shortcuts: Zoom In
+// (Ctrl++, Ctrl+=), Zoom Out (Ctrl+-), Actual Size (Ctrl+0), Fit to Screen
+// (Ctrl+9) and Projector Colours (Ctrl+Shift+H, checked while chosen). They
+// change the user's choice; each window follows it in its own time.
+// shownPercent tells the zoom the window shows, where a step starts from.
+class ViewActions {
+public:
+    ViewActions(QWidget* window, ViewSettings& view, std::function<int()> shownPercent);
+
+    QAction* ZoomIn;
+    QAction* ZoomOut;
+    QAction* ActualSize;
+    QAction* Fit;
+    QAction* Projector;
+
+    [[nodiscard]] QList<QAction*> All() const { return {ZoomIn, ZoomOut, ActualSize, Fit, Projector}; }
+};
+
+} // namespace tavrolin

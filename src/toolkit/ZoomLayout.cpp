@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ZoomLayout.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QtMath>
+
+namespace tavrolin {
+namespace {
+
+int Scaled(int value, int percent) {
+    return qRound(value * percent / 100.0);
+}
+
+} // namespace
+
+ZoomLayout::ZoomLayout(QWidget* window, const QList<QWidget*>& controls)
+    : window_(window), windowFont_(window->font()) {
+    for (QWidget* widget : controls) {
+        const auto* button = qobject_cast<QAbstractButton*>(widget);
+        controls_.push_back({widget, widget->geometry(), widget->font(),
+                             widget->testAttribute(Qt::WA_SetFont),
+                             button != nullptr ? button->iconSize() : QSize(),
+                             qobject_cast<QLabel*>(widget) != nullptr});
+    }
+}
+
+QRect ZoomLayout::Zoomed(const QRect& design) const {
+    // Edges, not sizes, are scaled, so controls that meet still meet.
+    return QRect(QPoint(Scaled(design.left(), percent_), Scaled(design.top(), percent_)),
+                 QPoint(Scaled(design.right() + 1, percent_) - 1,
+                        Scaled(design.bottom() + 1, percent_) - 1));
+}
+
+QFont ZoomLayout::Zoomed(QFont design) const {
+    if (design.pixelSize() > 0) {
+        design.setPixelSize(std::max(1, Scaled(design.pixelSize(), percent_)));
+    } else {
+        design.setPointSizeF(design.pointSizeF() * percent_ / 100.0);
+    }
+    return design;
+}
+
+void ZoomLayout::Apply(int percent) {
+    percent_ = percent;
+    window_->setFont(Zoomed(windowFont_));
+    for (const Control& control : controls_) {
+        QWidget* widget = control.Widget;
+        if (widget == nullptr) {
+            continue;
+        }
+        if (control.OwnFont) {
+            widget->setFont(Zoomed(control.Font));
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            button->setIconSize(control.GlyphSize * (percent / 100.0));
+        }
+        if (control.SizedToText) {
+            widget->move(Zoomed(control.Geometry).topLeft());
+            widget->adjustSize();
+        } else {
+            widget->setGeometry(Zoomed(control.Geometry));
+        }
+    }
+}
+
+} // namespace tavrolin
