@@ -16,8 +16,10 @@
 #include "toolkit/ErrorBox.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -94,6 +96,9 @@ int main(int argc, char** argv) {
     if (!tavrolin::EstablishArithmeticEnvironment()) {
         return 1;
     }
+    // The design's zoom and colours, whatever the user keeps.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     tavrolin::TavrolinApplication app(argc, argv);
     const int showings = argc > 1 ? std::atoi(argv[1]) : 6;
     TShowGraph window;

@@ -139,7 +139,7 @@ TShowGraph::TShowGraph()
 
     layout_ = std::make_unique<ZoomLayout>(
         this, QList<QWidget*>{BitBtn1, Label1, Label2, Label3, Label4});
-    viewKeys_ = std::make_unique<ViewActions>(this, view_, [this] { return zoom_; });
+    viewKeys_ = std::make_unique<ViewActions>(this, view_, [this] { return ChosenZoom(); });
     connect(&view_, &ViewSettings::Changed, this, [this] { FollowView(); });
     FollowView();
 
@@ -247,7 +247,7 @@ void TShowGraph::FollowView() {
 }
 
 void TShowGraph::TakeView() {
-    const int zoom = view_.PercentFor(height(), frameGeometry().width());
+    const int zoom = ChosenZoom();
     const PlotColours& colours = ColoursOf(view_.Scheme());
     if (zoom == zoom_ && colours == *colours_ && layout_->Percent() == zoom) {
         return;
@@ -295,6 +295,10 @@ void TShowGraph::RedrawFinishedPlot() {
         canvas->Clear();
         canvas->Paste(picture);
     }
+}
+
+int TShowGraph::ChosenZoom() const {
+    return view_.PercentFor(height(), frameGeometry().width());
 }
 
 QSize TShowGraph::PlotSize() const {

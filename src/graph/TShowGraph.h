@@ -104,6 +104,8 @@ private:
     [[nodiscard]] QSize PlotSize() const;
     [[nodiscard]] qreal PlotRatio() const;
     [[nodiscard]] int PlotOuterWidth() const;
+    // The zoom the user's choice comes to for the window as it lies now.
+    [[nodiscard]] int ChosenZoom() const;
     [[nodiscard]] QRect WindowRect(const QRect& plotRect) const;
 
     bool Paused = false;

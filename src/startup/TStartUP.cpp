@@ -119,7 +119,7 @@ TStartUP::TStartUP(TShowGraph& showGraph) : showGraph_(showGraph) {
     }
     layout_ = std::make_unique<ZoomLayout>(this, controls);
     viewKeys_ = std::make_unique<ViewActions>(this, showGraph_.View(),
-                                              [this] { return layout_->Percent(); });
+                                              [this] { return ChosenZoom(); });
     connect(&showGraph_.View(), &ViewSettings::Changed, this, [this] { FollowView(); });
     FollowView();
 
@@ -134,15 +134,20 @@ int TStartUP::ZoomPercent() const {
     return layout_->Percent();
 }
 
-void TStartUP::FollowView() {
+int TStartUP::ChosenZoom() const {
     // The graph window will be maximised on this window's screen: its
     // client area is the screen's free area less a title bar like ours.
-    int percent = 100;
-    if (const QScreen* screen = this->screen()) {
-        const QRect free = screen->availableGeometry();
-        const int titleBar = frameGeometry().height() - height();
-        percent = showGraph_.View().PercentFor(free.height() - titleBar, free.width());
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return 100;
     }
+    const QRect free = screen->availableGeometry();
+    const int titleBar = frameGeometry().height() - height();
+    return showGraph_.View().PercentFor(free.height() - titleBar, free.width());
+}
+
+void TStartUP::FollowView() {
+    const int percent = ChosenZoom();
     if (percent == layout_->Percent()) {
         return;
     }

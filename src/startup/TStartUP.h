@@ -59,6 +59,8 @@ private:
     void ShowRefusal(const QString& message);
     // Lays the window out at the zoom the user chose.
     void FollowView();
+    // The zoom the user's choice comes to on this window's screen.
+    [[nodiscard]] int ChosenZoom() const;
 
     TShowGraph& showGraph_;
     // Qt reports every activation; the focus moves to H2Conc only on the first.

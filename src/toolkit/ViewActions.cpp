@@ -23,12 +23,12 @@ QAction* MakeAction(QWidget* window, const QString& text, const QList<QKeySequen
 
 } // namespace
 
-ViewActions::ViewActions(QWidget* window, ViewSettings& view, std::function<int()> shownPercent)
+ViewActions::ViewActions(QWidget* window, ViewSettings& view, std::function<int()> chosenPercent)
     : ZoomIn(MakeAction(window, QStringLiteral("Zoom In"),
                         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                        [&view, shownPercent] { view.ZoomIn(shownPercent()); })),
+                        [&view, chosenPercent] { view.ZoomIn(chosenPercent()); })),
       ZoomOut(MakeAction(window, QStringLiteral("Zoom Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-                         [&view, shownPercent] { view.ZoomOut(shownPercent()); })),
+                         [&view, chosenPercent] { view.ZoomOut(chosenPercent()); })),
       ActualSize(MakeAction(window, QStringLiteral("Actual Size"),
                             {QKeySequence(Qt::CTRL | Qt::Key_0)}, [&view] { view.ActualSize(); })),
       Fit(MakeAction(window, QStringLiteral("Fit to Screen"), {QKeySequence(Qt::CTRL | Qt::Key_9)},

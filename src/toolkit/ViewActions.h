@@ -15,10 +15,11 @@ class ViewSettings;
 // (Ctrl++, Ctrl+=), Zoom Out (Ctrl+-), Actual Size (Ctrl+0), Fit to Screen
 // (Ctrl+9) and Projector Colours (Ctrl+Shift+H, checked while chosen). They
 // change the user's choice; each window follows it in its own time.
-// shownPercent tells the zoom the window shows, where a step starts from.
+// chosenPercent tells what the user's choice comes to for the window, where
+// a step starts from.
 class ViewActions {
 public:
-    ViewActions(QWidget* window, ViewSettings& view, std::function<int()> shownPercent);
+    ViewActions(QWidget* window, ViewSettings& view, std::function<int()> chosenPercent);
 
     QAction* ZoomIn;
     QAction* ZoomOut;

@@ -46,12 +46,12 @@ int ViewSettings::PercentFor(int clientHeight, int outerWidth) const {
     return zoom_.Fit ? FitZoom(clientHeight, outerWidth) : ZoomWithin(zoom_.Percent, outerWidth);
 }
 
-void ViewSettings::ZoomIn(int shownPercent) {
-    Keep({false, ZoomInStep(shownPercent)}, scheme_);
+void ViewSettings::ZoomIn(int chosenPercent) {
+    Keep({false, ZoomInStep(chosenPercent)}, scheme_);
 }
 
-void ViewSettings::ZoomOut(int shownPercent) {
-    Keep({false, ZoomOutStep(shownPercent)}, scheme_);
+void ViewSettings::ZoomOut(int chosenPercent) {
+    Keep({false, ZoomOutStep(chosenPercent)}, scheme_);
 }
 
 void ViewSettings::ActualSize() {

@@ -31,10 +31,9 @@ public:
     // width (the graph window, maximised), in screen pixels.
     [[nodiscard]] int PercentFor(int clientHeight, int outerWidth) const;
 
-    // One step up or down from the zoom shown, which for Fit is what it
-    // came to.
-    void ZoomIn(int shownPercent);
-    void ZoomOut(int shownPercent);
+    // One step up or down from what the choice comes to for a window.
+    void ZoomIn(int chosenPercent);
+    void ZoomOut(int chosenPercent);
     void ActualSize();
     void Fit();
     void SetScheme(ColourScheme scheme);

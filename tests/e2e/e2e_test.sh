@@ -23,6 +23,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# Settings of its own: a zoom or colours the user keeps do not reach the run.
+export XDG_CONFIG_HOME=$work/config
 fail() { echo "FAIL: $*"; exit 1; }
 
 start_x_session "$work" || fail "no X session"

@@ -4,6 +4,7 @@
 #include "graph/TShowGraph.h"
 #include "model/ArithmeticEnvironment.h"
 #include "model/Reaction.h"
+#include "support/PrivateHome.h"
 #include "support/ModalWatcher.h"
 #include "support/ScriptedRun.h"
 #include "toolkit/ErrorBox.h"
@@ -445,6 +446,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
+    const tavrolin::PrivateHome home;
     tavrolin::EstablishArithmeticEnvironment();
     tavrolin::TavrolinApplication app(argc, argv);
     GraphWindowTest test;

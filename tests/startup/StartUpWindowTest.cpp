@@ -3,6 +3,7 @@
 #include "model/ArithmeticEnvironment.h"
 #include "model/Reaction.h"
 #include "startup/TStartUP.h"
+#include "support/PrivateHome.h"
 #include "support/ByteText.h"
 #include "support/ModalWatcher.h"
 #include "toolkit/ErrorBox.h"
@@ -205,6 +206,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
+    const tavrolin::PrivateHome home;
     tavrolin::EstablishArithmeticEnvironment();
     tavrolin::TavrolinApplication app(argc, argv);
     StartUpWindowTest test;
