@@ -52,6 +52,47 @@ private slots:
         QCOMPARE(window_->size(), QSize(440, 219));
     }
 
+    // The zoom keys grow the whole window in proportion; Ctrl+0 puts every
+    // control back as it was. The graph window follows the same choice.
+    void zoomKeysGrowTheWindowInProportion() {
+        const QList<QWidget*> controls = window_->findChildren<QWidget*>();
+        QList<QRect> geometries;
+        QList<QFont> fonts;
+        for (const QWidget* control : controls) {
+            geometries << control->geometry();
+            fonts << control->font();
+        }
+        QTest::keyClick(window_->H2Conc, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(window_->ZoomPercent(), 125);
+        QCOMPARE(window_->size(), QSize(550, 274));
+        QCOMPARE(window_->H2Conc->geometry(), QRect(383, 10, 151, 26));
+        QCOMPARE(window_->H2ConcLabel->font().pixelSize(), 14);
+        QCOMPARE(window_->BitBtn1->iconSize(), QSize(23, 23));
+        QCOMPARE(window_->H2ConcLabel->geometry().right() < window_->H2Conc->x(), true);
+        // The default screen is 800 pixels wide: more would leave the graph
+        // window fewer than 640 plot pixels.
+        QTest::keyClick(window_->H2Conc, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(window_->ZoomPercent(), 125);
+        QCOMPARE(graph_->View().Zoom().Percent, 150);
+        QTest::keyClick(window_->H2Conc, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(window_->H2Conc, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(window_->ZoomPercent(), 100);
+        QTest::keyClick(window_->H2Conc, Qt::Key_9, Qt::ControlModifier);
+        QVERIFY(graph_->View().Zoom().Fit);
+        QTest::keyClick(window_->H2Conc, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(window_->size(), QSize(440, 219));
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            QCOMPARE(controls[i]->geometry(), geometries[i]);
+            QCOMPARE(controls[i]->font(), fonts[i]);
+        }
+        // The colours are the graph window's; this window keeps its own.
+        const QPalette before = window_->palette();
+        QTest::keyClick(window_->H2Conc, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(graph_->View().Scheme(), tavrolin::ColourScheme::Projector);
+        QCOMPARE(window_->palette(), before);
+        QCOMPARE(window_->H2Conc->text(), QString()); // no key reached the box
+    }
+
     void enterInAnEditBox_data() {
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("title");   // empty: no box
