@@ -25,8 +25,9 @@ mergeInto(LibraryManager.library, {
     tavrolin_show_copy: function () {
         Module.page.showCopy();
     },
-    tavrolin_final_values: function (hi, i2, h2) {
-        Module.page.finalValues(UTF8ToString(hi), UTF8ToString(i2), UTF8ToString(h2));
+    tavrolin_final_values: function (hi, i2, h2, hiColor, i2Color, h2Color, fill) {
+        Module.page.finalValues(UTF8ToString(hi), UTF8ToString(i2), UTF8ToString(h2),
+                                [hiColor, i2Color, h2Color], fill);
     },
     tavrolin_now: function () {
         return performance.now();

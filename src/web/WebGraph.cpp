@@ -33,16 +33,23 @@ WebGraph::WebGraph()
     : window_(HtmlCanvas::Surface::Window, FontSpec{"MS Sans Serif", 10, false, kBlack}, kSilver),
       copy_(HtmlCanvas::Surface::Copy, FontSpec{"MS Sans Serif", 8, false, kBlack}, kSilver) {}
 
-RunOutcome WebGraph::Run(int width, double ratio, const std::string& separator) {
+RunOutcome WebGraph::Run(int width, double ratio, const std::string& separator,
+                         ColourScheme scheme) {
     CloseRequested = false;
     Paused = false;
     message_.clear();
     entered_ = ReactionState;
+    colours_ = &ColoursOf(scheme);
+    // The surfaces start in the scheme's background and text colours, as
+    // the graph window's do.
+    for (HtmlCanvas* canvas : {&window_, &copy_}) {
+        canvas->SetFillColor(colours_->Background);
+        FontSpec font = canvas->Font();
+        font.Color = colours_->Text;
+        canvas->SetFont(font);
+    }
     // What shows before the frame is the view's background.
-    const Rgb fill = window_.FillColor();
-    window_.SetFillColor(kSilver);
     window_.Clear();
-    window_.SetFillColor(fill);
     // Every run starts with the pause hint, so pause works on every run.
     SetHint(true);
     if (axisTitle_.Ratio != ratio || axisTitle_.Pixels.empty()) {
@@ -58,7 +65,8 @@ RunOutcome WebGraph::Run(int width, double ratio, const std::string& separator) 
 
     FrameSetting frame;
     frame.OuterWidth = width;
-    frame.ButtonFace = kSilver;
+    frame.ButtonFace = colours_->Background;
+    frame.Colours = *colours_;
     frame.DecimalSeparator = separator;
     frame.AxisTitle = &axisTitle_;
     pacer_.Restart(tavrolin_now());
@@ -72,6 +80,17 @@ RunOutcome WebGraph::Run(int width, double ratio, const std::string& separator) 
     }
     // A run that saw Close ends by closing the view (AnimateReaction's last act).
     return CloseRequested ? RunOutcome::CloseRequested : RunOutcome::Ended;
+}
+
+void WebGraph::Redraw(int width, double ratio, const std::string& separator,
+                      ColourScheme scheme) {
+    ReactionState = entered_;
+    redrawing_ = true;
+    const bool tracing = tracing_;
+    tracing_ = false;
+    Run(width, ratio, separator, scheme);
+    tracing_ = tracing;
+    redrawing_ = false;
 }
 
 void WebGraph::FormMouseDown() {
@@ -108,6 +127,9 @@ Canvas& WebGraph::CopyCanvas() {
 }
 
 void WebGraph::ProcessMessages() {
+    if (redrawing_) {
+        return;
+    }
     // On a screen of more frames a second than steps, some frames pass
     // without a step.
     if (pacer_.Tick()) {
@@ -141,12 +163,16 @@ void WebGraph::ShowCopy() {
 void WebGraph::ShowFinalValues(const std::string& hi, const std::string& i2,
                                const std::string& h2) {
     TraceHost("final " + hi + ' ' + i2 + ' ' + h2);
-    tavrolin_final_values(hi.c_str(), i2.c_str(), h2.c_str());
+    const auto rgb = [](Rgb color) { return (color.Red << 16) | (color.Green << 8) | color.Blue; };
+    tavrolin_final_values(hi.c_str(), i2.c_str(), h2.c_str(), rgb(colours_->HI), rgb(colours_->I2),
+                          rgb(colours_->H2), rgb(colours_->Background));
 }
 
 void WebGraph::ShowOverflowMessage() {
     TraceHost("overflow");
-    tavrolin_overflow_box(std::string(kPlotOverflowMessage).c_str());
+    if (!redrawing_) { // told once, when the run met it
+        tavrolin_overflow_box(std::string(kPlotOverflowMessage).c_str());
+    }
 }
 
 void WebGraph::Close() {

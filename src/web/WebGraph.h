@@ -5,6 +5,7 @@
 #include "HtmlCanvas.h"
 #include "model/Reaction.h"
 #include "plot/CanvasTrace.h"
+#include "plot/PlotColours.h"
 #include "plot/RunHost.h"
 
 #include <optional>
@@ -28,8 +29,13 @@ public:
     WebGraph();
 
     // One run from ReactionState for a view width pixels wide at ratio device
-    // pixels per plot pixel, numbers with the given decimal separator.
-    RunOutcome Run(int width, double ratio, const std::string& separator);
+    // pixels per plot pixel, numbers with the given decimal separator, in
+    // the given colours.
+    RunOutcome Run(int width, double ratio, const std::string& separator,
+                   ColourScheme scheme = ColourScheme::Design);
+    // The last run drawn again at once, to its end, in other colours or at
+    // another size: the finished plot without pacing or messages.
+    void Redraw(int width, double ratio, const std::string& separator, ColourScheme scheme);
     [[nodiscard]] const std::string& Message() const { return message_; }
 
     // A press on the view (mouse, touch, P or Pause): pauses or resumes while
@@ -66,6 +72,8 @@ private:
 
     bool Paused = false;
     bool CloseRequested = false;
+    bool redrawing_ = false;
+    const PlotColours* colours_ = &kDesignColours;
 
     HtmlCanvas window_;
     HtmlCanvas copy_;

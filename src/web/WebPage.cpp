@@ -74,12 +74,23 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_message() {
 // One run of the accepted values (asynchronous: it yields to the page at
 // every frame). Returns a RunOutcome; after Failed, tavrolin_message() holds
 // the text for the application-wide box.
-EMSCRIPTEN_KEEPALIVE int tavrolin_run(int width, double ratio, const char* separator) {
-    const tavrolin::RunOutcome outcome = ThePage().Graph.Run(width, ratio, separator);
+EMSCRIPTEN_KEEPALIVE int tavrolin_run(int width, double ratio, const char* separator,
+                                      int projector) {
+    const tavrolin::RunOutcome outcome = ThePage().Graph.Run(
+        width, ratio, separator,
+        projector != 0 ? tavrolin::ColourScheme::Projector : tavrolin::ColourScheme::Design);
     if (outcome == tavrolin::RunOutcome::Failed) {
         tavrolin::Hand(tavrolin::WithFullStop(ThePage().Graph.Message()));
     }
     return static_cast<int>(outcome);
+}
+
+// The finished plot of the last run drawn again at once in the chosen colours.
+EMSCRIPTEN_KEEPALIVE void tavrolin_redraw(int width, double ratio, const char* separator,
+                                          int projector) {
+    ThePage().Graph.Redraw(width, ratio, separator,
+                           projector != 0 ? tavrolin::ColourScheme::Projector
+                                          : tavrolin::ColourScheme::Design);
 }
 
 EMSCRIPTEN_KEEPALIVE void tavrolin_mouse_down() {

@@ -381,6 +381,57 @@ describe('copying', () => {
     });
 });
 
+describe('projector colours', () => {
+    // The colour of a plot pixel on the shown surface, as 0xRRGGBB.
+    const colourAt = (page, x, y) => page.evaluate(([px, py]) => {
+        const canvas = document.getElementById('CopySurface').hidden
+            ? document.getElementById('WindowSurface') : document.getElementById('CopySurface');
+        const ratio = canvas.width / parseFloat(canvas.style.width || canvas.width);
+        // Read through a scratch canvas: the page's own are not made for reading.
+        const scratch = document.createElement('canvas');
+        scratch.width = 1;
+        scratch.height = 1;
+        const c = scratch.getContext('2d', { willReadFrequently: true });
+        c.drawImage(canvas, Math.round(px * ratio), Math.round(py * ratio), 1, 1, 0, 0, 1, 1);
+        const data = c.getImageData(0, 0, 1, 1).data;
+        return (data[0] << 16) | (data[1] << 8) | data[2];
+    }, [x, y]);
+    const pressed = (page) => page.$eval('#Projector', (b) => b.getAttribute('aria-pressed'));
+
+    check('the shortcut during a run applies at its end; the button and a new run keep it', async (t) => {
+        const { page, context } = await openPage(t);
+        await enter(page, ['1', '1', '0', '350']);
+        await page.keyboard.press('Control+Shift+H'); // on the entries page
+        assert.equal(await pressed(page), 'true');
+        await page.keyboard.press('Control+Shift+H');
+        assert.equal(await pressed(page), 'false');
+        await page.click('#BitBtn1');
+        await page.keyboard.press('Control+Shift+H'); // during the run
+        assert.equal(await pressed(page), 'true');
+        await page.waitForFunction(() => !document.getElementById('Results').hidden, null,
+                                   { timeout: 30000 });
+        // A plot pixel between the grid lines and the curves: the background.
+        assert.equal(await colourAt(page, 300, 300), 0xffffff);
+        assert.equal(await page.evaluate(() => getComputedStyle(document.body).backgroundColor),
+                     'rgb(255, 255, 255)');
+        await page.click('#Projector');
+        assert.equal(await pressed(page), 'false');
+        assert.equal(await colourAt(page, 300, 300), 0xc0c0c0);
+        await page.click('#Projector');
+        assert.equal(await colourAt(page, 300, 300), 0xffffff);
+        await page.keyboard.press('Escape');
+        await runToEnd(page); // the next run starts in them
+        assert.equal(await colourAt(page, 300, 300), 0xffffff);
+        // Kept for the visit only: the page stores nothing, so the next visit
+        // starts in the design's colours.
+        const next = await context.newPage();
+        await next.goto(pageUrl);
+        await next.waitForSelector('html[data-ready="true"]');
+        assert.equal(await pressed(next), 'false');
+        await next.close();
+    });
+});
+
 describe('screens', () => {
     check('at device pixel ratio 2 the plot has twice the pixels and sharp lines', async (t) => {
         const { page } = await openPage(t, { deviceScaleFactor: 2 });

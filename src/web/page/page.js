@@ -22,6 +22,7 @@
     const closeButton = $('CloseButton');
     const results = $('Results');
     const finalValues = $('FinalValues');
+    const projectorButton = $('Projector');
     const errorBox = $('ErrorBox');
 
     function bytes(base64) {
@@ -159,9 +160,16 @@
         delete finalValues.dataset.hi;
         closeButton.focus();
         running = true;
-        const outcome = await core.ccall('tavrolin_run', 'number', ['number', 'number', 'string'],
-            [layout.width, layout.ratio, separator], { async: true });
+        finished = false;
+        const runProjector = projector;
+        const outcome = await core.ccall('tavrolin_run', 'number',
+            ['number', 'number', 'string', 'number'],
+            [layout.width, layout.ratio, separator, runProjector ? 1 : 0], { async: true });
         running = false;
+        finished = outcome === 0;
+        if (finished && projector !== runProjector) {
+            await redraw(); // colours chosen during the run
+        }
         if (outcome === 1) {
             closeGraph();
         } else if (outcome === 2) {
@@ -173,6 +181,35 @@
             $('CopyPicture').hidden = !canCopyPictures();
         }
     }
+
+    // Projector Colours: chosen for the visit (the page stores nothing); a
+    // run keeps the colours it started with, a finished plot is drawn again.
+    let projector = false;
+    let finished = false;
+
+    async function redraw() {
+        await core.ccall('tavrolin_redraw', null, ['number', 'number', 'string', 'number'],
+            [layout.width, layout.ratio, separator, projector ? 1 : 0], { async: true });
+    }
+
+    async function toggleProjector() {
+        projector = !projector;
+        projectorButton.setAttribute('aria-pressed', projector ? 'true' : 'false');
+        document.body.classList.toggle('projector', projector);
+        if (finished && !running && !showGraph.hidden) {
+            await redraw();
+        }
+    }
+    projectorButton.addEventListener('click', toggleProjector);
+    document.addEventListener('keydown', (event) => {
+        if (event.key.toLowerCase() === 'h' && event.shiftKey && (event.ctrlKey || event.metaKey) &&
+            !event.altKey && !errorBox.open) {
+            event.preventDefault();
+            if (!event.repeat) {
+                toggleProjector();
+            }
+        }
+    });
 
     function closeGraph() {
         showGraph.hidden = true;
@@ -407,10 +444,10 @@
 
     // The graph window's final-value labels, on the plot so that its picture
     // holds them, and in words for screen readers.
-    function showFinalValues(hi, i2, h2) {
-        for (const [left, value, color] of [[500, hi, 0x008080], [216, i2, 0x800080],
-                                            [118, h2, 0xffffff]]) {
-            text(1, left, 30, value, 13, false, color, 0xc0c0c0);
+    function showFinalValues(hi, i2, h2, colors, fill) {
+        for (const [left, value, color] of [[500, hi, colors[0]], [216, i2, colors[1]],
+                                            [118, h2, colors[2]]]) {
+            text(1, left, 30, value, 13, false, color, fill);
         }
         finalValues.dataset.h2 = h2;
         finalValues.dataset.i2 = i2;
