@@ -21,6 +21,7 @@ ZoomLayout::ZoomLayout(QWidget* window, const QList<QWidget*>& controls)
         controls_.push_back({widget, widget->geometry(), widget->font(),
                              widget->testAttribute(Qt::WA_SetFont),
                              button != nullptr ? button->iconSize() : QSize(),
+                             button != nullptr ? button->icon() : QIcon(),
                              qobject_cast<QLabel*>(widget) != nullptr});
     }
 }
@@ -53,7 +54,15 @@ void ZoomLayout::Apply(int percent) {
             widget->setFont(Zoomed(control.Font));
         }
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            button->setIconSize(control.GlyphSize * (percent / 100.0));
+            // The glyphs are small pictures, which an icon never enlarges by
+            // itself.
+            const QSize size = control.GlyphSize * (percent / 100.0);
+            button->setIconSize(size);
+            button->setIcon(percent == 100 || control.Glyph.isNull()
+                                ? control.Glyph
+                                : QIcon(control.Glyph.pixmap(control.GlyphSize)
+                                            .scaled(size, Qt::KeepAspectRatio,
+                                                    Qt::SmoothTransformation)));
         }
         if (control.SizedToText) {
             widget->move(Zoomed(control.Geometry).topLeft());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 #include <QList>
 #include <QPointer>
 #include <QRect>
@@ -10,9 +11,10 @@
 
 namespace tavrolin {
 
-// A window's controls at their design geometry, fonts and glyph sizes, and
-// the same times a zoom: positions and sizes scale, fonts grow in pixel
-// size, and a label that sizes itself to its text does so again.
+// A window's controls at their design geometry, fonts and glyphs, and the
+// same times a zoom: positions and sizes scale, fonts grow in pixel size,
+// glyphs are enlarged, and a label that sizes itself to its text does so
+// again.
 class ZoomLayout {
 public:
     // Takes the window's font and these controls of it as they are now.
@@ -34,6 +36,7 @@ private:
         QFont Font;
         bool OwnFont;
         QSize GlyphSize;
+        QIcon Glyph;
         bool SizedToText;
     };
 

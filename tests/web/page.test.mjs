@@ -344,10 +344,10 @@ describe('copying', () => {
         await enter(page, ['1', '1', '0', '350']);
         await runToEnd(page);
         assert.equal(await shown(page, '#CopyPicture'), true);
-        await page.keyboard.press('Control+c');
-        await page.waitForFunction(async () =>
-            (await navigator.clipboard.read()).some((item) => item.types.includes('image/png')));
-        const same = await page.evaluate(async () => {
+        // Something beside the page (the headless browser's own clipboard
+        // keeping) may replace or re-announce the clipboard between a read
+        // and its getType. A read that loses it so copies again, a few times.
+        const readCopied = () => page.evaluate(async () => {
             const pixels = (source, width, height) => {
                 const scratch = document.createElement('canvas');
                 scratch.width = width;
@@ -356,28 +356,29 @@ describe('copying', () => {
                 c.drawImage(source, 0, 0);
                 return c.getImageData(0, 0, width, height).data;
             };
-            // The clipboard may still announce the write once more after it
-            // first shows the picture (an X selection notice, say), which
-            // voids a read in progress: read again until one read holds.
-            const copiedPicture = async () => {
-                for (;;) {
-                    try {
-                        const [item] = await navigator.clipboard.read();
-                        return await item.getType('image/png');
-                    } catch (error) {
-                        if (error.name !== 'InvalidStateError') {
-                            throw error;
-                        }
-                    }
+            let copied;
+            try {
+                const [item] = await navigator.clipboard.read();
+                copied = await createImageBitmap(await item.getType('image/png'));
+            } catch (error) {
+                if (error.name === 'InvalidStateError' || error.name === 'NotFoundError') {
+                    return { lost: error.name };
                 }
-            };
-            const copied = await createImageBitmap(await copiedPicture());
+                throw error;
+            }
             const canvas = document.getElementById('CopySurface');
             const a = pixels(copied, copied.width, copied.height);
             const b = pixels(canvas, canvas.width, canvas.height);
-            return a.length === b.length && a.every((value, i) => value === b[i]);
+            return { same: a.length === b.length && a.every((value, i) => value === b[i]) };
         });
-        assert.equal(same, true);
+        let outcome = { lost: 'never copied' };
+        for (let attempt = 0; attempt < 5 && outcome.lost !== undefined; ++attempt) {
+            await page.keyboard.press('Control+c');
+            await page.waitForFunction(async () =>
+                (await navigator.clipboard.read()).some((item) => item.types.includes('image/png')));
+            outcome = await readCopied();
+        }
+        assert.equal(outcome.same, true, JSON.stringify(outcome));
     });
 });
 
