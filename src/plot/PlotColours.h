@@ -21,15 +21,30 @@ struct PlotColours {
 };
 
 // The design's own colours: white, purple and teal on silver.
-inline constexpr PlotColours kDesignColours{kSilver, kBlack, kGrey, kGrey,
-                                            kWhite,  kPurple, kTeal, 2};
+inline constexpr PlotColours kDesignColours{
+    .Background = kSilver,
+    .Text = kBlack,
+    .Grid = kGrey,
+    .Hint = kGrey,
+    .H2 = kWhite,
+    .I2 = kPurple,
+    .HI = kTeal,
+    .CurveWidth = 2,
+};
 
 // For a projector: dark colours on white, every text and curve at least
-// 4.5 : 1 against the background, the three species apart for red-green
-// colour-vision deficiencies too, and thicker curves.
+// 4.5 : 1 against the background (WCAG 2), the three species apart for
+// red-green colour-vision deficiencies too, and thicker curves.
 inline constexpr PlotColours kProjectorColours{
-    kWhite,          kBlack,          {153, 153, 153}, {89, 89, 89},
-    {160, 80, 0},    {106, 27, 154},  {0, 105, 92},    3};
+    .Background = kWhite,
+    .Text = kBlack,
+    .Grid = {153, 153, 153},
+    .Hint = {89, 89, 89}, // 7.0 : 1
+    .H2 = {160, 80, 0},   // brown, 5.8 : 1
+    .I2 = {106, 27, 154}, // violet, 9.4 : 1
+    .HI = {0, 105, 92},   // dark teal, 6.6 : 1
+    .CurveWidth = 3,
+};
 
 enum class ColourScheme { Design, Projector };
 

@@ -118,8 +118,8 @@ TStartUP::TStartUP(TShowGraph& showGraph) : showGraph_(showGraph) {
         controls << widget;
     }
     layout_ = std::make_unique<ZoomLayout>(this, controls);
-    viewKeys_ = std::make_unique<ViewActions>(this, showGraph_.View(),
-                                              [this] { return ChosenZoom(); });
+    viewKeys_ =
+        std::make_unique<ViewActions>(this, showGraph_.View(), [this] { return ChosenZoom(); });
     connect(&showGraph_.View(), &ViewSettings::Changed, this, [this] { FollowView(); });
     FollowView();
 

@@ -23,11 +23,14 @@ QAction* MakeAction(QWidget* window, const QString& text, const QList<QKeySequen
 
 } // namespace
 
-ViewActions::ViewActions(QWidget* window, ViewSettings& view, std::function<int()> chosenPercent)
-    : ZoomIn(MakeAction(window, QStringLiteral("Zoom In"),
-                        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                        [&view, chosenPercent] { view.ZoomIn(chosenPercent()); })),
-      ZoomOut(MakeAction(window, QStringLiteral("Zoom Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+ViewActions::ViewActions(QWidget* window, ViewSettings& view,
+                         const std::function<int()>& chosenPercent)
+    : ZoomIn(MakeAction(
+          window, QStringLiteral("Zoom In"),
+          {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+          [&view, chosenPercent] { view.ZoomIn(chosenPercent()); })),
+      ZoomOut(MakeAction(window, QStringLiteral("Zoom Out"),
+                         {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
                          [&view, chosenPercent] { view.ZoomOut(chosenPercent()); })),
       ActualSize(MakeAction(window, QStringLiteral("Actual Size"),
                             {QKeySequence(Qt::CTRL | Qt::Key_0)}, [&view] { view.ActualSize(); })),

@@ -19,7 +19,7 @@ class ViewSettings;
 // a step starts from.
 class ViewActions {
 public:
-    ViewActions(QWidget* window, ViewSettings& view, std::function<int()> chosenPercent);
+    ViewActions(QWidget* window, ViewSettings& view, const std::function<int()>& chosenPercent);
 
     QAction* ZoomIn;
     QAction* ZoomOut;
@@ -27,7 +27,9 @@ public:
     QAction* Fit;
     QAction* Projector;
 
-    [[nodiscard]] QList<QAction*> All() const { return {ZoomIn, ZoomOut, ActualSize, Fit, Projector}; }
+    [[nodiscard]] QList<QAction*> All() const {
+        return {ZoomIn, ZoomOut, ActualSize, Fit, Projector};
+    }
 };
 
 } // namespace tavrolin

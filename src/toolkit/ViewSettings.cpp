@@ -38,8 +38,8 @@ ZoomChoice ReadZoom(const QString& text) {
 ViewSettings::ViewSettings() {
     const QSettings settings(UserSettingsFile(), QSettings::IniFormat);
     zoom_ = ReadZoom(KeptText(settings, kZoom));
-    scheme_ = KeptText(settings, kColours) == kProjector ? ColourScheme::Projector
-                                                         : ColourScheme::Design;
+    scheme_ =
+        KeptText(settings, kColours) == kProjector ? ColourScheme::Projector : ColourScheme::Design;
 }
 
 int ViewSettings::PercentFor(int clientHeight, int outerWidth) const {

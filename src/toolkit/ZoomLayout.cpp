@@ -28,9 +28,9 @@ ZoomLayout::ZoomLayout(QWidget* window, const QList<QWidget*>& controls)
 
 QRect ZoomLayout::Zoomed(const QRect& design) const {
     // Edges, not sizes, are scaled, so controls that meet still meet.
-    return QRect(QPoint(Scaled(design.left(), percent_), Scaled(design.top(), percent_)),
-                 QPoint(Scaled(design.right() + 1, percent_) - 1,
-                        Scaled(design.bottom() + 1, percent_) - 1));
+    return {QPoint(Scaled(design.left(), percent_), Scaled(design.top(), percent_)),
+            QPoint(Scaled(design.right() + 1, percent_) - 1,
+                   Scaled(design.bottom() + 1, percent_) - 1)};
 }
 
 QFont ZoomLayout::Zoomed(QFont design) const {
@@ -58,11 +58,11 @@ void ZoomLayout::Apply(int percent) {
             // itself.
             const QSize size = control.GlyphSize * (percent / 100.0);
             button->setIconSize(size);
-            button->setIcon(percent == 100 || control.Glyph.isNull()
-                                ? control.Glyph
-                                : QIcon(control.Glyph.pixmap(control.GlyphSize)
-                                            .scaled(size, Qt::KeepAspectRatio,
-                                                    Qt::SmoothTransformation)));
+            button->setIcon(
+                percent == 100 || control.Glyph.isNull()
+                    ? control.Glyph
+                    : QIcon(control.Glyph.pixmap(control.GlyphSize)
+                                .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         }
         if (control.SizedToText) {
             widget->move(Zoomed(control.Geometry).topLeft());

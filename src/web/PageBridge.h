@@ -18,8 +18,8 @@ void tavrolin_axis_title(unsigned* pixels, int width, int height, double ratio);
 void tavrolin_hint(const char* text, int visible);
 void tavrolin_show_copy();
 // The three final values with their species' colours, on the fill colour.
-void tavrolin_final_values(const char* hi, const char* i2, const char* h2, int hiColor,
-                           int i2Color, int h2Color, int fill);
+void tavrolin_final_values(const char* hi, const char* i2, const char* h2, int hiColor, int i2Color,
+                           int h2Color, int fill);
 double tavrolin_now();
 // These three suspend the run until the page resumes it: the next animation
 // frame (its time), the next user event, the overflow box closed.

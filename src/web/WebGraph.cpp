@@ -82,8 +82,7 @@ RunOutcome WebGraph::Run(int width, double ratio, const std::string& separator,
     return CloseRequested ? RunOutcome::CloseRequested : RunOutcome::Ended;
 }
 
-void WebGraph::Redraw(int width, double ratio, const std::string& separator,
-                      ColourScheme scheme) {
+void WebGraph::Redraw(int width, double ratio, const std::string& separator, ColourScheme scheme) {
     ReactionState = entered_;
     redrawing_ = true;
     const bool tracing = tracing_;

@@ -3,10 +3,10 @@
 // size: the plot keeps its geometry in plot pixels and is drawn at zoom x
 // the screen's ratio, a run keeps what it started with, and what it shows is
 // the companion's picture for the same zoom and colours.
-#include "graph/TShowGraph.h"
-
-#include "model/ArithmeticEnvironment.h"
 #include "plot/Zoom.h"
+
+#include "graph/TShowGraph.h"
+#include "model/ArithmeticEnvironment.h"
 #include "support/PrivateHome.h"
 #include "support/ScriptedRun.h"
 #include "support/Showing.h"

@@ -97,7 +97,8 @@ TEST(PlotColours, SpeciesStayApartForRedGreenColourVisionDeficiencies) {
 
 TEST(PlotColours, ProjectorCurvesAreThickerAndTheDesignIsUnchanged) {
     EXPECT_EQ(kProjectorColours.CurveWidth, 3);
-    EXPECT_EQ(kDesignColours, (PlotColours{kSilver, kBlack, kGrey, kGrey, kWhite, kPurple, kTeal, 2}));
+    EXPECT_EQ(kDesignColours,
+              (PlotColours{kSilver, kBlack, kGrey, kGrey, kWhite, kPurple, kTeal, 2}));
     EXPECT_EQ(ColoursOf(ColourScheme::Design), kDesignColours);
     EXPECT_EQ(ColoursOf(ColourScheme::Projector), kProjectorColours);
 }

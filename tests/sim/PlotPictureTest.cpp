@@ -85,10 +85,10 @@ TEST(PlotPicture, PlottingOverflowExitsThreeWithThePartialPlot) {
 
 TEST(PlotPicture, BadWidthOrScaleIsAUsageError) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--width", "99"},   {"--width", "0"},   {"--width", "wide"},
-        {"--width", "9000"}, {"--scale", "0.5"}, {"--scale", "9"},
-        {"--scale", "2x"},   {"--scale", ""},    {"--width", "5000", "--scale", "2"},
-        {"--colours", "Projector"}, {"--colours", ""}, {"--colours", "design,projector"},
+        {"--width", "99"},          {"--width", "0"},   {"--width", "wide"},
+        {"--width", "9000"},        {"--scale", "0.5"}, {"--scale", "9"},
+        {"--scale", "2x"},          {"--scale", ""},    {"--width", "5000", "--scale", "2"},
+        {"--colours", "Projector"}, {"--colours", ""},  {"--colours", "design,projector"},
     };
     for (const auto& options : bad) {
         const PictureRun run = Draw({"1", "1", "0", "350"}, options);

@@ -3,9 +3,9 @@
 #include "model/ArithmeticEnvironment.h"
 #include "model/Reaction.h"
 #include "startup/TStartUP.h"
-#include "support/PrivateHome.h"
 #include "support/ByteText.h"
 #include "support/ModalWatcher.h"
+#include "support/PrivateHome.h"
 #include "toolkit/ErrorBox.h"
 
 #include <QLabel>

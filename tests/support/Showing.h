@@ -43,9 +43,9 @@ inline QImage CompanionPicture(const std::vector<std::string>& values, int width
                                const std::string& colours = "design") {
     const QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("companion.png"));
-    std::vector<std::string> words = {"--png",   file.toStdString(),
-                                      "--width", std::to_string(width),
-                                      "--scale", QString::number(ratio).toStdString(),
+    std::vector<std::string> words = {"--png",     file.toStdString(),
+                                      "--width",   std::to_string(width),
+                                      "--scale",   QString::number(ratio).toStdString(),
                                       "--colours", colours,
                                       "--"};
     words.insert(words.end(), values.begin(), values.end());

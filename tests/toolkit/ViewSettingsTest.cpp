@@ -76,8 +76,10 @@ private slots:
         QTest::newRow("above 400 %") << QByteArray("[General]\nZoom=401\n");
         QTest::newRow("huge") << QByteArray("[General]\nZoom=99999999999999999999\n");
         QTest::newRow("a fraction") << QByteArray("[General]\nZoom=1.5\n");
-        QTest::newRow("a list") << QByteArray("[General]\nZoom=150, 200\nColours=projector, design\n");
-        QTest::newRow("a variant") << QByteArray("[General]\nZoom=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x96)\n");
+        QTest::newRow("a list") << QByteArray(
+            "[General]\nZoom=150, 200\nColours=projector, design\n");
+        QTest::newRow("a variant")
+            << QByteArray("[General]\nZoom=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x96)\n");
         QTest::newRow("capitals") << QByteArray("[General]\nZoom=FIT\nColours=Projector\n");
         QTest::newRow("another section") << QByteArray("[View]\nZoom=150\nColours=projector\n");
     }

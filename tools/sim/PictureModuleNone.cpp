@@ -5,7 +5,8 @@ namespace tavrolin {
 
 // Loading the picture module is not written for this system yet.
 PictureWriter LoadPictureModule() {
-    return [](TReactionState&, const PictureSetting&, const std::string&) { return PictureResult{}; };
+    return
+        [](TReactionState&, const PictureSetting&, const std::string&) { return PictureResult{}; };
 }
 
 } // namespace tavrolin

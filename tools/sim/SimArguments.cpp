@@ -116,9 +116,8 @@ ParsedArguments ParseSimArguments(std::span<const std::string_view> args) {
         ->needs(png);
     app.add_option("--colours", options.Colours)
         ->type_name("C")
-        ->transform(CLI::CheckedTransformer(
-            std::map<std::string, ColourScheme>{{"design", ColourScheme::Design},
-                                                {"projector", ColourScheme::Projector}}))
+        ->transform(CLI::CheckedTransformer(std::map<std::string, ColourScheme>{
+            {"design", ColourScheme::Design}, {"projector", ColourScheme::Projector}}))
         ->needs(png);
     app.add_option("--sweep", options.Sweep)
         ->type_name("FROM:TO:STEP")
