@@ -32,6 +32,18 @@ void WriteSettings(const QByteArray& contents) {
     file.write(contents);
 }
 
+// The settings as read now are 100 % and the design's colours, and reading
+// them said nothing.
+void ReadsTheDefaultsSilently() {
+    messages.clear();
+    qInstallMessageHandler(Record);
+    const ViewSettings view;
+    qInstallMessageHandler(nullptr);
+    QCOMPARE(view.Zoom(), ZoomChoice{});
+    QCOMPARE(view.Scheme(), ColourScheme::Design);
+    QCOMPARE(messages, QStringList());
+}
+
 } // namespace
 
 class ViewSettingsTest : public QObject {
@@ -87,12 +99,7 @@ private slots:
     void badSettingsGiveTheDefaults() {
         QFETCH(QByteArray, contents);
         WriteSettings(contents);
-        qInstallMessageHandler(Record);
-        const ViewSettings view;
-        qInstallMessageHandler(nullptr);
-        QCOMPARE(view.Zoom(), ZoomChoice{});
-        QCOMPARE(view.Scheme(), ColourScheme::Design);
-        QCOMPARE(messages, QStringList());
+        ReadsTheDefaultsSilently();
     }
 
     void anUnreadableFileGivesTheDefaults() {
@@ -102,12 +109,7 @@ private slots:
         if (probe.open(QIODevice::ReadOnly)) {
             QSKIP("this user reads any file (root)");
         }
-        qInstallMessageHandler(Record);
-        const ViewSettings view;
-        qInstallMessageHandler(nullptr);
-        QCOMPARE(view.Zoom(), ZoomChoice{});
-        QCOMPARE(view.Scheme(), ColourScheme::Design);
-        QCOMPARE(messages, QStringList());
+        ReadsTheDefaultsSilently();
     }
 
     void aGoodFileIsRead() {
