@@ -4,6 +4,7 @@
 #include "PlotText.h"
 #include "Scales.h"
 #include "model/ArithmeticError.h"
+#include "model/Equilibrium.h"
 #include "model/WorkingArithmetic.h"
 
 namespace tavrolin {
@@ -78,7 +79,8 @@ void Pace(RunHost& host, std::int32_t pumpCount) {
     }
 }
 
-void EndRun(RunHost& host, std::string_view separator, const TReactionState& reaction) {
+void EndRun(RunHost& host, std::string_view separator, const TReactionState& reaction,
+            const PlotColours& colours) {
     host.HideHint();
     host.ProcessMessages();
     host.ShowCopy();
@@ -87,9 +89,28 @@ void EndRun(RunHost& host, std::string_view separator, const TReactionState& rea
     };
     host.ShowFinalValues(caption(reaction.ConcHI), caption(reaction.ConcI2),
                          caption(reaction.ConcH2));
+    DrawEquilibriumLine(host.WindowCanvas(), host.CopyCanvas(), reaction, separator, colours);
 }
 
 } // namespace
+
+std::string EquilibriumLine(const TReactionState& reaction, std::string_view decimalSeparator) {
+    const auto text = [decimalSeparator](const std::optional<Working>& value) {
+        return value ? FormatFixed(*value, 2, 0, decimalSeparator) : std::string();
+    };
+    return "K = " + text(EquilibriumConstant(reaction)) +
+           "   Q = " + text(ReactionQuotient(reaction));
+}
+
+void DrawEquilibriumLine(Canvas& window, Canvas& copy, const TReactionState& reaction,
+                         std::string_view decimalSeparator, const PlotColours& colours) {
+    const std::string line = EquilibriumLine(reaction, decimalSeparator);
+    // On the title's line, far enough right of "Time (hours)" at any width.
+    OnBoth(window, copy, [&](Canvas& c) {
+        c.SetFont({"Arial", 9, false, colours.Text});
+        c.TextOut(400, 430, line);
+    });
+}
 
 std::int32_t PlotX(std::int32_t elapsedSeconds, std::int32_t plotWidth) {
     return Add32(80,
@@ -178,7 +199,7 @@ void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view dec
                 break;
             }
         }
-        EndRun(host, decimalSeparator, reaction);
+        EndRun(host, decimalSeparator, reaction, colours);
     } catch (const ArithmeticError&) {
         host.ShowOverflowMessage();
     }

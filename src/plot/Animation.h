@@ -29,10 +29,19 @@ void PlotStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlo
 void DrawRateArrows(Canvas& window, Canvas& copy, const TReactionState& reaction,
                     const TPlotState& plot, const PlotColours& colours = kDesignColours);
 
+// The line "K = 46.54   Q = 46.54" right of the time-axis title, on both
+// canvases: the equilibrium constant at the run's temperature and the
+// quotient of the state, two decimals each (Q blank where there is none).
+std::string EquilibriumLine(const TReactionState& reaction, std::string_view decimalSeparator);
+void DrawEquilibriumLine(Canvas& window, Canvas& copy, const TReactionState& reaction,
+                         std::string_view decimalSeparator,
+                         const PlotColours& colours = kDesignColours);
+
 // Steps the model up to 1200 times, plotting each step, redrawing the arrows
 // after every counter value divisible by 10 and pacing with pumpCount + 1
-// message-processing calls (or the pause hold). Ends with the copy and the
-// final values; a plotting overflow ends it with the overflow message instead.
+// message-processing calls (or the pause hold). Ends with the copy, the
+// final values and the equilibrium line; a plotting overflow ends it with the
+// overflow message instead.
 // Finally closes the window if a close was requested.
 void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view decimalSeparator,
                      TReactionState& reaction, TPlotState& plot,

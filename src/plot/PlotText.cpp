@@ -4,7 +4,11 @@
 namespace tavrolin {
 
 std::string FormatFixed3(Working value, int width, std::string_view decimalSeparator) {
-    std::string text = FormatWorkingFixed(value, 3); // locale-independent, unlike printf
+    return FormatFixed(value, 3, width, decimalSeparator);
+}
+
+std::string FormatFixed(Working value, int decimals, int width, std::string_view decimalSeparator) {
+    std::string text = FormatWorkingFixed(value, decimals); // locale-independent, unlike printf
     if (const auto point = text.find('.'); point != std::string::npos) {
         text.replace(point, 1, decimalSeparator);
     }

@@ -8,8 +8,11 @@
 
 namespace tavrolin {
 
-// printf's "%*.3f" (three decimals, right-aligned in width characters) with
+// printf's "%*.*f" (decimals places, right-aligned in width characters) with
 // the point replaced by the user's decimal separator.
+std::string FormatFixed(Working value, int decimals, int width, std::string_view decimalSeparator);
+
+// printf's "%*.3f", the plot's labels and final values.
 std::string FormatFixed3(Working value, int width, std::string_view decimalSeparator);
 
 } // namespace tavrolin

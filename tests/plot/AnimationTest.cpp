@@ -225,6 +225,19 @@ TEST(Animation, CompleteRunPlots1200StepsAndRedrawsArrows120Times) {
     EXPECT_EQ(host.Pumps, 1200 + 1); // one per step with DelayCount 0, one at the end
     EXPECT_EQ(host.Calls, (std::vector<std::string>{"HideHint", "ShowCopy", "ShowFinalValues"}));
     EXPECT_EQ(host.FinalValues, (std::vector<std::string>{"[1.547]", "[0.227]", "[0.227]"}));
+    // The equilibrium line comes last, in black on the title's line, right of it.
+    for (const RecordingCanvas* canvas : {&host.Window, &host.Copy}) {
+        const RecordingCanvas::Text line = canvas->Texts().back();
+        EXPECT_EQ(line.Value, "K = 46.54   Q = 46.54");
+        EXPECT_EQ(line.X, 400);
+        EXPECT_EQ(line.Y, 430);
+        EXPECT_EQ(line.Font, (FontSpec{"Arial", 9, false, kBlack}));
+    }
+}
+
+TEST(Animation, EquilibriumLineTakesTheSeparatorAndLeavesQBlankWithoutAConcentration) {
+    TReactionState reaction = Started(1, 1, 0, 350);
+    EXPECT_EQ(EquilibriumLine(reaction, ","), "K = 46,54   Q = "); // no HI yet
 }
 
 TEST(Animation, PumpsPPlusOneTimesPerStep) {
@@ -255,6 +268,9 @@ TEST(Animation, PlottingOverflowShowsTheMessageOnceAndNoFinalValues) {
     AnimateReaction(host, 0, ".", reaction, plot);
     EXPECT_EQ(host.Calls, std::vector<std::string>{"ShowOverflowMessage"});
     EXPECT_LT(reaction.ElapsedSeconds, 360);
+    for (const RecordingCanvas::Text& text : host.Copy.Texts()) {
+        EXPECT_EQ(text.Value.find("K = "), std::string::npos);
+    }
 }
 
 TEST(Animation, CloseDuringTheRunEndsAfterThatPassAndCloses) {

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/PlotPicture.h"
 
+#include "entry/EntryCheck.h"
+#include "model/RunTable.h"
+#include "plot/Animation.h"
 #include "sim/SimCommand.h"
 
 #include <QColor>
 #include <QImage>
 #include <QTemporaryDir>
+#include <array>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -66,6 +71,55 @@ TEST(PlotPicture, FinishedRunShowsCurvesAxesAndFinalValues) {
     EXPECT_TRUE(Shows(run.Picture, QRect(500, 30, 40, 16), kTeal));   // [1.547]
     EXPECT_TRUE(Shows(run.Picture, QRect(216, 30, 40, 16), kPurple)); // [0.227]
     EXPECT_TRUE(Shows(run.Picture, QRect(118, 30, 40, 16), kWhite));  // [0.227]
+    EXPECT_TRUE(Shows(run.Picture, QRect(400, 430, 130, 14), QColor(Qt::black))); // K and Q
+}
+
+// The sweep's row for one temperature: k and q, as it prints them.
+std::pair<std::string, std::string> SweepKAndQ(const std::vector<std::string>& values) {
+    const std::string t = values[3];
+    const std::vector<std::string> words = {"--sweep", t + ":" + t + ":1", "--",
+                                            values[0], values[1],          values[2]};
+    const std::vector<std::string_view> args(words.begin(), words.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunSimCommand(args, out, err, WritePlotPicture), 0) << err.str();
+    std::istringstream rows(out.str());
+    std::string row;
+    std::getline(rows, row); // the header
+    std::getline(rows, row);
+    std::vector<std::string> columns;
+    std::istringstream cells(row);
+    for (std::string cell; std::getline(cells, cell, ',');) {
+        columns.push_back(cell);
+    }
+    return {columns.at(4), columns.at(5)};
+}
+
+std::string TwoDecimals(const std::string& decimal) {
+    if (decimal.empty()) {
+        return {};
+    }
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%.2Lf", std::stold(decimal));
+    return text.data();
+}
+
+// The window's line after a run states the sweep's k and q for the same
+// entries and temperature, to two decimals.
+TEST(PlotPicture, EquilibriumLineStatesTheSweepsKAndQ) {
+    for (const std::vector<std::string> values : {std::vector<std::string>{"1", "1", "0", "350"},
+                                                  {"0.5", "0.25", "0", "300"},
+                                                  {"0.3", "0.2", "0.1", "250"},
+                                                  {"0", "0", "2", "400"},
+                                                  {"1", "0.5", "2", "440"}}) {
+        const auto [k, q] = SweepKAndQ(values);
+        TReactionState entered;
+        ASSERT_FALSE(AcceptEntries({values[0], values[1], values[2], values[3]}, entered));
+        const RunEnd end = RunModel(entered);
+        EXPECT_EQ(EquilibriumLine(end.Final, "."),
+                  "K = " + TwoDecimals(k) + "   Q = " + TwoDecimals(q))
+            << values[3];
+    }
 }
 
 TEST(PlotPicture, DefaultWidthIsTheDesignWidth) {
@@ -81,6 +135,7 @@ TEST(PlotPicture, PlottingOverflowExitsThreeWithThePartialPlot) {
                        "plotted as it causes a mathematical overflow error.\n");
     ASSERT_FALSE(run.Picture.isNull());
     EXPECT_FALSE(Shows(run.Picture, QRect(500, 30, 40, 16), kTeal)); // no final values
+    EXPECT_FALSE(Shows(run.Picture, QRect(400, 430, 130, 14), QColor(Qt::black))); // nor K
 }
 
 TEST(PlotPicture, BadWidthOrScaleIsAUsageError) {

@@ -2,10 +2,12 @@
 #include "Sweep.h"
 
 #include "entry/EntryCheck.h"
+#include "model/Equilibrium.h"
 #include "model/WorkingArithmetic.h"
 
 #include <charconv>
 #include <cstdint>
+#include <optional>
 
 namespace tavrolin {
 namespace {
@@ -76,24 +78,9 @@ std::string DecimalText(std::int64_t units, int places) {
     return (negative && digits != "0" ? "-" : "") + digits;
 }
 
-// [HI]^2 / ([H2][I2]) in the working format; empty unless all three are
-// above zero.
-std::string Quotient(const TReactionState& state) {
-    const Working h2 = LoadSixByteReal(state.ConcH2);
-    const Working i2 = LoadSixByteReal(state.ConcI2);
-    const Working hi = LoadSixByteReal(state.ConcHI);
-    if (!(h2 > Working{} && i2 > Working{} && hi > Working{})) {
-        return {};
-    }
-    return TableDecimal(Divide(hi * hi, h2 * i2));
-}
-
-std::string EquilibriumConstant(const TReactionState& state) {
-    const Working reverse = LoadSixByteReal(state.KReverse);
-    if (reverse == Working{}) {
-        return {};
-    }
-    return TableDecimal(Divide(LoadSixByteReal(state.KForward), reverse));
+// K and Q as the table writes them; empty where there is none.
+std::string TableText(const std::optional<Working>& value) {
+    return value ? TableDecimal(*value) : std::string();
 }
 
 } // namespace
@@ -153,8 +140,8 @@ int WriteSweepTable(std::ostream& out, std::ostream& err, const std::vector<std:
         const TReactionState& last = end.Final;
         out << temperatures[i] << ',' << TableValue(last.ConcH2, tableValues) << ','
             << TableValue(last.ConcI2, tableValues) << ',' << TableValue(last.ConcHI, tableValues)
-            << ',' << EquilibriumConstant(last) << ',' << Quotient(last) << ','
-            << (end.Ok ? "ok" : "failed") << '\n';
+            << ',' << TableText(EquilibriumConstant(last)) << ','
+            << TableText(ReactionQuotient(last)) << ',' << (end.Ok ? "ok" : "failed") << '\n';
     }
     return 0;
 }
