@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TShowGraph.h"
 
+#include "graph/ReadingView.h"
 #include "graph/RunResults.h"
 #include "model/Reaction.h"
 #include "plot/Animation.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLocale>
@@ -127,6 +129,10 @@ TShowGraph::TShowGraph()
         control->installEventFilter(this);
     }
     Results = new RunResults(this);
+    Cursor = new ReadingView(this);
+    // The cursor follows the mouse over the window and over the copy.
+    setMouseTracking(true);
+    Image2->setMouseTracking(true);
     BitBtn1->raise(); // a window of its own: above the labels and the copy
     BitBtn1->setFocus();
 
@@ -189,6 +195,8 @@ int TShowGraph::ShowModal() {
 
 void TShowGraph::MakeTop() {
     Results->Withdraw();
+    DropReadings();
+    overflowed_ = false;
     CloseRequested = false;
     for (QWidget* control : {Image2, static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
                              static_cast<QWidget*>(Label2)}) {
@@ -232,10 +240,14 @@ void TShowGraph::MakeTop() {
     const auto offer = [this, &frame] {
         Results->Offer(ReactionState, frame.OuterWidth, PlotRatio(), frame.Colours);
     };
+    plotting_ = true;
     RunGraph(*this, DelayCount, frame, ReactionState, PlotState);
+    plotting_ = false;
     // Reached when the run has ended, by its last step, a failed one or the
     // overflow message; a failure of the scales leaves nothing to keep.
     offer();
+    // After an overflow the step that could not be plotted is not read.
+    TakeReadings(ReactionState.ElapsedSeconds / 60 - (overflowed_ ? 1 : 0));
     // A zoom or colours chosen during the run apply now.
     TakeView();
 }
@@ -262,6 +274,9 @@ void TShowGraph::TakeView() {
     }
     if (Image2->isVisible()) {
         Image2->setGeometry(rect());
+    }
+    if (cursorStep_ >= 0) {
+        ShowReading(cursorStep_);
     }
     update();
 }
@@ -290,6 +305,7 @@ void TShowGraph::ApplyColours() {
 void TShowGraph::RedrawFinishedPlot() {
     Results->Reframe(PlotOuterWidth(), PlotRatio(), *colours_);
     const QImage picture = Results->Picture();
+    readingWidth_ = PlotOuterWidth() - 100; // as the plot's formulas lay it out
     for (PainterCanvas* canvas : {&windowCanvas_, &copyCanvas_}) {
         canvas->Resize(PlotSize(), PlotRatio());
         canvas->Clear();
@@ -348,6 +364,88 @@ void TShowGraph::FormMouseDown() {
     Label1->setText(Paused ? kPauseHint : kResumeHint);
     Label1->adjustSize();
     Paused = !Paused;
+    // A paused run can be read up to the step it holds after.
+    if (Paused && plotting_) {
+        TakeReadings(ReactionState.ElapsedSeconds / 60);
+        PointAt(mapFromGlobal(QCursor::pos()));
+    } else {
+        DropReadings();
+    }
+}
+
+void TShowGraph::TakeReadings(int lastStep) {
+    readings_ = lastStep >= 0 ? RunReadings(ReactionState, lastStep) : RunReadings();
+    readingWidth_ = PlotState.PlotWidth;
+}
+
+void TShowGraph::DropReadings() {
+    readings_ = RunReadings();
+    HideReading();
+}
+
+void TShowGraph::PointAt(QPoint windowPosition) {
+    if (readings_.Empty()) {
+        return;
+    }
+    const QPoint at = windowPosition * 100 / zoom_;
+    const bool overPlot = at.x() >= 80 && at.x() <= 80 + readingWidth_ && at.y() >= 40 &&
+                          at.y() <= 400 && rect().contains(windowPosition);
+    if (overPlot) {
+        ShowReading(readings_.NearestStep(at.x(), readingWidth_));
+    } else {
+        HideReading();
+    }
+}
+
+void TShowGraph::ShowReading(int step) {
+    cursorStep_ = step;
+    const std::string separator = QLocale::system().decimalPoint().toStdString();
+    Cursor->Show(readings_.At(step, separator),
+                 PlotX(readings_.State(step).ElapsedSeconds, readingWidth_), zoom_, *colours_,
+                 layout_->Zoomed(MsSansSerif(13)));
+    setAccessibleDescription(Cursor->Text());
+}
+
+void TShowGraph::HideReading() {
+    if (cursorStep_ < 0) {
+        return;
+    }
+    cursorStep_ = -1;
+    Cursor->hide();
+    setAccessibleDescription({});
+}
+
+bool TShowGraph::MoveReading(const QKeyEvent& event) {
+    const int key = event.key();
+    if (readings_.Empty() || (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Home &&
+                              key != Qt::Key_End)) {
+        return false;
+    }
+    // After the run the keys start from the last step; while paused, from
+    // where the mouse showed the cursor.
+    if (cursorStep_ < 0 && running_) {
+        return false;
+    }
+    const int last = readings_.LastStep();
+    const int from = cursorStep_ < 0 ? last : cursorStep_;
+    const int stride = event.modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
+    int step = from;
+    switch (key) {
+    case Qt::Key_Left:
+        step = cursorStep_ < 0 ? last : from - stride;
+        break;
+    case Qt::Key_Right:
+        step = cursorStep_ < 0 ? last : from + stride;
+        break;
+    case Qt::Key_Home:
+        step = 0;
+        break;
+    default:
+        step = last;
+        break;
+    }
+    ShowReading(std::clamp(step, 0, last));
+    return true;
 }
 
 void TShowGraph::BitBtn1Click() {
@@ -384,6 +482,7 @@ void TShowGraph::ShowFinalValues(const std::string& hi, const std::string& i2,
 }
 
 void TShowGraph::ShowOverflowMessage() {
+    overflowed_ = true;
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
                     QString::fromLatin1(kPlotOverflowMessage.data(),
                                         static_cast<qsizetype>(kPlotOverflowMessage.size())),
@@ -427,12 +526,24 @@ void TShowGraph::mousePressEvent(QMouseEvent* /*event*/) {
     RunGuarded([this] { FormMouseDown(); });
 }
 
+void TShowGraph::mouseMoveEvent(QMouseEvent* event) {
+    RunGuarded([this, event] { PointAt(event->position().toPoint()); });
+}
+
+void TShowGraph::leaveEvent(QEvent* /*event*/) {
+    HideReading();
+}
+
 void TShowGraph::mouseDoubleClickEvent(QMouseEvent* /*event*/) {
     // The second press of a double click is a press too.
     RunGuarded([this] { FormMouseDown(); });
 }
 
 void TShowGraph::keyPressEvent(QKeyEvent* event) {
+    if (MoveReading(*event)) {
+        event->accept();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -481,6 +592,12 @@ void TShowGraph::contextMenuEvent(QContextMenuEvent* event) {
 
 bool TShowGraph::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::MouseMove:
+        if (watched == Image2) {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            RunGuarded([this, move] { PointAt(Image2->mapTo(this, move->position().toPoint())); });
+        }
+        return QWidget::eventFilter(watched, event);
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:

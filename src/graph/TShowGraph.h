@@ -3,6 +3,7 @@
 
 #include "plot/Canvas.h"
 #include "plot/RunHost.h"
+#include "plot/RunReadings.h"
 #include "toolkit/PainterCanvas.h"
 #include "toolkit/ViewSettings.h"
 
@@ -18,6 +19,7 @@ class QTimer;
 
 namespace tavrolin {
 
+class ReadingView;
 class RunResults;
 class ViewActions;
 class ZoomLayout;
@@ -41,6 +43,10 @@ public:
     QLabel* Label4;      // final [H2]
     QLabel* Label1;      // the pause hint
     RunResults* Results; // what can be kept of a run once it has ended
+    // The reading cursor: shown over the plot once the run has ended or
+    // while it is paused, where the mouse or the arrow keys put it.
+    ReadingView* Cursor;
+    [[nodiscard]] int CursorStep() const { return cursorStep_; } // -1 when hidden
 
     // Marks the window modal, shows it maximised, runs MakeTop once and only
     // then starts the modal wait; returns the modal result when it closes.
@@ -74,6 +80,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -107,6 +115,14 @@ private:
     // The zoom the user's choice comes to for the window as it lies now.
     [[nodiscard]] int ChosenZoom() const;
     [[nodiscard]] QRect WindowRect(const QRect& plotRect) const;
+    // The steps the cursor can read: the run's rows up to lastStep, or none.
+    void TakeReadings(int lastStep);
+    void DropReadings();
+    void PointAt(QPoint windowPosition);
+    void ShowReading(int step);
+    void HideReading();
+    // Left, Right (Shift: ten steps), Home and End; false for other keys.
+    bool MoveReading(const QKeyEvent& event);
 
     bool Paused = false;
     bool CloseRequested = false;
@@ -123,7 +139,12 @@ private:
     MessagePump pump_;
     int modalResult_ = 0;
     bool modalWaiting_ = false;
-    bool running_ = false; // between the activation and the modal wait
+    bool running_ = false;    // between the activation and the modal wait
+    bool plotting_ = false;   // from the frame to the run's end
+    bool overflowed_ = false; // the run ended with the overflow message
+    RunReadings readings_;
+    int readingWidth_ = 0; // the plot width the readings lie on
+    int cursorStep_ = -1;
     QEventLoop* waitLoop_ = nullptr;
     QEventLoop* paintLoop_ = nullptr; // while waiting for the first paint
 };

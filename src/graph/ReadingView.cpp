@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ReadingView.h"
+
+#include "toolkit/PainterCanvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace tavrolin {
+namespace {
+
+constexpr int kPlotTop = 40;
+constexpr int kPlotBottom = 400;
+constexpr int kGap = 6;     // between the line and the box, in plot pixels
+constexpr int kPadding = 4; // inside the box
+
+} // namespace
+
+ReadingView::ReadingView(QWidget* window) : QWidget(window) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setObjectName(QStringLiteral("ReadingCursor"));
+    hide();
+}
+
+void ReadingView::Show(const Reading& reading, int plotX, int zoom, const PlotColours& colours,
+                       const QFont& font) {
+    reading_ = reading;
+    plotX_ = plotX;
+    zoom_ = zoom;
+    colours_ = colours;
+    font_ = font;
+    setGeometry(parentWidget()->rect());
+    raise();
+    show();
+    update();
+}
+
+QStringList ReadingView::Lines() const {
+    return {QString::fromStdString(reading_.Time),
+            QStringLiteral("H2 ") + QString::fromStdString(reading_.H2),
+            QStringLiteral("I2 ") + QString::fromStdString(reading_.I2),
+            QStringLiteral("HI ") + QString::fromStdString(reading_.HI),
+            QStringLiteral("Q = ") + QString::fromStdString(reading_.Q)};
+}
+
+QString ReadingView::Text() const {
+    return Lines().join(u'\n');
+}
+
+void ReadingView::paintEvent(QPaintEvent* /*event*/) {
+    const qreal zoom = zoom_ / 100.0;
+    const qreal x = (plotX_ + 0.5) * zoom;
+    QPainter painter(this);
+    painter.setPen(QPen(ToQColor(colours_.Text), 1));
+    painter.drawLine(QPointF(x, kPlotTop * zoom), QPointF(x, kPlotBottom * zoom));
+
+    const QStringList lines = Lines();
+    painter.setFont(font_);
+    const QFontMetrics metrics(font_);
+    int textWidth = 0;
+    for (const QString& line : lines) {
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
+    }
+    const int padding = qRound(kPadding * zoom);
+    const QSize box(textWidth + (2 * padding),
+                    (metrics.height() * static_cast<int>(lines.size())) + (2 * padding));
+    // Right of the line, or left of it where the window ends.
+    int left = qRound(x + (kGap * zoom));
+    if (left + box.width() > width() - padding) {
+        left = qRound(x - (kGap * zoom)) - box.width();
+    }
+    const QRect frame(QPoint(left, qRound((kPlotTop + kGap) * zoom)), box);
+    painter.fillRect(frame, ToQColor(colours_.Background));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    const std::array<Rgb, 5> ink{colours_.Text, colours_.H2, colours_.I2, colours_.HI,
+                                 colours_.Text};
+    int baseline = frame.top() + padding + metrics.ascent();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        painter.setPen(ToQColor(ink.at(static_cast<std::size_t>(i))));
+        painter.drawText(frame.left() + padding, baseline, lines[i]);
+        baseline += metrics.height();
+    }
+}
+
+} // namespace tavrolin

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/Reaction.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrolin {
+
+// What a reading cursor shows at one step of a run.
+struct Reading {
+    int Step = 0;
+    std::string Time; // hours and minutes, "2:05"
+    std::string H2;   // three decimals, as the final values
+    std::string I2;
+    std::string HI;
+    std::string Q; // two decimals; empty unless all three are above zero
+};
+
+// The steps of a run that the plot shows, as the run's table holds them: the
+// start (step 0) and each step after it, up to the last plotted one.
+class RunReadings {
+public:
+    RunReadings() = default;
+    // Runs the model again from the entered values up to lastStep, stopping
+    // before a step that fails. Throws what starting the run throws.
+    RunReadings(const TReactionState& entered, int lastStep);
+
+    [[nodiscard]] bool Empty() const { return states_.empty(); }
+    [[nodiscard]] int LastStep() const { return static_cast<int>(states_.size()) - 1; }
+    [[nodiscard]] const TReactionState& State(int step) const;
+    // The step drawn nearest to x on a plot of this width.
+    [[nodiscard]] int NearestStep(std::int32_t x, std::int32_t plotWidth) const;
+    [[nodiscard]] Reading At(int step, std::string_view decimalSeparator) const;
+
+private:
+    std::vector<TReactionState> states_;
+};
+
+} // namespace tavrolin
