@@ -130,9 +130,11 @@ TShowGraph::TShowGraph()
     }
     Results = new RunResults(this);
     Cursor = new ReadingView(this);
-    // The cursor follows the mouse over the window and over the copy.
+    // The cursor follows the mouse over the window and over the copy, and
+    // the arrow keys from the focused button.
     setMouseTracking(true);
     Image2->setMouseTracking(true);
+    BitBtn1->installEventFilter(this);
     BitBtn1->raise(); // a window of its own: above the labels and the copy
     BitBtn1->setFocus();
 
@@ -592,6 +594,13 @@ void TShowGraph::contextMenuEvent(QContextMenuEvent* event) {
 
 bool TShowGraph::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::KeyPress:
+        // The focused Close button would take the arrow keys to move the
+        // focus, which has nowhere else to go; the cursor takes them first.
+        if (watched == BitBtn1 && MoveReading(*static_cast<QKeyEvent*>(event))) {
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
     case QEvent::MouseMove:
         if (watched == Image2) {
             const auto* move = static_cast<QMouseEvent*>(event);

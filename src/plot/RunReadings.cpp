@@ -6,7 +6,8 @@
 #include "model/Equilibrium.h"
 #include "model/RunTable.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <cmath>
 
 namespace tavrolin {
 
@@ -23,17 +24,13 @@ const TReactionState& RunReadings::State(int step) const {
 }
 
 int RunReadings::NearestStep(std::int32_t x, std::int32_t plotWidth) const {
-    int nearest = 0;
-    std::int64_t distance = INT64_MAX;
-    for (int step = 0; step <= LastStep(); ++step) {
-        const std::int64_t d =
-            std::llabs(static_cast<std::int64_t>(PlotX(State(step).ElapsedSeconds, plotWidth)) - x);
-        if (d < distance) { // the earlier step where two lie alike
-            distance = d;
-            nearest = step;
-        }
+    if (Empty()) {
+        return 0;
     }
-    return nearest;
+    // Where steps share a pixel, the one whose exact place is nearest: so
+    // the axis reads the start and the right end the last step.
+    const double exact = (x - 80.0) * 1200.0 / std::max(plotWidth, 1);
+    return static_cast<int>(std::clamp(std::lround(exact), 0L, static_cast<long>(LastStep())));
 }
 
 Reading RunReadings::At(int step, std::string_view decimalSeparator) const {

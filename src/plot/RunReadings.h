@@ -32,7 +32,8 @@ public:
     [[nodiscard]] bool Empty() const { return states_.empty(); }
     [[nodiscard]] int LastStep() const { return static_cast<int>(states_.size()) - 1; }
     [[nodiscard]] const TReactionState& State(int step) const;
-    // The step drawn nearest to x on a plot of this width.
+    // The step drawn nearest to x on a plot of this width (steps are a
+    // minute apart, PlotWidth / 1200 pixels).
     [[nodiscard]] int NearestStep(std::int32_t x, std::int32_t plotWidth) const;
     [[nodiscard]] Reading At(int step, std::string_view decimalSeparator) const;
 

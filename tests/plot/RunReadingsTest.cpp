@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reading cursor's values are the run's own rows, the same as its table.
+#include "plot/RunReadings.h"
+
+#include "model/RunTable.h"
+#include "plot/Animation.h"
+#include "support/Entered.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace tavrolin {
+namespace {
+
+struct ReadingCase {
+    const char* Name;
+    long double H2;
+    long double I2;
+    long double HI;
+    int Celsius;
+    int LastStep; // as the window asks: 1200 after a run, fewer after an overflow
+    int Readable; // the last step the cursor reaches
+};
+
+void PrintTo(const ReadingCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+// The table's rows in bytes: step -> "h2,i2,hi".
+std::vector<std::string> TableRows(const TReactionState& entered) {
+    std::istringstream table(RunTableText(entered, TableValues::Bytes));
+    std::vector<std::string> rows;
+    std::string row;
+    std::getline(table, row); // the header
+    while (std::getline(table, row)) {
+        std::vector<std::string> cells;
+        std::istringstream line(row);
+        for (std::string cell; std::getline(line, cell, ',');) {
+            cells.push_back(cell);
+        }
+        rows.push_back(cells[2] + ',' + cells[3] + ',' + cells[4] + ',' + cells[7]);
+    }
+    return rows;
+}
+
+class RunReadingsTest : public testing::TestWithParam<ReadingCase> {};
+
+TEST_P(RunReadingsTest, StepsAreTheTablesRows) {
+    const ReadingCase& c = GetParam();
+    const TReactionState entered = test::Entered(c.H2, c.I2, c.HI, c.Celsius);
+    const RunReadings readings(entered, c.LastStep);
+    ASSERT_EQ(readings.LastStep(), c.Readable);
+    const std::vector<std::string> rows = TableRows(entered);
+    for (const int step : {0, 1, 120, 1200}) {
+        if (step > c.Readable) {
+            continue;
+        }
+        const TReactionState& state = readings.State(step);
+        EXPECT_EQ(TableValue(state.ConcH2, TableValues::Bytes) + ',' +
+                      TableValue(state.ConcI2, TableValues::Bytes) + ',' +
+                      TableValue(state.ConcHI, TableValues::Bytes) + ",ok",
+                  rows.at(static_cast<std::size_t>(step)))
+            << "step " << step;
+        EXPECT_EQ(state.ElapsedSeconds, step * 60);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RunReadings, RunReadingsTest,
+    testing::Values(ReadingCase{"ToEquilibrium", 1, 1, 0, 350, 1200, 1200},
+                    ReadingCase{"AllThreeAtTheStart", 0.3L, 0.2L, 0.1L, 250, 1200, 1200},
+                    ReadingCase{"HydrogenIodideOnly", 0, 0, 2, 400, 1200, 1200},
+                    // A step that fails ends the rows before it, as the plot ends.
+                    ReadingCase{"FailedStep", 1, 1, 0, 450, 1200, 5},
+                    // After an overflow the window reads up to the last plotted step.
+                    ReadingCase{"Overflow", 0, 0, 2, 450, 3, 3},
+                    // A paused run reads up to the step it holds after.
+                    ReadingCase{"Paused", 1, 1, 0, 350, 120, 120}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(RunReadings, TextIsTimeConcentrationsAndQ) {
+    const RunReadings readings(test::Entered(1, 1, 0, 350), 1200);
+    const Reading start = readings.At(0, ".");
+    EXPECT_EQ(start.Time, "0:00");
+    EXPECT_EQ(start.H2, "1.000");
+    EXPECT_EQ(start.HI, "0.000");
+    EXPECT_EQ(start.Q, ""); // no HI yet
+    const Reading later = readings.At(125, ",");
+    EXPECT_EQ(later.Time, "2:05");
+    EXPECT_NE(later.Q.find(','), std::string::npos);
+    const Reading end = readings.At(1200, ".");
+    EXPECT_EQ(end.Time, "20:00");
+    EXPECT_EQ("[" + end.HI + "]", "[1.547]"); // as the final value shows it
+    EXPECT_EQ(end.Q, "46.54");
+}
+
+// The cursor's line lands on the pixel nearest the mouse that a step was
+// drawn at, and both ends of the axis read the first and the last step.
+TEST(RunReadings, NearestStepFollowsTheCurvesX) {
+    const RunReadings readings(test::Entered(1, 1, 0, 350), 1200);
+    for (const std::int32_t width : {540, 930, 1820, 3000}) {
+        for (std::int32_t x = 80; x <= 80 + width; x += 7) {
+            std::int32_t best = INT32_MAX;
+            for (int step = 0; step <= 1200; ++step) {
+                best = std::min(best, std::abs(PlotX(step * 60, width) - x));
+            }
+            const int chosen = readings.NearestStep(x, width);
+            EXPECT_EQ(std::abs(PlotX(chosen * 60, width) - x), best) << width << ' ' << x;
+        }
+        EXPECT_EQ(readings.NearestStep(80, width), 0);
+        EXPECT_EQ(readings.NearestStep(80 + width, width), 1200);
+        EXPECT_EQ(readings.NearestStep(0, width), 0);                  // left of the plot
+        EXPECT_EQ(readings.NearestStep(80 + width + 50, width), 1200); // right of it
+    }
+    // A shorter run reads no further than its last step.
+    EXPECT_EQ(RunReadings(test::Entered(1, 1, 0, 350), 120).NearestStep(500, 930), 120);
+}
+
+} // namespace
+} // namespace tavrolin
