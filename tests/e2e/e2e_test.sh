@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a real X server and window manager: type the four
 # values, press Enter, pause and resume the run with P, wait for its end,
-# check the screenshot, save the picture with Ctrl+S and copy it with Ctrl+C
+# check the screenshot, read the plot with the mouse, save the picture with Ctrl+S and copy it with Ctrl+C
 # (both must be tavrolin-sim's picture), check that a second copy exits at
 # once, close both windows and check exit code 0.
 # Usage: e2e_test.sh TAVROLIN1 TAVROLIN_SIM [SCREENSHOT]
@@ -98,6 +98,21 @@ shows '#000000' 79 100 2 200 || fail "no concentration axis"
 shows '#000000' 200 399 400 2 || fail "no time axis"
 shows '#800080' 216 30 40 16 || fail "no final I2 value"
 shows '#FFFFFF' 118 30 40 16 || fail "no final H2 value"
+
+# The real mouse over the finished plot shows the reading cursor: a line at
+# the nearest step and a box with its values in the species' colours, which
+# lies above the plot: moving away leaves the window as it was.
+plot_band=$(region 80 40 $((WIDTH - 100)) 361)
+line_x=$((80 + (WIDTH - 100) / 4))
+xdotool mousemove $((X + line_x)) $((Y + 250))
+cursor_shown() {
+    [[ $(region 80 40 $((WIDTH - 100)) 361) != "$plot_band" ]] &&
+        shows '#000000' $line_x 60 1 300 && shows '#008080' $((line_x + 4)) 44 100 80
+}
+wait_for 20 cursor_shown || fail "the mouse over the plot showed no reading cursor"
+xdotool mousemove $((X + 40)) $((Y + 20))
+cursor_gone() { [[ $(region 80 40 $((WIDTH - 100)) 361) == "$plot_band" ]]; }
+wait_for 20 cursor_gone || fail "the reading cursor stayed, or left a mark, when the mouse left"
 
 # The finished plot, kept: the companion's picture for the window's outer width.
 read -r left right _ < <(xprop -id "$graph" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
