@@ -37,6 +37,8 @@ RunOutcome WebGraph::Run(int width, double ratio, const std::string& separator,
                          ColourScheme scheme) {
     CloseRequested = false;
     Paused = false;
+    overflowed_ = false;
+    readings_ = RunReadings();
     message_.clear();
     entered_ = ReactionState;
     colours_ = &ColoursOf(scheme);
@@ -78,6 +80,9 @@ RunOutcome WebGraph::Run(int width, double ratio, const std::string& separator,
         message_ = error.what();
         return RunOutcome::Failed;
     }
+    // After an overflow the step that could not be plotted is not read.
+    plotWidth_ = PlotState.PlotWidth;
+    readings_ = RunReadings(entered_, ReactionState.ElapsedSeconds / 60 - (overflowed_ ? 1 : 0));
     // A run that saw Close ends by closing the view (AnimateReaction's last act).
     return CloseRequested ? RunOutcome::CloseRequested : RunOutcome::Ended;
 }
@@ -98,6 +103,11 @@ void WebGraph::FormMouseDown() {
     }
     Paused = !Paused;
     tavrolin_hint(Paused ? kResumeHint : kPauseHint, 1);
+    // A paused run can be read up to the step it holds after.
+    plotWidth_ = PlotState.PlotWidth;
+    readings_ = Paused && ReactionState.ElapsedSeconds > 0
+                    ? RunReadings(entered_, ReactionState.ElapsedSeconds / 60)
+                    : RunReadings();
 }
 
 void WebGraph::BitBtn1Click() {
@@ -169,6 +179,7 @@ void WebGraph::ShowFinalValues(const std::string& hi, const std::string& i2,
 
 void WebGraph::ShowOverflowMessage() {
     TraceHost("overflow");
+    overflowed_ = true;
     if (!redrawing_) { // told once, when the run met it
         tavrolin_overflow_box(std::string(kPlotOverflowMessage).c_str());
     }

@@ -6,6 +6,7 @@
 #include "model/Reaction.h"
 #include "plot/CanvasTrace.h"
 #include "plot/PlotColours.h"
+#include "plot/RunReadings.h"
 #include "plot/RunHost.h"
 
 #include <optional>
@@ -44,6 +45,12 @@ public:
     // Close during a run: ends it after the current step.
     void BitBtn1Click();
 
+    // What the reading cursor reads: the last run's rows once it has ended,
+    // or up to the step a paused run holds after; none while it runs.
+    [[nodiscard]] const RunReadings& Readings() const { return readings_; }
+    [[nodiscard]] int PlotWidth() const { return plotWidth_; }
+    [[nodiscard]] const PlotColours& Colours() const { return *colours_; }
+
     // The values the last run started from, for its table and file names.
     [[nodiscard]] const TReactionState& Entered() const { return entered_; }
 
@@ -73,6 +80,9 @@ private:
     bool Paused = false;
     bool CloseRequested = false;
     bool redrawing_ = false;
+    bool overflowed_ = false;
+    RunReadings readings_;
+    int plotWidth_ = 0;
     const PlotColours* colours_ = &kDesignColours;
 
     HtmlCanvas window_;

@@ -9,8 +9,10 @@
 #include "model/ArithmeticError.h"
 #include "model/Reaction.h"
 #include "model/RunTable.h"
+#include "plot/Animation.h"
 
 #include <emscripten/emscripten.h>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -91,6 +93,36 @@ EMSCRIPTEN_KEEPALIVE void tavrolin_redraw(int width, double ratio, const char* s
     ThePage().Graph.Redraw(width, ratio, separator,
                            projector != 0 ? tavrolin::ColourScheme::Projector
                                           : tavrolin::ColourScheme::Design);
+}
+
+// The reading cursor: the last step it can read (-1 for none), the step
+// nearest plot x, the x of a step, its box text (time, H2, I2, HI, Q, a line
+// each) and the run's colours (0 H2, 1 I2, 2 HI, 3 background, 4 text).
+EMSCRIPTEN_KEEPALIVE int tavrolin_reading_last() {
+    const tavrolin::RunReadings& readings = ThePage().Graph.Readings();
+    return readings.Empty() ? -1 : readings.LastStep();
+}
+
+EMSCRIPTEN_KEEPALIVE int tavrolin_reading_step(int x) {
+    return ThePage().Graph.Readings().NearestStep(x, ThePage().Graph.PlotWidth());
+}
+
+EMSCRIPTEN_KEEPALIVE int tavrolin_reading_x(int step) {
+    return tavrolin::PlotX(ThePage().Graph.Readings().State(step).ElapsedSeconds,
+                           ThePage().Graph.PlotWidth());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_reading(int step, const char* separator) {
+    const tavrolin::Reading r = ThePage().Graph.Readings().At(step, separator);
+    return tavrolin::Hand(r.Time + "\nH2 " + r.H2 + "\nI2 " + r.I2 + "\nHI " + r.HI +
+                          "\nQ = " + r.Q);
+}
+
+EMSCRIPTEN_KEEPALIVE int tavrolin_colour(int which) {
+    const tavrolin::PlotColours& c = ThePage().Graph.Colours();
+    const std::array<tavrolin::Rgb, 5> colours{c.H2, c.I2, c.HI, c.Background, c.Text};
+    const tavrolin::Rgb rgb = colours.at(static_cast<std::size_t>(which));
+    return (rgb.Red << 16) | (rgb.Green << 8) | rgb.Blue;
 }
 
 EMSCRIPTEN_KEEPALIVE void tavrolin_mouse_down() {

@@ -382,6 +382,37 @@ describe('copying', () => {
     });
 });
 
+describe('reading cursor', () => {
+    const described = (page) => page.$eval('#GraphArea', (a) => a.getAttribute('aria-description'));
+
+    check('the mouse, a finger and the keys read the run\'s own rows', async (t) => {
+        const { page } = await openPage(t, { hasTouch: true });
+        await enter(page, ['1', '1', '0', '350']);
+        await runToEnd(page);
+        const rows = execFileSync(sim, ['1', '1', '0', '350'], { encoding: 'utf8' }).split('\n');
+        const row = (step) => rows[step + 1].split(',');
+        const fixed = (value) => Number(value).toFixed(3);
+        const box = await page.$eval('#GraphArea', (a) => a.getBoundingClientRect().toJSON());
+        // The view is 1280 plot pixels wide: step 120 is drawn at x = 80 + 118.
+        await page.mouse.move(box.x + 198, box.y + 200);
+        const lines = (await described(page)).split('\n');
+        assert.deepEqual(lines.slice(0, 4), ['2:00', 'H2 ' + fixed(row(120)[2]),
+                                             'I2 ' + fixed(row(120)[3]), 'HI ' + fixed(row(120)[4])]);
+        assert.equal(await shown(page, '#Reading'), true);
+        await page.mouse.move(box.x + 40, box.y + 200); // left of the axis
+        assert.equal(await described(page), null);
+        assert.equal(await shown(page, '#Reading'), false);
+        for (const [key, time] of [['ArrowLeft', '20:00'], ['ArrowLeft', '19:59'],
+                                   ['Shift+ArrowLeft', '19:49'], ['Home', '0:00'],
+                                   ['ArrowRight', '0:01'], ['End', '20:00']]) {
+            await page.keyboard.press(key);
+            assert.equal((await described(page)).split('\n')[0], time, key);
+        }
+        await page.touchscreen.tap(box.x + 198, box.y + 300);
+        assert.equal((await described(page)).split('\n')[0], '2:00');
+    });
+});
+
 describe('projector colours', () => {
     // The colour of a plot pixel on the shown surface, as 0xRRGGBB.
     const colourAt = (page, x, y) => page.evaluate(([px, py]) => {

@@ -23,6 +23,9 @@
     const results = $('Results');
     const finalValues = $('FinalValues');
     const projectorButton = $('Projector');
+    const reading = $('Reading');
+    const readingLine = $('ReadingLine');
+    const readingBox = $('ReadingBox');
     const errorBox = $('ErrorBox');
 
     function bytes(base64) {
@@ -159,6 +162,7 @@
         delete finalValues.dataset.i2;
         delete finalValues.dataset.hi;
         closeButton.focus();
+        hideReading();
         running = true;
         finished = false;
         const runProjector = projector;
@@ -198,6 +202,9 @@
         document.body.classList.toggle('projector', projector);
         if (finished && !running && !showGraph.hidden) {
             await redraw();
+            if (readingStep >= 0) {
+                showReading(readingStep); // in the new colours
+            }
         }
     }
     projectorButton.addEventListener('click', toggleProjector);
@@ -235,6 +242,9 @@
     function pressView() {
         core._tavrolin_mouse_down();
         wake();
+        if (core._tavrolin_reading_last() < 0) {
+            hideReading(); // resumed
+        }
     }
 
     function pressClose() {
@@ -246,8 +256,94 @@
         }
     }
 
+    // ---- The reading cursor -----------------------------------------------
+
+    // Once a run has ended, or while it is paused, the mouse, a finger or
+    // the arrow keys show the run's values at a step: a line at the step
+    // and a box with its time, concentrations and Q, in the run's colours.
+    let readingStep = -1;
+
+    function hideReading() {
+        readingStep = -1;
+        reading.hidden = true;
+        graphArea.removeAttribute('aria-description');
+    }
+
+    function showReading(step) {
+        const last = core._tavrolin_reading_last();
+        if (last < 0) {
+            hideReading();
+            return;
+        }
+        readingStep = Math.max(0, Math.min(step, last));
+        const x = core._tavrolin_reading_x(readingStep);
+        const lines = core.ccall('tavrolin_reading', 'string', ['number', 'string'],
+                                 [readingStep, separator]).split('\n');
+        const colour = (which) => css(core._tavrolin_colour(which));
+        readingBox.replaceChildren(...lines.map((line, i) => {
+            const row = document.createElement('div');
+            row.textContent = line;
+            row.style.color = colour([4, 0, 1, 2, 4][i]);
+            return row;
+        }));
+        readingBox.style.background = colour(3);
+        readingBox.style.borderColor = colour(4);
+        readingLine.style.background = colour(4);
+        readingLine.style.left = x + 'px';
+        reading.hidden = false;
+        // Right of the line, or left of it where the view ends.
+        const right = x + 7 + readingBox.offsetWidth <= layout.width - 4;
+        readingBox.style.left = (right ? x + 7 : x - 6 - readingBox.offsetWidth) + 'px';
+        graphArea.setAttribute('aria-description', lines.join('\n'));
+    }
+
+    // A pointer's place in plot pixels, however the view is scaled.
+    function plotPoint(event) {
+        const box = graphArea.getBoundingClientRect();
+        const scale = box.width / layout.width;
+        return { x: (event.clientX - box.left) / scale, y: (event.clientY - box.top) / scale };
+    }
+
+    function pointAt(event) {
+        if (core === null || layout === null || core._tavrolin_reading_last() < 0) {
+            return;
+        }
+        const { x, y } = plotPoint(event);
+        if (x >= 80 && x <= layout.width - 20 && y >= 40 && y <= 400) {
+            showReading(core._tavrolin_reading_step(Math.round(x)));
+        } else {
+            hideReading();
+        }
+    }
+
+    graphArea.addEventListener('pointermove', pointAt);
+    graphArea.addEventListener('pointerleave', (event) => {
+        if (event.pointerType === 'mouse') {
+            hideReading();
+        }
+    });
+
+    // Left and Right step (Shift: ten steps) once the cursor shows, or from
+    // the last step after the run; Home and End go to the ends.
+    function moveReading(event) {
+        const keys = ['ArrowLeft', 'ArrowRight', 'Home', 'End'];
+        if (!keys.includes(event.key) || event.ctrlKey || event.altKey || event.metaKey ||
+            core._tavrolin_reading_last() < 0 || (readingStep < 0 && running)) {
+            return false;
+        }
+        const last = core._tavrolin_reading_last();
+        const stride = event.shiftKey ? 10 : 1;
+        const from = readingStep < 0 ? last : readingStep;
+        const step = { ArrowLeft: readingStep < 0 ? last : from - stride,
+                       ArrowRight: readingStep < 0 ? last : from + stride,
+                       Home: 0, End: last }[event.key];
+        event.preventDefault();
+        showReading(step);
+        return true;
+    }
+
     // A press on the plot pauses and resumes; one on the hint or the Close
-    // button goes to that control instead.
+    // button goes to that control instead. A finger also reads the plot.
     graphArea.addEventListener('pointerdown', (event) => {
         if (event.target === hint || closeButton.contains(event.target)) {
             return;
@@ -255,6 +351,7 @@
         event.preventDefault();
         closeButton.focus();
         pressView();
+        pointAt(event);
     });
     closeButton.addEventListener('click', pressClose);
 
@@ -264,6 +361,9 @@
         }
         const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
         const onButton = event.target instanceof HTMLButtonElement;
+        if (moveReading(event)) {
+            return;
+        }
         if (event.key === 'Escape' ||
             ((event.key === 'Enter' || event.key === ' ') && plain && !onButton)) {
             event.preventDefault();
