@@ -429,22 +429,14 @@ bool TShowGraph::MoveReading(const QKeyEvent& event) {
         return false;
     }
     const int last = readings_.LastStep();
-    const int from = cursorStep_ < 0 ? last : cursorStep_;
     const int stride = event.modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
-    int step = from;
-    switch (key) {
-    case Qt::Key_Left:
-        step = cursorStep_ < 0 ? last : from - stride;
-        break;
-    case Qt::Key_Right:
-        step = cursorStep_ < 0 ? last : from + stride;
-        break;
-    case Qt::Key_Home:
+    int step = last; // End, and a first Left or Right after the run
+    if (key == Qt::Key_Home) {
         step = 0;
-        break;
-    default:
-        step = last;
-        break;
+    } else if (cursorStep_ >= 0 && key == Qt::Key_Left) {
+        step = cursorStep_ - stride;
+    } else if (cursorStep_ >= 0 && key == Qt::Key_Right) {
+        step = cursorStep_ + stride;
     }
     ShowReading(std::clamp(step, 0, last));
     return true;
