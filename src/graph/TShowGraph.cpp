@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TShowGraph.h"
 
+#include "graph/ReadingCursor.h"
 #include "graph/ReadingView.h"
 #include "graph/RunResults.h"
 #include "model/Reaction.h"
@@ -129,7 +130,8 @@ TShowGraph::TShowGraph()
         control->installEventFilter(this);
     }
     Results = new RunResults(this);
-    Cursor = new ReadingView(this);
+    reading_ = std::make_unique<ReadingCursor>(this);
+    Cursor = reading_->View();
     // The cursor follows the mouse over the window and over the copy, and
     // the arrow keys from the focused button.
     setMouseTracking(true);
@@ -197,7 +199,7 @@ int TShowGraph::ShowModal() {
 
 void TShowGraph::MakeTop() {
     Results->Withdraw();
-    DropReadings();
+    reading_->Drop();
     overflowed_ = false;
     CloseRequested = false;
     for (QWidget* control : {Image2, static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
@@ -277,9 +279,7 @@ void TShowGraph::TakeView() {
     if (Image2->isVisible()) {
         Image2->setGeometry(rect());
     }
-    if (cursorStep_ >= 0) {
-        ShowReading(cursorStep_);
-    }
+    RestyleReading();
     update();
 }
 
@@ -307,7 +307,8 @@ void TShowGraph::ApplyColours() {
 void TShowGraph::RedrawFinishedPlot() {
     Results->Reframe(PlotOuterWidth(), PlotRatio(), *colours_);
     const QImage picture = Results->Picture();
-    readingWidth_ = PlotOuterWidth() - 100; // as the plot's formulas lay it out
+    // The readings now lie on this plot's width, as the plot's formulas lay it out.
+    PlotState.PlotWidth = PlotOuterWidth() - 100;
     for (PainterCanvas* canvas : {&windowCanvas_, &copyCanvas_}) {
         canvas->Resize(PlotSize(), PlotRatio());
         canvas->Clear();
@@ -371,75 +372,35 @@ void TShowGraph::FormMouseDown() {
         TakeReadings(ReactionState.ElapsedSeconds / 60);
         PointAt(mapFromGlobal(QCursor::pos()));
     } else {
-        DropReadings();
+        reading_->Drop();
     }
+}
+
+int TShowGraph::CursorStep() const {
+    return reading_->Step();
 }
 
 void TShowGraph::TakeReadings(int lastStep) {
-    readings_ = lastStep >= 0 ? RunReadings(ReactionState, lastStep) : RunReadings();
-    readingWidth_ = PlotState.PlotWidth;
+    reading_->Take(ReactionState, lastStep, PlotState.PlotWidth);
+    RestyleReading();
 }
 
-void TShowGraph::DropReadings() {
-    readings_ = RunReadings();
-    HideReading();
+void TShowGraph::RestyleReading() {
+    reading_->Restyle(PlotState.PlotWidth, zoom_, *colours_, layout_->Zoomed(MsSansSerif(13)));
 }
 
 void TShowGraph::PointAt(QPoint windowPosition) {
-    if (readings_.Empty()) {
+    if (!rect().contains(windowPosition)) {
+        reading_->Hide();
         return;
     }
-    const QPoint at = windowPosition * 100 / zoom_;
-    const bool overPlot = at.x() >= 80 && at.x() <= 80 + readingWidth_ && at.y() >= 40 &&
-                          at.y() <= 400 && rect().contains(windowPosition);
-    if (overPlot) {
-        ShowReading(readings_.NearestStep(at.x(), readingWidth_));
-    } else {
-        HideReading();
-    }
-}
-
-void TShowGraph::ShowReading(int step) {
-    cursorStep_ = step;
-    const std::string separator = QLocale::system().decimalPoint().toStdString();
-    Cursor->Show(readings_.At(step, separator),
-                 PlotX(readings_.State(step).ElapsedSeconds, readingWidth_), zoom_, *colours_,
-                 layout_->Zoomed(MsSansSerif(13)));
-    setAccessibleDescription(Cursor->Text());
-}
-
-void TShowGraph::HideReading() {
-    if (cursorStep_ < 0) {
-        return;
-    }
-    cursorStep_ = -1;
-    Cursor->hide();
-    setAccessibleDescription({});
+    reading_->PointAt(windowPosition * 100 / zoom_);
 }
 
 bool TShowGraph::MoveReading(const QKeyEvent& event) {
-    const int key = event.key();
-    if (readings_.Empty() || (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Home &&
-                              key != Qt::Key_End)) {
-        return false;
-    }
     // After the run the keys start from the last step; while paused, from
     // where the mouse showed the cursor.
-    if (cursorStep_ < 0 && running_) {
-        return false;
-    }
-    const int last = readings_.LastStep();
-    const int stride = event.modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
-    int step = last; // End, and a first Left or Right after the run
-    if (key == Qt::Key_Home) {
-        step = 0;
-    } else if (cursorStep_ >= 0 && key == Qt::Key_Left) {
-        step = cursorStep_ - stride;
-    } else if (cursorStep_ >= 0 && key == Qt::Key_Right) {
-        step = cursorStep_ + stride;
-    }
-    ShowReading(std::clamp(step, 0, last));
-    return true;
+    return reading_->Move(event.key(), event.modifiers().testFlag(Qt::ShiftModifier), !running_);
 }
 
 void TShowGraph::BitBtn1Click() {
@@ -525,7 +486,7 @@ void TShowGraph::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TShowGraph::leaveEvent(QEvent* /*event*/) {
-    HideReading();
+    reading_->Hide();
 }
 
 void TShowGraph::mouseDoubleClickEvent(QMouseEvent* /*event*/) {

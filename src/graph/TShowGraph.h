@@ -3,7 +3,6 @@
 
 #include "plot/Canvas.h"
 #include "plot/RunHost.h"
-#include "plot/RunReadings.h"
 #include "toolkit/PainterCanvas.h"
 #include "toolkit/ViewSettings.h"
 
@@ -19,6 +18,7 @@ class QTimer;
 
 namespace tavrolin {
 
+class ReadingCursor;
 class ReadingView;
 class RunResults;
 class ViewActions;
@@ -46,7 +46,7 @@ public:
     // The reading cursor: shown over the plot once the run has ended or
     // while it is paused, where the mouse or the arrow keys put it.
     ReadingView* Cursor;
-    [[nodiscard]] int CursorStep() const { return cursorStep_; } // -1 when hidden
+    [[nodiscard]] int CursorStep() const; // -1 when hidden
 
     // Marks the window modal, shows it maximised, runs MakeTop once and only
     // then starts the modal wait; returns the modal result when it closes.
@@ -115,12 +115,10 @@ private:
     // The zoom the user's choice comes to for the window as it lies now.
     [[nodiscard]] int ChosenZoom() const;
     [[nodiscard]] QRect WindowRect(const QRect& plotRect) const;
-    // The steps the cursor can read: the run's rows up to lastStep, or none.
+    // The cursor reads the run's rows up to lastStep.
     void TakeReadings(int lastStep);
-    void DropReadings();
+    void RestyleReading();
     void PointAt(QPoint windowPosition);
-    void ShowReading(int step);
-    void HideReading();
     // Left, Right (Shift: ten steps), Home and End; false for other keys.
     bool MoveReading(const QKeyEvent& event);
 
@@ -142,9 +140,7 @@ private:
     bool running_ = false;    // between the activation and the modal wait
     bool plotting_ = false;   // from the frame to the run's end
     bool overflowed_ = false; // the run ended with the overflow message
-    RunReadings readings_;
-    int readingWidth_ = 0; // the plot width the readings lie on
-    int cursorStep_ = -1;
+    std::unique_ptr<ReadingCursor> reading_;
     QEventLoop* waitLoop_ = nullptr;
     QEventLoop* paintLoop_ = nullptr; // while waiting for the first paint
 };

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ReadingCursor.h"
+
+#include "ReadingView.h"
+#include "plot/Animation.h"
+
+#include <QLocale>
+#include <algorithm>
+
+namespace tavrolin {
+
+ReadingCursor::ReadingCursor(QWidget* window) : window_(window), view_(new ReadingView(window)) {}
+
+void ReadingCursor::Take(const TReactionState& entered, int lastStep, int plotWidth) {
+    readings_ = lastStep >= 0 ? RunReadings(entered, lastStep) : RunReadings();
+    plotWidth_ = plotWidth;
+}
+
+void ReadingCursor::Drop() {
+    readings_ = RunReadings();
+    Hide();
+}
+
+void ReadingCursor::Restyle(int plotWidth, int zoom, const PlotColours& colours,
+                            const QFont& font) {
+    plotWidth_ = plotWidth;
+    zoom_ = zoom;
+    colours_ = colours;
+    font_ = font;
+    if (step_ >= 0) {
+        Show(step_);
+    }
+}
+
+void ReadingCursor::PointAt(QPoint plotPoint) {
+    if (readings_.Empty()) {
+        return;
+    }
+    const bool overPlot = plotPoint.x() >= 80 && plotPoint.x() <= 80 + plotWidth_ &&
+                          plotPoint.y() >= 40 && plotPoint.y() <= 400;
+    if (overPlot) {
+        Show(readings_.NearestStep(plotPoint.x(), plotWidth_));
+    } else {
+        Hide();
+    }
+}
+
+bool ReadingCursor::Move(int key, bool shift, bool fromLast) {
+    if (readings_.Empty() || (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Home &&
+                              key != Qt::Key_End)) {
+        return false;
+    }
+    if (step_ < 0 && !fromLast) {
+        return false;
+    }
+    const int last = readings_.LastStep();
+    const int stride = shift ? 10 : 1;
+    int step = last; // End, and a first Left or Right from the last step
+    if (key == Qt::Key_Home) {
+        step = 0;
+    } else if (step_ >= 0 && key == Qt::Key_Left) {
+        step = step_ - stride;
+    } else if (step_ >= 0 && key == Qt::Key_Right) {
+        step = step_ + stride;
+    }
+    Show(std::clamp(step, 0, last));
+    return true;
+}
+
+void ReadingCursor::Show(int step) {
+    step_ = step;
+    const std::string separator = QLocale::system().decimalPoint().toStdString();
+    view_->Show(readings_.At(step, separator),
+                PlotX(readings_.State(step).ElapsedSeconds, plotWidth_), zoom_, colours_, font_);
+    window_->setAccessibleDescription(view_->Text());
+}
+
+void ReadingCursor::Hide() {
+    if (step_ < 0) {
+        return;
+    }
+    step_ = -1;
+    view_->hide();
+    window_->setAccessibleDescription({});
+}
+
+} // namespace tavrolin

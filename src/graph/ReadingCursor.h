@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "plot/PlotColours.h"
+#include "plot/RunReadings.h"
+
+#include <QFont>
+#include <QPoint>
+
+class QWidget;
+
+namespace tavrolin {
+
+class ReadingView;
+
+// The graph window's reading cursor: which steps can be read, which one is
+// shown, and the view that shows it. The window tells it where the mouse is
+// (in plot pixels) and which keys come; the cursor keeps the window's
+// accessible description to the box's text while it shows.
+class ReadingCursor {
+public:
+    explicit ReadingCursor(QWidget* window);
+
+    [[nodiscard]] ReadingView* View() const { return view_; }
+    [[nodiscard]] int Step() const { return step_; } // -1 when hidden
+    [[nodiscard]] bool Readable() const { return !readings_.Empty(); }
+
+    // The run's rows up to lastStep, on a plot this wide; none for a
+    // negative lastStep.
+    void Take(const TReactionState& entered, int lastStep, int plotWidth);
+    // No readings, and the cursor hidden.
+    void Drop();
+    // The finished plot was drawn afresh: its width, zoom, colours and font.
+    void Restyle(int plotWidth, int zoom, const PlotColours& colours, const QFont& font);
+
+    // Shows the nearest step while the point is over the plot, hides the
+    // cursor elsewhere.
+    void PointAt(QPoint plotPoint);
+    // Left and Right (a step, ten with shift), Home and End. A hidden cursor
+    // starts from the last step when fromLast, else the keys wait for the
+    // mouse to show it. False for other keys and when there is nothing to read.
+    bool Move(int key, bool shift, bool fromLast);
+    void Hide();
+
+private:
+    void Show(int step);
+
+    QWidget* window_;
+    ReadingView* view_;
+    RunReadings readings_;
+    int plotWidth_ = 0;
+    int step_ = -1;
+    int zoom_ = 100;
+    PlotColours colours_ = kDesignColours;
+    QFont font_;
+};
+
+} // namespace tavrolin
