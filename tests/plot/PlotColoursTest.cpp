@@ -76,7 +76,8 @@ TEST(PlotColours, WcagContrastOfEveryTextAndCurveOnTheProjectorBackground) {
     for (const Rgb color : {p.Text, p.Hint, p.H2, p.I2, p.HI}) {
         EXPECT_GE(Contrast(color, p.Background), 4.5);
     }
-    // The measure itself, on the design's colours the issue reports.
+    // The measure itself, on the design's own colours: white and teal on
+    // silver are what a projector washes out.
     EXPECT_NEAR(Contrast(kWhite, kSilver), 1.8, 0.05);
     EXPECT_NEAR(Contrast(kTeal, kSilver), 2.6, 0.05);
     EXPECT_NEAR(Contrast(kBlack, kWhite), 21.0, 1e-9);
