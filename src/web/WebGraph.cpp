@@ -39,6 +39,7 @@ RunOutcome WebGraph::Run(int width, double ratio, const std::string& separator,
     Paused = false;
     overflowed_ = false;
     readings_ = RunReadings();
+    separator_ = separator;
     message_.clear();
     entered_ = ReactionState;
     colours_ = &ColoursOf(scheme);

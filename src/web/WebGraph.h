@@ -50,6 +50,7 @@ public:
     [[nodiscard]] const RunReadings& Readings() const { return readings_; }
     [[nodiscard]] int PlotWidth() const { return plotWidth_; }
     [[nodiscard]] const PlotColours& Colours() const { return *colours_; }
+    [[nodiscard]] const std::string& Separator() const { return separator_; }
 
     // The values the last run started from, for its table and file names.
     [[nodiscard]] const TReactionState& Entered() const { return entered_; }
@@ -83,6 +84,7 @@ private:
     bool overflowed_ = false;
     RunReadings readings_;
     int plotWidth_ = 0;
+    std::string separator_ = ".";
     const PlotColours* colours_ = &kDesignColours;
 
     HtmlCanvas window_;

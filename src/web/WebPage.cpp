@@ -112,8 +112,8 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_reading_x(int step) {
                            ThePage().Graph.PlotWidth());
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tavrolin_reading(int step, const char* separator) {
-    const tavrolin::Reading r = ThePage().Graph.Readings().At(step, separator);
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_reading(int step) {
+    const tavrolin::Reading r = ThePage().Graph.Readings().At(step, ThePage().Graph.Separator());
     return tavrolin::Hand(r.Time + "\nH2 " + r.H2 + "\nI2 " + r.I2 + "\nHI " + r.HI +
                           "\nQ = " + r.Q);
 }

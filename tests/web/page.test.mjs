@@ -413,6 +413,27 @@ describe('reading cursor', () => {
     });
 });
 
+describe('reading cursor while paused', () => {
+    check('a paused run is read up to its step; resuming hides the cursor and the run ends', async (t) => {
+        const { page } = await openPage(t);
+        await enter(page, ['1', '1', '0', '350']);
+        await page.click('#BitBtn1');
+        const box = await page.$eval('#GraphArea', (a) => a.getBoundingClientRect().toJSON());
+        await page.mouse.click(box.x + 300, box.y + 200); // pauses, and reads where it pressed
+        assert.equal(await page.textContent('#GraphLabel1'), kResumeHint);
+        await page.mouse.move(box.x + 1250, box.y + 200); // beyond the steps drawn so far
+        const held = await page.$eval('#GraphArea', (a) => a.getAttribute('aria-description'));
+        assert.notEqual(held, null);
+        assert.notEqual(held.split('\n')[0], '20:00');
+        await page.keyboard.press('Home');
+        assert.equal((await page.$eval('#GraphArea', (a) => a.getAttribute('aria-description')))
+            .split('\n')[0], '0:00');
+        await page.keyboard.press('p');
+        assert.equal(await shown(page, '#Reading'), false);
+        await page.waitForSelector('#Results:not([hidden])', { timeout: 30000 });
+    });
+});
+
 describe('projector colours', () => {
     // The colour of a plot pixel on the shown surface, as 0xRRGGBB.
     const colourAt = (page, x, y) => page.evaluate(([px, py]) => {

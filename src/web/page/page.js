@@ -277,8 +277,8 @@
         }
         readingStep = Math.max(0, Math.min(step, last));
         const x = core._tavrolin_reading_x(readingStep);
-        const lines = core.ccall('tavrolin_reading', 'string', ['number', 'string'],
-                                 [readingStep, separator]).split('\n');
+        // Plain calls: while a paused run is suspended, ccall would be asynchronous.
+        const lines = core.UTF8ToString(core._tavrolin_reading(readingStep)).split('\n');
         const colour = (which) => css(core._tavrolin_colour(which));
         readingBox.replaceChildren(...lines.map((line, i) => {
             const row = document.createElement('div');
