@@ -241,15 +241,12 @@ void TShowGraph::MakeTop() {
     frame.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
     frame.AxisTitle = &axisTitle_;
     frame.Colours = *colours_;
-    const auto offer = [this, &frame] {
-        Results->Offer(ReactionState, frame.OuterWidth, PlotRatio(), frame.Colours);
-    };
     plotting_ = true;
     RunGraph(*this, DelayCount, frame, ReactionState, PlotState);
     plotting_ = false;
     // Reached when the run has ended, by its last step, a failed one or the
     // overflow message; a failure of the scales leaves nothing to keep.
-    offer();
+    Results->Offer(ReactionState, frame.OuterWidth, PlotRatio(), frame.Colours);
     // After an overflow the step that could not be plotted is not read.
     TakeReadings(ReactionState.ElapsedSeconds / 60 - (overflowed_ ? 1 : 0));
     // A zoom or colours chosen during the run apply now.
@@ -265,7 +262,7 @@ void TShowGraph::FollowView() {
 void TShowGraph::TakeView() {
     const int zoom = ChosenZoom();
     const PlotColours& colours = ColoursOf(view_.Scheme());
-    if (zoom == zoom_ && colours == *colours_ && layout_->Percent() == zoom) {
+    if (zoom == zoom_ && colours == *colours_) {
         return;
     }
     zoom_ = zoom;
