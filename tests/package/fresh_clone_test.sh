@@ -23,13 +23,31 @@ make --no-print-directory package >"$work/make.log" 2>&1 || {
 package=$(ls build/tavrolin1_*.deb 2>/dev/null | grep -v dbgsym | head -1)
 [[ -f $package ]] || { fail "no package in build/"; exit 1; }
 pass "make package: $(basename "$package")"
-ls build/tavrolin1-dbgsym_*.ddeb >/dev/null 2>&1 && pass "debug symbols package" ||
-    fail "no tavrolin1-dbgsym package"
+debug=$(ls build/tavrolin1-dbgsym_*.ddeb 2>/dev/null | head -1)
+[[ -f $debug ]] && pass "debug symbols package" || fail "no tavrolin1-dbgsym package"
 
-# lintian's default profile: no error, no warning. What it says is shown.
-lintian --no-cfg --info "$package" >"$work/lintian.log" 2>&1
-cat "$work/lintian.log"
-if grep -q '^[EW]: ' "$work/lintian.log"; then fail "lintian"; else pass "lintian"; fi
+# lintian's default profile on both: no error, no warning. What it says is
+# shown.
+for made in "$package" $debug; do
+    lintian --no-cfg --info "$made" >"$work/lintian.log" 2>&1
+    cat "$work/lintian.log"
+    if grep -q '^[EW]: ' "$work/lintian.log"; then
+        fail "lintian $(basename "$made")"
+    else
+        pass "lintian $(basename "$made")"
+    fi
+done
+
+# Each package's md5sums names its own files, as dpkg --verify reads them.
+for made in "$package" $debug; do
+    unpacked=$work/sums/$(basename "$made")
+    dpkg-deb -R "$made" "$unpacked"
+    if (cd "$unpacked" && md5sum --check --quiet DEBIAN/md5sums); then
+        pass "md5sums of $(basename "$made")"
+    else
+        fail "md5sums of $(basename "$made")"
+    fi
+done
 
 root=$work/root
 dpkg-deb -x "$package" "$root"
@@ -59,9 +77,14 @@ for binary in usr/bin/tavrolin1 usr/bin/tavrolin-sim usr/lib/*/tavrolin1/tavroli
     [[ $segments == *GNU_RELRO* ]] || problems+=("no RELRO")
     [[ $dynamic == *BIND_NOW* || $dynamic == *"FLAGS_1"*"NOW"* ]] || problems+=("not bound now")
     [[ $symbols == *__stack_chk_fail* ]] || problems+=("no stack protector")
+    # Stripped, with its symbols in the -dbgsym package under its build id.
+    [[ $(readelf -SW "$file") != *" .symtab "* ]] || problems+=("not stripped")
+    id=$(readelf -nW "$file" | sed -n 's/.*Build ID: *//p')
+    [[ -n $id && -f $work/sums/$(basename "$debug")/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug ]] ||
+        problems+=("no debugging symbols for build id '$id'")
     grep -Eq '__[a-z0-9_]+_chk@' <<<"${symbols//__stack_chk_fail/}" && fortified+=("$binary")
     if [[ ${#problems[@]} == 0 ]]; then
-        pass "hardened: $binary"
+        pass "hardened: ${file#"$root"/}"
     else
         fail "$binary: ${problems[*]}"
     fi
