@@ -39,6 +39,7 @@ for made in "$package" $debug; do
 done
 
 # Each package's md5sums names its own files, as dpkg --verify reads them.
+mkdir "$work/sums"
 for made in "$package" $debug; do
     unpacked=$work/sums/$(basename "$made")
     dpkg-deb -R "$made" "$unpacked"
@@ -86,7 +87,7 @@ for binary in usr/bin/tavrolin1 usr/bin/tavrolin-sim usr/lib/*/tavrolin1/tavroli
     if [[ ${#problems[@]} == 0 ]]; then
         pass "hardened: ${file#"$root"/}"
     else
-        fail "$binary: ${problems[*]}"
+        fail "${file#"$root"/}: ${problems[*]}"
     fi
 done
 [[ ${fortified[*]} == *usr/bin/tavrolin1* ]] && pass "fortified calls in: ${fortified[*]}" ||
