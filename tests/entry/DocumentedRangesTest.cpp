@@ -3,38 +3,17 @@
 // window accepts: each documented bound is accepted and a step beyond it
 // refused.
 #include "entry/EntryCheck.h"
+#include "support/DocumentedRange.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
-#include <sstream>
+#include <optional>
 #include <string>
 
 namespace tavrolin {
 namespace {
 
-std::string ManualPage() {
-    std::ifstream file(std::string(TAVROLIN_SOURCE_DIR) + "/docs/man/tavrolin1.1");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-struct Range {
-    std::string Low;
-    std::string High;
-};
-
-// The first "from LOW to HIGH" (or "LOW to HIGH") after marker.
-Range DocumentedRange(const std::string& page, const std::string& marker) {
-    const std::size_t at = page.find(marker);
-    EXPECT_NE(at, std::string::npos) << marker;
-    std::smatch match;
-    const std::string rest = page.substr(at == std::string::npos ? 0 : at);
-    const std::regex bounds(R"((\d+) to (\d+))");
-    EXPECT_TRUE(std::regex_search(rest, match, bounds)) << marker;
-    return {match[1], match[2]};
-}
+using test::DocumentedRange;
+using test::Range;
 
 // The refusal, if any, when field alone holds text and the rest are valid.
 std::optional<EntryRefusal> WithField(EntryField field, const std::string& text) {
@@ -66,7 +45,7 @@ void ExpectBoundsAccepted(EntryField field, const Range& range, const std::strin
 }
 
 TEST(DocumentedRanges, ManualPageStatesWhatTheWindowAccepts) {
-    const std::string page = ManualPage();
+    const std::string page = test::ManualPageText("tavrolin1.1");
     ASSERT_FALSE(page.empty());
     const Range h2AndI2 = DocumentedRange(page, "H2 and I2 (mol/L");
     ExpectBoundsAccepted(EntryField::H2Conc, h2AndI2, h2AndI2.High + ".001");
