@@ -6,6 +6,8 @@
 #   stop_x_session       ends them
 #   wait_for SECONDS CMD polls CMD about every 0.2 s; the bound only guards
 #                        against a hang
+#   find_window TITLE    the id of a window with that title, if any
+#   has_window TITLE     whether there is one
 
 x_session_pids=()
 
@@ -19,6 +21,9 @@ wait_for() {
         sleep 0.2
     done
 }
+
+find_window() { xdotool search --name "$1" 2>/dev/null | head -1; }
+has_window() { [[ -n $(find_window "$1") ]]; }
 
 x_session_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 

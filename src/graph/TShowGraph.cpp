@@ -6,7 +6,9 @@
 #include "graph/RunResults.h"
 #include "model/Reaction.h"
 #include "plot/Animation.h"
+#include "plot/Frame.h"
 #include "plot/PlotState.h"
+#include "plot/RunReadings.h"
 #include "toolkit/AxisTitle.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/Fonts.h"
@@ -247,8 +249,7 @@ void TShowGraph::MakeTop() {
     // Reached when the run has ended, by its last step, a failed one or the
     // overflow message; a failure of the scales leaves nothing to keep.
     Results->Offer(ReactionState, frame.OuterWidth, PlotRatio(), frame.Colours);
-    // After an overflow the step that could not be plotted is not read.
-    TakeReadings(ReactionState.ElapsedSeconds / 60 - (overflowed_ ? 1 : 0));
+    TakeReadings(LastPlottedStep(ReactionState, overflowed_));
     // A zoom or colours chosen during the run apply now.
     TakeView();
 }
@@ -291,12 +292,8 @@ void TShowGraph::ApplyColours() {
     Colour(Label2, colours_->HI, colours_->Background);
     Colour(Label3, colours_->I2, colours_->Background);
     Colour(Label4, colours_->H2, colours_->Background);
-    for (PainterCanvas* canvas : {&windowCanvas_, &copyCanvas_}) {
-        canvas->SetFillColor(colours_->Background);
-        FontSpec font = canvas->Font();
-        font.Color = colours_->Text;
-        canvas->SetFont(font);
-    }
+    StartInColours(windowCanvas_, *colours_);
+    StartInColours(copyCanvas_, *colours_);
 }
 
 // The finished plot, drawn afresh by the code that draws its picture: the
@@ -305,7 +302,7 @@ void TShowGraph::RedrawFinishedPlot() {
     Results->Reframe(PlotOuterWidth(), PlotRatio(), *colours_);
     const QImage picture = Results->Picture();
     // The readings now lie on this plot's width, as the plot's formulas lay it out.
-    PlotState.PlotWidth = PlotOuterWidth() - 100;
+    PlotState.PlotWidth = PlotWidthFor(PlotOuterWidth());
     for (PainterCanvas* canvas : {&windowCanvas_, &copyCanvas_}) {
         canvas->Resize(PlotSize(), PlotRatio());
         canvas->Clear();

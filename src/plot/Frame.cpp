@@ -63,7 +63,7 @@ void DrawFrame(Canvas& window, Canvas& copy, const FrameSetting& setting, TPlotS
         c.MoveTo(80, 400);
         c.LineTo(w - 20, 400);
     });
-    plot.PlotWidth = w - 100;
+    plot.PlotWidth = PlotWidthFor(w);
     plot.PlotHeight = 400 - 40;
     OnBoth(window, copy, [](Canvas& c) {
         c.MoveTo(80, 400);
@@ -106,7 +106,7 @@ void DrawFrame(Canvas& window, Canvas& copy, const FrameSetting& setting, TPlotS
 
     SixByteReal xStep;
     SixByteReal x;
-    StoreSixByteReal(xStep, FromInteger(w - 100) * kTwentieth);
+    StoreSixByteReal(xStep, FromInteger(PlotWidthFor(w)) * kTwentieth);
     StoreSixByteReal(x, Exact(80.0L));
     for (int hour = 0; hour <= 19; ++hour) {
         const int px = Round(LoadSixByteReal(x));

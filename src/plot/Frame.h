@@ -20,6 +20,12 @@ struct FrameSetting {
     std::function<void()> ProcessMessages = [] {};
 };
 
+// The time axis's length for a window of this outer width: from x = 80 to
+// 20 pixels short of the right edge.
+constexpr std::int32_t PlotWidthFor(int outerWidth) {
+    return outerWidth - 100;
+}
+
 // Draws the empty plot identically on the window canvas and on the copy:
 // axes, dotted grid, concentration and hour labels, axis titles and the
 // species header. Writes PlotWidth and PlotHeight; leaves both canvases with

@@ -46,6 +46,15 @@ inline constexpr PlotColours kProjectorColours{
     .CurveWidth = 3,
 };
 
+// A surface starts in the scheme's background and text colours: what it
+// clears to and writes with before the frame sets its own.
+inline void StartInColours(Canvas& canvas, const PlotColours& colours) {
+    canvas.SetFillColor(colours.Background);
+    FontSpec font = canvas.Font();
+    font.Color = colours.Text;
+    canvas.SetFont(font);
+}
+
 enum class ColourScheme { Design, Projector };
 
 constexpr const PlotColours& ColoursOf(ColourScheme scheme) {

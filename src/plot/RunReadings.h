@@ -20,6 +20,12 @@ struct Reading {
     std::string Q; // two decimals; empty unless all three are above zero
 };
 
+// The last step the plot of an ended run shows: the step it ended at, less
+// the one an overflow could not plot.
+constexpr int LastPlottedStep(const TReactionState& ended, bool overflowed) {
+    return (ended.ElapsedSeconds / 60) - (overflowed ? 1 : 0);
+}
+
 // The steps of a run that the plot shows, as the run's table holds them: the
 // start (step 0) and each step after it, up to the last plotted one.
 class RunReadings {

@@ -5,20 +5,16 @@
 #include "ImageRunHost.h"
 #include "plot/Animation.h"
 #include "plot/PlotState.h"
+#include "plot/Zoom.h"
 
 #include <QBuffer>
 #include <QLocale>
 
 namespace tavrolin {
-namespace {
-
-constexpr int kHeight = 453;
-
-} // namespace
 
 FinishedPlot DrawFinishedPlot(TReactionState entered, int width, double ratio,
                               const PlotColours& colours) {
-    ImageRunHost host(width, kHeight, ratio, colours);
+    ImageRunHost host(width, kDesignHeight, ratio, colours);
     const Bitmap axisTitle = MakeAxisTitle(ratio);
     FrameSetting frame;
     frame.OuterWidth = width;

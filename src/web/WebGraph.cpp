@@ -45,12 +45,8 @@ RunOutcome WebGraph::Run(int width, double ratio, const std::string& separator,
     colours_ = &ColoursOf(scheme);
     // The surfaces start in the scheme's background and text colours, as
     // the graph window's do.
-    for (HtmlCanvas* canvas : {&window_, &copy_}) {
-        canvas->SetFillColor(colours_->Background);
-        FontSpec font = canvas->Font();
-        font.Color = colours_->Text;
-        canvas->SetFont(font);
-    }
+    StartInColours(window_, *colours_);
+    StartInColours(copy_, *colours_);
     // What shows before the frame is the view's background.
     window_.Clear();
     // Every run starts with the pause hint, so pause works on every run.
@@ -81,9 +77,8 @@ RunOutcome WebGraph::Run(int width, double ratio, const std::string& separator,
         message_ = error.what();
         return RunOutcome::Failed;
     }
-    // After an overflow the step that could not be plotted is not read.
     plotWidth_ = PlotState.PlotWidth;
-    readings_ = RunReadings(entered_, ReactionState.ElapsedSeconds / 60 - (overflowed_ ? 1 : 0));
+    readings_ = RunReadings(entered_, LastPlottedStep(ReactionState, overflowed_));
     // A run that saw Close ends by closing the view (AnimateReaction's last act).
     return CloseRequested ? RunOutcome::CloseRequested : RunOutcome::Ended;
 }

@@ -11,8 +11,8 @@
 #include "model/RunTable.h"
 #include "plot/Animation.h"
 
-#include <emscripten/emscripten.h>
 #include <array>
+#include <emscripten/emscripten.h>
 #include <string>
 #include <utility>
 
@@ -34,6 +34,11 @@ Page& ThePage() {
 const char* Hand(std::string text) {
     ThePage().Text = std::move(text);
     return ThePage().Text.c_str();
+}
+
+// The page's Projector Colours toggle: 0 off, else on.
+ColourScheme SchemeOf(int projector) {
+    return projector != 0 ? ColourScheme::Projector : ColourScheme::Design;
 }
 
 } // namespace
@@ -78,9 +83,8 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_message() {
 // the text for the application-wide box.
 EMSCRIPTEN_KEEPALIVE int tavrolin_run(int width, double ratio, const char* separator,
                                       int projector) {
-    const tavrolin::RunOutcome outcome = ThePage().Graph.Run(
-        width, ratio, separator,
-        projector != 0 ? tavrolin::ColourScheme::Projector : tavrolin::ColourScheme::Design);
+    const tavrolin::RunOutcome outcome =
+        ThePage().Graph.Run(width, ratio, separator, tavrolin::SchemeOf(projector));
     if (outcome == tavrolin::RunOutcome::Failed) {
         tavrolin::Hand(tavrolin::WithFullStop(ThePage().Graph.Message()));
     }
@@ -90,9 +94,7 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_run(int width, double ratio, const char* separ
 // The finished plot of the last run drawn again at once in the chosen colours.
 EMSCRIPTEN_KEEPALIVE void tavrolin_redraw(int width, double ratio, const char* separator,
                                           int projector) {
-    ThePage().Graph.Redraw(width, ratio, separator,
-                           projector != 0 ? tavrolin::ColourScheme::Projector
-                                          : tavrolin::ColourScheme::Design);
+    ThePage().Graph.Redraw(width, ratio, separator, tavrolin::SchemeOf(projector));
 }
 
 // The reading cursor: the last step it can read (-1 for none), the step

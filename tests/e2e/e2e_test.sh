@@ -32,8 +32,6 @@ start_x_session "$work" || fail "no X session"
 "$app" >"${E2E_APP_LOG:-$work/app.log}" 2>&1 &
 app_pid=$!
 pids+=($app_pid)
-find_window() { xdotool search --name "$1" 2>/dev/null | head -1; }
-has_window() { [[ -n $(find_window "$1") ]]; }
 wait_for 30 has_window 'Hydrogen - Iodine - Hydrogen Iodide Equilibrium' ||
     fail "the parameter window did not appear"
 main=$(find_window 'Hydrogen - Iodine - Hydrogen Iodide Equilibrium')

@@ -29,8 +29,6 @@ fail() { echo "FAIL: $*"; exit 1; }
 start_x_session "$work" || fail "no X session"
 "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
-find_window() { xdotool search --name "$1" 2>/dev/null | head -1; }
-has_window() { [[ -n $(find_window "$1") ]]; }
 width_of() { xwininfo -id "$1" | sed -n 's/.*Width: *//p'; }
 wait_for 30 has_window 'Hydrogen - Iodine - Hydrogen Iodide Equilibrium' ||
     fail "the parameter window did not appear"

@@ -76,7 +76,7 @@ TEST(PlotPicture, FinishedRunShowsCurvesAxesAndFinalValues) {
 
 // The sweep's row for one temperature: k and q, as it prints them.
 std::pair<std::string, std::string> SweepKAndQ(const std::vector<std::string>& values) {
-    const std::string t = values[3];
+    const std::string& t = values[3];
     const std::vector<std::string> words = {"--sweep", t + ":" + t + ":1", "--",
                                             values[0], values[1],          values[2]};
     const std::vector<std::string_view> args(words.begin(), words.end());
@@ -107,11 +107,11 @@ std::string TwoDecimals(const std::string& decimal) {
 // The window's line after a run states the sweep's k and q for the same
 // entries and temperature, to two decimals.
 TEST(PlotPicture, EquilibriumLineStatesTheSweepsKAndQ) {
-    for (const std::vector<std::string> values : {std::vector<std::string>{"1", "1", "0", "350"},
-                                                  {"0.5", "0.25", "0", "300"},
-                                                  {"0.3", "0.2", "0.1", "250"},
-                                                  {"0", "0", "2", "400"},
-                                                  {"1", "0.5", "2", "440"}}) {
+    for (const std::vector<std::string>& values : {std::vector<std::string>{"1", "1", "0", "350"},
+                                                   {"0.5", "0.25", "0", "300"},
+                                                   {"0.3", "0.2", "0.1", "250"},
+                                                   {"0", "0", "2", "400"},
+                                                   {"1", "0.5", "2", "440"}}) {
         const auto [k, q] = SweepKAndQ(values);
         TReactionState entered;
         ASSERT_FALSE(AcceptEntries({values[0], values[1], values[2], values[3]}, entered));
