@@ -5,7 +5,7 @@
 #include "plot/Animation.h"
 
 #include <QLocale>
-#include <algorithm>
+#include <map>
 
 namespace tavrolin {
 
@@ -46,24 +46,15 @@ void ReadingCursor::PointAt(QPoint plotPoint) {
 }
 
 bool ReadingCursor::Move(int key, bool shift, bool fromLast) {
-    if (readings_.Empty() || (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Home &&
-                              key != Qt::Key_End)) {
+    static const std::map<int, ReadingKey> kKeys{{Qt::Key_Left, ReadingKey::Left},
+                                                 {Qt::Key_Right, ReadingKey::Right},
+                                                 {Qt::Key_Home, ReadingKey::Home},
+                                                 {Qt::Key_End, ReadingKey::End}};
+    const auto found = kKeys.find(key);
+    if (readings_.Empty() || found == kKeys.end() || (step_ < 0 && !fromLast)) {
         return false;
     }
-    if (step_ < 0 && !fromLast) {
-        return false;
-    }
-    const int last = readings_.LastStep();
-    const int stride = shift ? 10 : 1;
-    int step = last; // End, and a first Left or Right from the last step
-    if (key == Qt::Key_Home) {
-        step = 0;
-    } else if (step_ >= 0 && key == Qt::Key_Left) {
-        step = step_ - stride;
-    } else if (step_ >= 0 && key == Qt::Key_Right) {
-        step = step_ + stride;
-    }
-    Show(std::clamp(step, 0, last));
+    Show(StepAfterKey(step_, readings_.LastStep(), found->second, shift));
     return true;
 }
 

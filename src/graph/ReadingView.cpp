@@ -36,11 +36,11 @@ void ReadingView::Show(const Reading& reading, int plotX, int zoom, const PlotCo
 }
 
 QStringList ReadingView::Lines() const {
-    return {QString::fromStdString(reading_.Time),
-            QStringLiteral("H2 ") + QString::fromStdString(reading_.H2),
-            QStringLiteral("I2 ") + QString::fromStdString(reading_.I2),
-            QStringLiteral("HI ") + QString::fromStdString(reading_.HI),
-            QStringLiteral("Q = ") + QString::fromStdString(reading_.Q)};
+    QStringList lines;
+    for (const std::string& line : reading_.Lines()) {
+        lines << QString::fromStdString(line);
+    }
+    return lines;
 }
 
 QString ReadingView::Text() const {

@@ -33,6 +33,23 @@ int RunReadings::NearestStep(std::int32_t x, std::int32_t plotWidth) const {
     return static_cast<int>(std::clamp(std::lround(exact), 0L, static_cast<long>(LastStep())));
 }
 
+std::array<std::string, 5> Reading::Lines() const {
+    return {Time, "H2 " + H2, "I2 " + I2, "HI " + HI, "Q = " + Q};
+}
+
+int StepAfterKey(int shown, int last, ReadingKey key, bool shift) {
+    const int stride = shift ? 10 : 1;
+    int step = last; // End, and a first Left or Right from the last step
+    if (key == ReadingKey::Home) {
+        step = 0;
+    } else if (shown >= 0 && key == ReadingKey::Left) {
+        step = shown - stride;
+    } else if (shown >= 0 && key == ReadingKey::Right) {
+        step = shown + stride;
+    }
+    return std::clamp(step, 0, last);
+}
+
 Reading RunReadings::At(int step, std::string_view decimalSeparator) const {
     const TReactionState& state = State(step);
     const std::int32_t minutes = state.ElapsedSeconds / 60;

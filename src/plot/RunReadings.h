@@ -3,6 +3,7 @@
 
 #include "model/Reaction.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,7 +19,17 @@ struct Reading {
     std::string I2;
     std::string HI;
     std::string Q; // two decimals; empty unless all three are above zero
+
+    // The reading box's lines: the time, "H2 0.227", "I2 …", "HI …", "Q = …".
+    [[nodiscard]] std::array<std::string, 5> Lines() const;
 };
+
+enum class ReadingKey { Left, Right, Home, End };
+
+// The step a key moves the cursor to among steps 0 to last: Home and End to
+// the ends, Left and Right a step (ten with shift) from the shown one, or to
+// the last step when none is shown (shown < 0).
+int StepAfterKey(int shown, int last, ReadingKey key, bool shift);
 
 // The last step the plot of an ended run shows: the step it ended at, less
 // the one an overflow could not plot.

@@ -115,9 +115,21 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_reading_x(int step) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_reading(int step) {
-    const tavrolin::Reading r = ThePage().Graph.Readings().At(step, ThePage().Graph.Separator());
-    return tavrolin::Hand(r.Time + "\nH2 " + r.H2 + "\nI2 " + r.I2 + "\nHI " + r.HI +
-                          "\nQ = " + r.Q);
+    const tavrolin::Reading reading =
+        ThePage().Graph.Readings().At(step, ThePage().Graph.Separator());
+    const std::array<std::string, 5> lines = reading.Lines();
+    std::string text = lines.front();
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        text += '\n' + lines.at(i);
+    }
+    return tavrolin::Hand(text);
+}
+
+// The step a key takes the cursor to from shown (-1: none shown): key 0
+// Left, 1 Right, 2 Home, 3 End; shift non-zero for ten steps.
+EMSCRIPTEN_KEEPALIVE int tavrolin_reading_key(int shown, int key, int shift) {
+    return tavrolin::StepAfterKey(shown, ThePage().Graph.Readings().LastStep(),
+                                  static_cast<tavrolin::ReadingKey>(key), shift != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE int tavrolin_colour(int which) {

@@ -326,19 +326,14 @@
     // Left and Right step (Shift: ten steps) once the cursor shows, or from
     // the last step after the run; Home and End go to the ends.
     function moveReading(event) {
-        const keys = ['ArrowLeft', 'ArrowRight', 'Home', 'End'];
-        if (!keys.includes(event.key) || event.ctrlKey || event.altKey || event.metaKey ||
+        // In the order of the core's ReadingKey.
+        const key = ['ArrowLeft', 'ArrowRight', 'Home', 'End'].indexOf(event.key);
+        if (key < 0 || event.ctrlKey || event.altKey || event.metaKey ||
             core._tavrolin_reading_last() < 0 || (readingStep < 0 && running)) {
             return false;
         }
-        const last = core._tavrolin_reading_last();
-        const stride = event.shiftKey ? 10 : 1;
-        const from = readingStep < 0 ? last : readingStep;
-        const step = { ArrowLeft: readingStep < 0 ? last : from - stride,
-                       ArrowRight: readingStep < 0 ? last : from + stride,
-                       Home: 0, End: last }[event.key];
         event.preventDefault();
-        showReading(step);
+        showReading(core._tavrolin_reading_key(readingStep, key, event.shiftKey ? 1 : 0));
         return true;
     }
 
