@@ -15,14 +15,16 @@ constexpr std::string_view kHeader = "step,seconds,h2,i2,hi,rate_forward,rate_re
 
 // One row of the table, built as a string so that a caller without streams
 // (the browser edition) writes the same bytes.
-std::string Row(int step, const TReactionState& s, bool ok, TableValues values) {
+std::string Row(int step, const TReactionState& s, std::string_view status, TableValues values) {
     std::string row = std::to_string(step) + ',' + std::to_string(s.ElapsedSeconds);
     for (const SixByteReal* value :
          {&s.ConcH2, &s.ConcI2, &s.ConcHI, &s.RateForward, &s.RateReverse}) {
         row += ',';
         row += TableValue(*value, values);
     }
-    row += ok ? ",ok\n" : ",failed\n";
+    row += ',';
+    row += status;
+    row += '\n';
     return row;
 }
 
@@ -67,7 +69,7 @@ void WriteRunTable(std::ostream& out, TReactionState entered, TableValues values
         if (step == 0) {
             out << kHeader;
         }
-        out << Row(step, state, ok, values);
+        out << Row(step, state, ok ? "ok" : "failed", values);
     });
 }
 
@@ -78,13 +80,30 @@ std::string RunName(const TReactionState& entered) {
            TableDecimal(LoadSixByteReal(entered.TempKelvin) - Exact(273.0L)) + " C";
 }
 
+std::string RunName(const Experiment& experiment) {
+    std::string name = RunName(experiment.Entered);
+    for (const ReactionChange& change : experiment.Changes) {
+        name += ", " + ChangeText(change);
+    }
+    return name;
+}
+
+std::string RunTableText(const Experiment& experiment, TableValues values) {
+    std::string table(kHeader);
+    RunExperiment(experiment,
+                  [&table, values](int step, const TReactionState& state, std::string_view status) {
+                      table += Row(step, state, status, values);
+                  });
+    return table;
+}
+
 std::string RunTableText(TReactionState entered, TableValues values) {
     std::string table;
     RunModel(entered, [&table, values](int step, const TReactionState& state, bool ok) {
         if (step == 0) {
             table += kHeader;
         }
-        table += Row(step, state, ok, values);
+        table += Row(step, state, ok ? "ok" : "failed", values);
     });
     return table;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Experiment.h"
 #include "Reaction.h"
 
 #include <functional>
@@ -43,8 +44,17 @@ void WriteRunTable(std::ostream& out, TReactionState entered, TableValues values
 // The same table as one string, for callers that keep no streams.
 std::string RunTableText(TReactionState entered, TableValues values);
 
+// An experiment's table: the runs one after another, steps and seconds
+// numbered on, and after the last row of a run one row for the state after
+// the change, with the same step and seconds and the change's text as its
+// status. Without changes it is the run's table, byte for byte. Ends at a
+// failed step or before a refused change.
+std::string RunTableText(const Experiment& experiment, TableValues values);
+
 // The entered values as a file name without its suffix, in the table's
 // decimals: "H2 1 I2 1 HI 0 at 350 C".
 std::string RunName(const TReactionState& entered);
+// With the experiment's changes after it: "H2 1 I2 1 HI 0 at 350 C, H2+0.5".
+std::string RunName(const Experiment& experiment);
 
 } // namespace tavrolin

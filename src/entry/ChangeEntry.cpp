@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChangeEntry.h"
+
+#include "EntryCheck.h"
+#include "NumberReader.h"
+#include "model/ArithmeticError.h"
+
+#include <array>
+
+namespace tavrolin {
+namespace {
+
+struct GasName {
+    std::string_view Formula;
+    std::string_view Name;
+};
+
+constexpr std::array<GasName, 3> kGases{{
+    {"H2", "Hydrogen"},
+    {"I2", "Iodine"},
+    {"HI", "Hydrogen Iodide"},
+}};
+
+const GasName& NameOf(Gas gas) {
+    return kGases.at(static_cast<std::size_t>(gas));
+}
+
+struct Bounds {
+    Working Lower;
+    Working Upper;
+};
+
+Bounds BoundsOf(ChangeKind kind) {
+    switch (kind) {
+    case ChangeKind::Temperature:
+        return {Exact(250.0L), Exact(450.0L)};
+    case ChangeKind::Volume:
+        return {Exact(0.25L), Exact(4.0L)};
+    case ChangeKind::Add:
+    case ChangeKind::Remove:
+        break;
+    }
+    return {Exact(kLeastConcentration), Exact(kMostConcentration)};
+}
+
+std::string RangeMessage(ChangeKind kind, Gas species) {
+    switch (kind) {
+    case ChangeKind::Temperature:
+        return std::string(kTempMessage);
+    case ChangeKind::Volume:
+        return std::string(kVolumeMessage);
+    case ChangeKind::Add:
+    case ChangeKind::Remove:
+        break;
+    }
+    return "The amount of " + std::string(NameOf(species).Name) + " to " +
+           (kind == ChangeKind::Add ? "add" : "remove") + " must be between 0 and 4";
+}
+
+} // namespace
+
+ChangeReading ReadChange(ChangeKind kind, Gas species, std::string_view text) {
+    ReactionChange change{kind, species, {}};
+    const NumberReading reading = ReadNumber(text);
+    const Bounds bounds = BoundsOf(kind);
+    try {
+        StoreSixByteReal(change.Value, reading.Value);
+    } catch (const ArithmeticError&) {
+        return {std::nullopt, RangeMessage(kind, species)};
+    }
+    const Working stored = LoadSixByteReal(change.Value);
+    if (!reading.Valid || stored < bounds.Lower || stored > bounds.Upper) {
+        return {std::nullopt, RangeMessage(kind, species)};
+    }
+    return {change, {}};
+}
+
+ChangeReading ParseChange(std::string_view text) {
+    if (text.size() >= 2 && text[1] == '=' && (text[0] == 'T' || text[0] == 'V')) {
+        return ReadChange(text[0] == 'T' ? ChangeKind::Temperature : ChangeKind::Volume, Gas::H2,
+                          text.substr(2));
+    }
+    for (std::size_t gas = 0; gas < kGases.size(); ++gas) {
+        const std::string_view formula = kGases.at(gas).Formula;
+        if (text.size() > formula.size() && text.starts_with(formula) &&
+            (text[formula.size()] == '+' || text[formula.size()] == '-')) {
+            return ReadChange(text[formula.size()] == '+' ? ChangeKind::Add : ChangeKind::Remove,
+                              static_cast<Gas>(gas), text.substr(formula.size() + 1));
+        }
+    }
+    return {std::nullopt, std::string(kChangeFormMessage)};
+}
+
+std::string ChangeProblemMessage(ChangeProblem problem) {
+    switch (problem) {
+    case ChangeProblem::NothingReacts:
+        return std::string(kPresenceMessage);
+    case ChangeProblem::H2OutOfRange:
+    case ChangeProblem::I2OutOfRange:
+    case ChangeProblem::HIOutOfRange:
+        break;
+    }
+    const auto gas =
+        static_cast<Gas>(static_cast<int>(problem) - static_cast<int>(ChangeProblem::H2OutOfRange));
+    return std::string(NameOf(gas).Name) +
+           " concentration after the change must be between 0 and 4";
+}
+
+} // namespace tavrolin

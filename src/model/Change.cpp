@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Change.h"
+
+#include "WorkingArithmetic.h"
+
+#include <array>
+
+namespace tavrolin {
+namespace {
+
+constexpr std::array<std::string_view, 3> kFormulas{"H2", "I2", "HI"};
+constexpr std::array<ChangeProblem, 3> kOutOfRange{
+    ChangeProblem::H2OutOfRange, ChangeProblem::I2OutOfRange, ChangeProblem::HIOutOfRange};
+
+std::string_view Formula(Gas gas) {
+    return kFormulas.at(static_cast<std::size_t>(gas));
+}
+
+// The stored value as the table writes decimals, with the given separator.
+std::string Decimal(const SixByteReal& value, std::string_view separator) {
+    std::string text = FormatWorkingGeneral(LoadSixByteReal(value), 10);
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, separator);
+    }
+    return text;
+}
+
+bool InRange(const SixByteReal& concentration) {
+    const Working value = LoadSixByteReal(concentration);
+    return !(value < Exact(kLeastConcentration)) && !(value > Exact(kMostConcentration));
+}
+
+bool IsZero(const SixByteReal& value) {
+    return LoadSixByteReal(value) == Working{};
+}
+
+} // namespace
+
+std::string ChangeText(const ReactionChange& change) {
+    switch (change.Kind) {
+    case ChangeKind::Add:
+        return std::string(Formula(change.Species)) + '+' + Decimal(change.Value, ".");
+    case ChangeKind::Remove:
+        return std::string(Formula(change.Species)) + '-' + Decimal(change.Value, ".");
+    case ChangeKind::Temperature:
+        return "T=" + Decimal(change.Value, ".");
+    case ChangeKind::Volume:
+        break;
+    }
+    return "V=" + Decimal(change.Value, ".");
+}
+
+std::string ChangeLabel(const ReactionChange& change, std::string_view decimalSeparator) {
+    const std::string value = Decimal(change.Value, decimalSeparator);
+    switch (change.Kind) {
+    case ChangeKind::Add:
+        return '+' + value + ' ' + std::string(Formula(change.Species));
+    case ChangeKind::Remove:
+        return '-' + value + ' ' + std::string(Formula(change.Species));
+    case ChangeKind::Temperature:
+        return value + " \u00B0C";
+    case ChangeKind::Volume:
+        break;
+    }
+    return "V \u00D7" + value;
+}
+
+std::optional<ChangeProblem> ApplyChange(const TReactionState& ended, const ReactionChange& change,
+                                         TReactionState& next) {
+    std::array<SixByteReal, 3> concentrations{ended.ConcH2, ended.ConcI2, ended.ConcHI};
+    SixByteReal kelvin = ended.TempKelvin;
+    const Working value = LoadSixByteReal(change.Value);
+    switch (change.Kind) {
+    case ChangeKind::Add:
+    case ChangeKind::Remove: {
+        const auto gas = static_cast<std::size_t>(change.Species);
+        SixByteReal& changed = concentrations.at(gas);
+        const Working present = LoadSixByteReal(changed);
+        StoreSixByteReal(changed,
+                         change.Kind == ChangeKind::Add ? present + value : present - value);
+        if (!InRange(changed)) {
+            return kOutOfRange.at(gas);
+        }
+        break;
+    }
+    case ChangeKind::Temperature:
+        StoreSixByteReal(kelvin, value + Exact(273.0L));
+        break;
+    case ChangeKind::Volume:
+        for (std::size_t gas = 0; gas < concentrations.size(); ++gas) {
+            StoreSixByteReal(concentrations.at(gas),
+                             Divide(LoadSixByteReal(concentrations.at(gas)), value));
+            if (!InRange(concentrations.at(gas))) {
+                return kOutOfRange.at(gas);
+            }
+        }
+        break;
+    }
+    const auto& [h2, i2, hi] = concentrations;
+    if (IsZero(hi) && (IsZero(h2) || IsZero(i2))) {
+        return ChangeProblem::NothingReacts;
+    }
+    next = ended;
+    next.H2Initial = h2;
+    next.I2Initial = i2;
+    next.HIInitial = hi;
+    next.TempKelvin = kelvin;
+    InitReaction(next);
+    next.ElapsedSeconds = ended.ElapsedSeconds;
+    return std::nullopt;
+}
+
+} // namespace tavrolin

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Change.h"
+#include "Reaction.h"
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace tavrolin {
+
+// Steps in one run: twenty simulated hours of 60-second steps.
+inline constexpr int kRunSteps = 1200;
+// An experiment is its first run and at most this many changes, each
+// followed by another run.
+inline constexpr int kMostChanges = 4;
+
+// A first run from the entered values, then for each change another run
+// from where the last one ended, changed.
+struct Experiment {
+    TReactionState Entered; // as the parameter entry leaves it
+    std::vector<ReactionChange> Changes;
+};
+
+// How far an experiment got.
+struct ExperimentEnd {
+    TReactionState Final; // after the last step made, or the step that failed
+    int Runs = 0;         // runs started
+    bool Ok = true;       // false when a step failed; no change follows it
+    // The change that could not be made, by its place in Changes, and why.
+    // A change after a failed step counts as refused, for no problem.
+    std::optional<int> RefusedChange;
+    std::optional<ChangeProblem> Problem;
+};
+
+// Sees the start of the first run (step 0, "ok"), every step after it
+// ("ok" or "failed"), and the state after each change, numbered as the step
+// before it, with the change's text as its status.
+using ExperimentRow =
+    std::function<void(int step, const TReactionState& state, std::string_view status)>;
+
+// Runs the experiment: steps are numbered on across runs (1201, 1202, ...)
+// and the time runs on. Stops at the first failed step or refused change.
+// May throw the ArithmeticError of the first InitReaction.
+ExperimentEnd RunExperiment(const Experiment& experiment, const ExperimentRow& row = {});
+
+// The state each run starts from (the first after InitReaction), up to the
+// last run that could start.
+std::vector<TReactionState> RunStarts(const Experiment& experiment);
+
+} // namespace tavrolin

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/Experiment.h"
+
+#include "model/RunTable.h"
+#include "support/ByteText.h"
+#include "support/Entered.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tavrolin {
+namespace {
+
+using test::Entered;
+using test::Hex;
+using test::Stored;
+
+ReactionChange Change(ChangeKind kind, Gas gas, long double value) {
+    return {kind, gas, Stored(value)};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(ExperimentTable, WithoutChangesIsTheRunsTableByteForByte) {
+    for (const TReactionState& entered : {Entered(1, 1, 0, 350), Entered(1, 1, 0, 450)}) {
+        std::ostringstream run;
+        WriteRunTable(run, entered, TableValues::Bytes);
+        EXPECT_EQ(RunTableText(Experiment{entered, {}}, TableValues::Bytes), run.str());
+    }
+}
+
+TEST(ExperimentTable, NumbersStepsOnAndPutsTheChangeRowAfterTheRunsLastRow) {
+    const Experiment experiment{
+        Entered(1, 1, 0, 350),
+        {Change(ChangeKind::Add, Gas::H2, 0.5L), Change(ChangeKind::Temperature, Gas::H2, 400)}};
+    const std::vector<std::string> lines = Lines(RunTableText(experiment, TableValues::Decimal));
+    ASSERT_EQ(lines.size(), 1U + 1201 + 1 + 1200 + 1 + 1200);
+    EXPECT_EQ(lines[1201], "1200,72000,0.2267106914,0.2267106914,1.546578617,7.660268684e-05,"
+                           "7.660268684e-05,ok")
+        << "the first run as the companion writes it alone";
+    // 0.5 more H2: the forward rate jumps, the reverse one stays.
+    EXPECT_EQ(lines[1202], "1200,72000,0.7267106914,0.2267106914,1.546578617,0.0002455463885,"
+                           "7.660268684e-05,H2+0.5");
+    EXPECT_TRUE(lines[1203].starts_with("1201,72060,")) << lines[1203];
+    EXPECT_TRUE(lines[2403].ends_with(",T=400")) << lines[2403];
+    EXPECT_TRUE(lines.back().starts_with("3600,216000,")) << lines.back();
+}
+
+TEST(Experiment, TheChangeRowIsTheNextRunsStart) {
+    const Experiment experiment{Entered(1, 1, 0, 350), {Change(ChangeKind::Volume, Gas::H2, 2)}};
+    const std::vector<TReactionState> starts = RunStarts(experiment);
+    ASSERT_EQ(starts.size(), 2U);
+    EXPECT_EQ(starts[0].ElapsedSeconds, 0);
+    EXPECT_EQ(starts[1].ElapsedSeconds, 72000);
+    const ExperimentEnd end = RunExperiment(experiment);
+    EXPECT_TRUE(end.Ok);
+    EXPECT_EQ(end.Runs, 2);
+    EXPECT_EQ(end.Final.ElapsedSeconds, 144000);
+    // Halving every concentration moves the equilibrium of H2 + I2 <=> 2 HI
+    // nowhere: the quotient keeps its value, and the run stays at K.
+    EXPECT_EQ(Hex(starts[1].KForward), Hex(starts[0].KForward));
+}
+
+TEST(Experiment, ARunThatFailsTakesNoFurtherChange) {
+    const Experiment experiment{Entered(1, 1, 0, 450), {Change(ChangeKind::Add, Gas::H2, 0.5L)}};
+    const ExperimentEnd end = RunExperiment(experiment);
+    EXPECT_FALSE(end.Ok);
+    EXPECT_EQ(end.Runs, 1);
+    EXPECT_EQ(end.RefusedChange, 0);
+    EXPECT_EQ(end.Problem, std::nullopt);
+    const std::vector<std::string> lines = Lines(RunTableText(experiment, TableValues::Decimal));
+    EXPECT_TRUE(lines.back().ends_with(",failed")) << lines.back();
+    EXPECT_EQ(RunStarts(experiment).size(), 1U);
+}
+
+TEST(Experiment, StopsBeforeARefusedChangeAndSaysWhichAndWhy) {
+    const Experiment experiment{
+        Entered(1, 1, 0, 350),
+        {Change(ChangeKind::Add, Gas::HI, 1), Change(ChangeKind::Add, Gas::HI, 2)}};
+    const ExperimentEnd end = RunExperiment(experiment);
+    EXPECT_EQ(end.Runs, 2);
+    EXPECT_EQ(end.RefusedChange, 1);
+    EXPECT_EQ(end.Problem, ChangeProblem::HIOutOfRange);
+    EXPECT_EQ(end.Final.ElapsedSeconds, 144000);
+}
+
+TEST(Experiment, NameListsTheChangesAfterTheEnteredValues) {
+    const Experiment experiment{
+        Entered(1, 1, 0, 350),
+        {Change(ChangeKind::Add, Gas::H2, 0.5L), Change(ChangeKind::Temperature, Gas::H2, 400)}};
+    EXPECT_EQ(RunName(experiment), "H2 1 I2 1 HI 0 at 350 C, H2+0.5, T=400");
+    EXPECT_EQ(RunName(Experiment{Entered(1, 1, 0, 350), {}}), "H2 1 I2 1 HI 0 at 350 C");
+}
+
+} // namespace
+} // namespace tavrolin
