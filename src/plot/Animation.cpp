@@ -112,9 +112,10 @@ void DrawEquilibriumLine(Canvas& window, Canvas& copy, const TReactionState& rea
     });
 }
 
-std::int32_t PlotX(std::int32_t elapsedSeconds, std::int32_t plotWidth) {
-    return Add32(80,
-                 Round(((FromInteger(elapsedSeconds) * kC60) * FromInteger(plotWidth)) * kC1200));
+std::int32_t PlotX(std::int32_t elapsedSeconds, std::int32_t plotWidth, std::int32_t runs) {
+    return Add32(
+        80, Round(Divide(((FromInteger(elapsedSeconds) * kC60) * FromInteger(plotWidth)) * kC1200,
+                         FromInteger(runs))));
 }
 
 std::int32_t PlotY(const SixByteReal& concentration, const TPlotState& plot) {
@@ -129,7 +130,7 @@ void PlotStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlo
     const bool first = plot.FirstPoint;
     // Each y is computed just before its curve is drawn, so an error in a
     // later one leaves the earlier strokes of the step in place.
-    const std::int32_t x = PlotX(reaction.ElapsedSeconds, plot.PlotWidth);
+    const std::int32_t x = PlotX(reaction.ElapsedSeconds, plot.PlotWidth, plot.Runs);
     ExtendCurve(window, copy, {plot.LastH2X, plot.LastH2Y}, x, PlotY(reaction.ConcH2, plot), first,
                 true, colours.H2, width);
 

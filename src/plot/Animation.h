@@ -17,8 +17,9 @@ inline constexpr std::string_view kPlotOverflowMessage =
     "mathematical overflow error.";
 
 // The x of the three curves after a step: 80 + the elapsed share of the plot
-// width, through the rounded factors 1/60 and 1/1200.
-std::int32_t PlotX(std::int32_t elapsedSeconds, std::int32_t plotWidth);
+// width, through the rounded factors 1/60 and 1/1200, for a time axis of
+// runs times twenty hours (the division by one run is exact).
+std::int32_t PlotX(std::int32_t elapsedSeconds, std::int32_t plotWidth, std::int32_t runs = 1);
 // The y of a concentration: 400 at zero, 40 at YMax, unclipped beyond.
 std::int32_t PlotY(const SixByteReal& concentration, const TPlotState& plot);
 

@@ -44,6 +44,54 @@ void DrawTitles(Canvas& canvas, const FrameSetting& setting) {
     }
 }
 
+// Twenty hours: a tick, a grid line and a label at every even hour but the
+// first and the last, at the rounding of a position accumulated in six bytes.
+void DrawHours(Canvas& window, Canvas& copy, const PlotColours& colours, int w) {
+    SixByteReal xStep;
+    SixByteReal x;
+    StoreSixByteReal(xStep, FromInteger(PlotWidthFor(w)) * kTwentieth);
+    StoreSixByteReal(x, Exact(80.0L));
+    for (int hour = 0; hour <= 19; ++hour) {
+        const int px = Round(LoadSixByteReal(x));
+        OnBoth(window, copy, [&](Canvas& c) { c.MoveTo(px, 405); });
+        if (hour != 0 && hour % 2 == 0) {
+            OnBoth(window, copy, [&](Canvas& c) {
+                c.SetPenColor(colours.Text); // a tick below the axis, still one pixel wide
+                c.SetPenStyle(PenStyle::Solid);
+                c.LineTo(px, 400);
+                c.SetPenColor(colours.Grid); // the grid line
+                c.SetPenStyle(PenStyle::Dotted);
+                c.LineTo(px, 40);
+                c.TextOut(px, 408, std::to_string(hour));
+            });
+        }
+        StoreSixByteReal(x, LoadSixByteReal(x) + LoadSixByteReal(xStep));
+    }
+}
+
+// An experiment of several runs: a label at every multiple of a readable
+// step of hours (5 for two runs, else 10), each placed where the curves put
+// that hour.
+void DrawExperimentHours(Canvas& window, Canvas& copy, const PlotColours& colours, int w,
+                         std::int32_t runs) {
+    const std::int32_t hours = 20 * runs;
+    const std::int32_t step = runs == 2 ? 5 : 10;
+    for (std::int32_t hour = step; hour < hours; hour += step) {
+        const int px = 80 + Round(Divide(FromInteger(hour) * FromInteger(PlotWidthFor(w)),
+                                         FromInteger(hours)));
+        OnBoth(window, copy, [&](Canvas& c) {
+            c.MoveTo(px, 405);
+            c.SetPenColor(colours.Text);
+            c.SetPenStyle(PenStyle::Solid);
+            c.LineTo(px, 400);
+            c.SetPenColor(colours.Grid);
+            c.SetPenStyle(PenStyle::Dotted);
+            c.LineTo(px, 40);
+            c.TextOut(px, 408, std::to_string(hour));
+        });
+    }
+}
+
 } // namespace
 
 void DrawFrame(Canvas& window, Canvas& copy, const FrameSetting& setting, TPlotState& plot) {
@@ -104,25 +152,10 @@ void DrawFrame(Canvas& window, Canvas& copy, const FrameSetting& setting, TPlotS
         StoreSixByteReal(label, LoadSixByteReal(label) + LoadSixByteReal(labelStep));
     }
 
-    SixByteReal xStep;
-    SixByteReal x;
-    StoreSixByteReal(xStep, FromInteger(PlotWidthFor(w)) * kTwentieth);
-    StoreSixByteReal(x, Exact(80.0L));
-    for (int hour = 0; hour <= 19; ++hour) {
-        const int px = Round(LoadSixByteReal(x));
-        OnBoth(window, copy, [&](Canvas& c) { c.MoveTo(px, 405); });
-        if (hour != 0 && hour % 2 == 0) {
-            OnBoth(window, copy, [&](Canvas& c) {
-                c.SetPenColor(colours.Text); // a tick below the axis, still one pixel wide
-                c.SetPenStyle(PenStyle::Solid);
-                c.LineTo(px, 400);
-                c.SetPenColor(colours.Grid); // the grid line
-                c.SetPenStyle(PenStyle::Dotted);
-                c.LineTo(px, 40);
-                c.TextOut(px, 408, std::to_string(hour));
-            });
-        }
-        StoreSixByteReal(x, LoadSixByteReal(x) + LoadSixByteReal(xStep));
+    if (plot.Runs > 1) {
+        DrawExperimentHours(window, copy, colours, w, plot.Runs);
+    } else {
+        DrawHours(window, copy, colours, w);
     }
 
     DrawTitles(window, setting);

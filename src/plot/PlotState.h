@@ -22,6 +22,9 @@ struct TPlotState {
     std::int32_t LastHIY = 0;
     bool FirstPoint = false; // the next plotted point starts the three curves
     bool SkipI2 = false;     // the next I2 segment is not drawn
+    // The time axis spans this many runs of twenty hours: 1 until an
+    // experiment's first change.
+    std::int32_t Runs = 1;
 };
 
 // The program's one plot record.

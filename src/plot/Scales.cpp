@@ -5,15 +5,16 @@
 
 namespace tavrolin {
 
-void SetUpScales(TReactionState& reaction, TPlotState& plot) {
-    InitReaction(reaction);
-
+SixByteReal ArrowScaleFor(const TReactionState& reaction) {
     SixByteReal arrowScale = reaction.RateReverse;
     if (LoadSixByteReal(reaction.RateForward) > LoadSixByteReal(arrowScale)) {
         arrowScale = reaction.RateForward;
     }
     StoreSixByteReal(arrowScale, Divide(Exact(200.0L), LoadSixByteReal(arrowScale)));
+    return arrowScale;
+}
 
+SixByteReal YMaxFor(const TReactionState& reaction) {
     SixByteReal yMax;
     StoreSixByteReal(yMax, Exact(2.0L) * LoadSixByteReal(reaction.ConcH2));
     if (Exact(2.0L) * LoadSixByteReal(reaction.ConcI2) > LoadSixByteReal(yMax)) {
@@ -25,9 +26,15 @@ void SetUpScales(TReactionState& reaction, TPlotState& plot) {
     while (LoadSixByteReal(yMax) > LoadSixByteReal(step)) {
         StoreSixByteReal(step, LoadSixByteReal(step) + Exact(0.25L));
     }
+    return step;
+}
 
+void SetUpScales(TReactionState& reaction, TPlotState& plot) {
+    InitReaction(reaction);
+    const SixByteReal arrowScale = ArrowScaleFor(reaction);
     plot.ArrowScale = arrowScale;
-    plot.YMax = step;
+    plot.YMax = YMaxFor(reaction);
+    plot.Runs = 1;
     plot.SkipI2 = false;
     plot.FirstPoint = true;
 }

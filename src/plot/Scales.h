@@ -13,4 +13,10 @@ namespace tavrolin {
 // and leaves ArrowScale, YMax and both flags as they were.
 void SetUpScales(TReactionState& reaction, TPlotState& plot);
 
+// The two rules of SetUpScales for a run's starting state, after its
+// InitReaction. ArrowScaleFor throws where the larger rate is zero or 200 /
+// rate does not fit six bytes.
+SixByteReal ArrowScaleFor(const TReactionState& start);
+SixByteReal YMaxFor(const TReactionState& start);
+
 } // namespace tavrolin

@@ -3,7 +3,7 @@
 
 #include "AxisTitle.h"
 #include "ImageRunHost.h"
-#include "plot/Animation.h"
+#include "plot/ExperimentGraph.h"
 #include "plot/PlotState.h"
 #include "plot/Zoom.h"
 
@@ -12,7 +12,7 @@
 
 namespace tavrolin {
 
-FinishedPlot DrawFinishedPlot(TReactionState entered, int width, double ratio,
+FinishedPlot DrawFinishedPlot(const Experiment& experiment, int width, double ratio,
                               const PlotColours& colours) {
     ImageRunHost host(width, kDesignHeight, ratio, colours);
     const Bitmap axisTitle = MakeAxisTitle(ratio);
@@ -23,7 +23,8 @@ FinishedPlot DrawFinishedPlot(TReactionState entered, int width, double ratio,
     frame.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
     frame.AxisTitle = &axisTitle;
     TPlotState plot;
-    RunGraph(host, 0, frame, entered, plot);
+    TReactionState reaction;
+    RunExperimentGraph(host, 0, frame, experiment, reaction, plot);
     return {host.Picture(), host.Overflowed()};
 }
 

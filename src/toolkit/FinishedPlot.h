@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/Reaction.h"
+#include "model/Experiment.h"
 #include "plot/PlotColours.h"
 
 #include <QByteArray>
@@ -15,13 +15,18 @@ struct FinishedPlot {
 };
 
 // The finished plot as the graph window shows it at the end of a run: frame,
-// curves, arrows and final values, drawn afresh from the entered values
-// without a window or pacing. width is the window's outer width, as in the
+// curves, arrows and final values, drawn afresh from the entered values and
+// the experiment's changes without a window or pacing. width is the window's outer width, as in the
 // plot's formulas; the picture is width x 453 window pixels at ratio device
 // pixels each, in the given colours. Needs a QGuiApplication, for the fonts.
 // The graph window and tavrolin-sim both save what this draws.
-FinishedPlot DrawFinishedPlot(TReactionState entered, int width, double ratio,
+FinishedPlot DrawFinishedPlot(const Experiment& experiment, int width, double ratio,
                               const PlotColours& colours = kDesignColours);
+// The plot of a single run: an experiment without changes.
+inline FinishedPlot DrawFinishedPlot(const TReactionState& entered, int width, double ratio,
+                                     const PlotColours& colours = kDesignColours) {
+    return DrawFinishedPlot(Experiment{entered, {}}, width, ratio, colours);
+}
 
 // The picture as a PNG file's bytes, encoded in memory: writing them is left
 // to a whole-file write, whose error then tells why a save failed.

@@ -54,6 +54,21 @@ for text in 0.1000000000000000000000000000001 3.14159265358979323846264338327950
     same --bytes -- 0.5 0.5 0 "$text"
 done
 same --sweep 250:450:0.5 -- 1 1 0
+# Experiments: every kind of change, its arithmetic at the bounds, refusals,
+# and a run that fails before its change.
+for changes in "H2+0.5" "I2-0.2 T=400" "HI+1 V=0.5 T=250 I2+0.7" "V=0.25" "V=4 T=450" \
+    "H2+0.1 I2+0.1 HI+0.1 H2-0.1" "T=333.3 V=3 HI-0.0000001" "HI+2.6" "H2-1"; do
+    read -r -a words <<<"$changes"
+    arguments=()
+    for change in "${words[@]}"; do
+        arguments+=(--change "$change")
+    done
+    for input in "1 1 0 350" "0.3 0.2 0.1 250" "0 0 2 420" "1 1 0 450"; do
+        read -r -a values <<<"$input"
+        same --bytes "${arguments[@]}" -- "${values[@]}"
+    done
+    same "${arguments[@]}" -- 0.5 0.5 0 300
+done
 same --bytes --sweep 250:450:2.5 -- 0.3 0.7 1.1
 same --sweep 250:450:1 -- 0 0 2
 
@@ -70,6 +85,17 @@ if [[ $pictures == pictures ]]; then
                 echo "DIFFERENT picture: $input at $width"
             fi
         done
+    done
+    for width in 640 1030; do
+        "${first[@]}" --png "$work/a.png" --width "$width" --change H2+0.5 --change T=400 \
+            --change V=0.5 -- 1 1 0 350 2>/dev/null
+        "${second[@]}" --png "$work/b.png" --width "$width" --change H2+0.5 --change T=400 \
+            --change V=0.5 -- 1 1 0 350 2>/dev/null
+        runs=$((runs + 1))
+        if ! cmp -s "$work/a.png" "$work/b.png"; then
+            differences=$((differences + 1))
+            echo "DIFFERENT picture: an experiment at $width"
+        fi
     done
 fi
 

@@ -100,7 +100,7 @@ class PictureSizeTest : public testing::TestWithParam<SizeCase> {};
 TEST_P(PictureSizeTest, IsReadAsTheDecimalNumberMeant) {
     int width = 0;
     double scale = 0;
-    const PictureWriter writer = [&](TReactionState&, const PictureSetting& setting,
+    const PictureWriter writer = [&](const Experiment&, const PictureSetting& setting,
                                      const std::string&) {
         width = setting.Width;
         scale = setting.Scale;

@@ -27,8 +27,8 @@ expect full-run 0 1202 "" -- 1 1 0 350
 expect failed-step 0 8 "" -- 1 1 0 450
 expect refused 2 0 "Temperature must be between 250 and 450 degrees C." -- 1 1 0 451
 expect overflow 2 0 "Floating point overflow." -- 1 1 0 1e40
-usage="usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S] [--colours C]] [--]
-                    H2 I2 HI TEMP
+usage="usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S] [--colours C]]
+                    [--change C]... [--] H2 I2 HI TEMP
        tavrolin-sim [--bytes] --sweep FROM:TO:STEP [--] H2 I2 HI"
 expect usage 2 0 "tavrolin-sim: four values are needed (H2 I2 HI TEMP), got 3
 $usage" -- 1 1 0
@@ -41,6 +41,23 @@ with at most 6 digits before the point and 6 after, got \"250\\x1b[31m:300:50\"
 $usage" -- --sweep $'250\e[31m:300:50' 1 1 0
 expect sweep 0 6 "" -- --sweep 250:450:50 1 1 0
 expect dash-value 0 1202 "" -- --bytes -- -0 1 1 250
+# An experiment: each change adds a row and another 1200 steps; a refused
+# change writes nothing.
+expect experiment 0 $((1202 + 2 * 1201)) "" -- --change H2+0.5 --change T=400 1 1 0 350
+expect experiment-bytes 0 $((1202 + 1201)) "" -- --bytes --change=V=0.5 1 1 0 350
+expect change-out-of-range 2 0 "tavrolin-sim: --change HI+3: Hydrogen Iodide concentration \
+after the change must be between 0 and 4" -- --change HI+1 --change HI+3 1 1 0 350
+expect change-unreadable 2 0 "tavrolin-sim: --change T=1,5e2: Temperature must be between \
+250 and 450 degrees C." -- --change T=1,5e2 1 1 0 350
+expect change-with-escape 2 0 "tavrolin-sim: --change H2\x1b[31m: A change is H2, I2 or HI \
+with + or - and an amount (H2+0.5), T= and a temperature (T=400), or V= and a volume factor \
+(V=0.5)" -- --change $'H2\e[31m' 1 1 0 350
+expect change-after-failed-step 2 0 "tavrolin-sim: --change H2+0.5: the run before it ended \
+early, as a step failed, so it takes no change" -- --change H2+0.5 1 1 0 450
+expect five-changes 2 0 "tavrolin-sim: an experiment takes at most 4 changes (--change), got 5
+$usage" -- --change T=300 --change T=300 --change T=300 --change T=300 --change T=300 1 1 0 350
+expect change-with-sweep 2 0 "tavrolin-sim: --sweep excludes --change
+$usage" -- --change T=300 --sweep 250:300:50 1 1 0
 
 if [[ $("$sim" --bytes 1 1 0 350 | sed -n 2p | cut -d, -f3) != 810000000000 ]]; then
     fail bytes "1.0 is not printed as 810000000000"

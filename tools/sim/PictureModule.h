@@ -10,18 +10,18 @@ namespace tavrolin {
 
 // Draws and saves the finished plot; see WritePlotPicture.
 using PictureWriter =
-    std::function<PictureResult(TReactionState&, const PictureSetting&, const std::string&)>;
+    std::function<PictureResult(const Experiment&, const PictureSetting&, const std::string&)>;
 
 // What the picture module hands the companion. The module is a shared library
 // loaded only for --png, so a table run loads no Qt library at all. Version
 // changes whenever this record or the types it passes change.
 struct PictureModule {
     int Version;
-    PictureResult (*Write)(TReactionState& reaction, const PictureSetting& setting,
+    PictureResult (*Write)(const Experiment& experiment, const PictureSetting& setting,
                            const std::string& file);
 };
 
-inline constexpr int kPictureModuleVersion = 2;
+inline constexpr int kPictureModuleVersion = 3;
 inline constexpr const char* kPictureModuleEntry = "tavrolin_picture_module";
 inline constexpr const char* kPictureModuleFile = "tavrolin-picture.so";
 

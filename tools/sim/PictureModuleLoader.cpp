@@ -11,7 +11,8 @@ namespace tavrolin {
 namespace {
 
 PictureWriter Reporting(const PictureResult& result) {
-    return [result](TReactionState&, const PictureSetting&, const std::string&) { return result; };
+    return
+        [result](const Experiment&, const PictureSetting&, const std::string&) { return result; };
 }
 
 PictureWriter Broken(const std::filesystem::path& file, const std::string& why) {

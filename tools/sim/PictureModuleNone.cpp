@@ -5,8 +5,9 @@ namespace tavrolin {
 
 // Loading the picture module is not written for this system yet.
 PictureWriter LoadPictureModule() {
-    return
-        [](TReactionState&, const PictureSetting&, const std::string&) { return PictureResult{}; };
+    return [](const Experiment&, const PictureSetting&, const std::string&) {
+        return PictureResult{};
+    };
 }
 
 } // namespace tavrolin

@@ -7,7 +7,7 @@
 
 namespace tavrolin {
 
-struct TReactionState;
+struct Experiment;
 
 enum class PictureOutcome {
     Finished,     // the plot with its final values, as the window ends a run
@@ -34,9 +34,10 @@ struct PictureSetting {
 // Runs the graph window's scales, frame and plotting without a window or
 // pacing onto a picture Width pixels wide and 453 high, drawn at Scale device
 // pixels per window pixel in the chosen colours, and saves it as PNG.
-// reaction holds the accepted inputs; file is the name's bytes as given. The
+// experiment holds the accepted inputs and changes; file is the name's bytes
+// as given. The
 // file appears only when complete.
-PictureResult WritePlotPicture(TReactionState& reaction, const PictureSetting& setting,
+PictureResult WritePlotPicture(const Experiment& experiment, const PictureSetting& setting,
                                const std::string& file);
 
 } // namespace tavrolin

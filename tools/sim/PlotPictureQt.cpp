@@ -33,7 +33,7 @@ std::unique_ptr<PictureApplication> EnsureApplication() {
 
 } // namespace
 
-PictureResult WritePlotPicture(TReactionState& reaction, const PictureSetting& setting,
+PictureResult WritePlotPicture(const Experiment& experiment, const PictureSetting& setting,
                                const std::string& file) {
     // The name reaches the file system as the bytes given, or not at all:
     // bytes the system's encoding cannot carry would come back as another
@@ -45,7 +45,7 @@ PictureResult WritePlotPicture(TReactionState& reaction, const PictureSetting& s
     }
     const auto application = EnsureApplication();
     const FinishedPlot plot =
-        DrawFinishedPlot(reaction, setting.Width, setting.Scale, ColoursOf(setting.Colours));
+        DrawFinishedPlot(experiment, setting.Width, setting.Scale, ColoursOf(setting.Colours));
     const QByteArray png = PngBytes(plot.Picture);
     if (png.isEmpty()) {
         // No picture (one too large to allocate) is never saved as an empty file.

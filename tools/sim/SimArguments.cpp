@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SimArguments.h"
 
+#include "model/Experiment.h"
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <map>
@@ -84,6 +86,10 @@ std::string CheckValues(const SimOptions& options) {
                                          : "four values are needed (H2 I2 HI TEMP), got ") +
                std::to_string(options.Values.size());
     }
+    if (options.Changes.size() > static_cast<std::size_t>(kMostChanges)) {
+        return "an experiment takes at most " + std::to_string(kMostChanges) +
+               " changes (--change), got " + std::to_string(options.Changes.size());
+    }
     if (static_cast<double>(options.Width) * options.Scale > kMaxWidth) {
         return "--width " + std::to_string(options.Width) + " times --scale " +
                CLI::detail::to_string(options.Scale) + " is wider than " +
@@ -119,10 +125,14 @@ ParsedArguments ParseSimArguments(std::span<const std::string_view> args) {
         ->transform(CLI::CheckedTransformer(std::map<std::string, ColourScheme>{
             {"design", ColourScheme::Design}, {"projector", ColourScheme::Projector}}))
         ->needs(png);
-    app.add_option("--sweep", options.Sweep)
-        ->type_name("FROM:TO:STEP")
-        ->check(NotEmpty)
-        ->excludes(png);
+    CLI::Option* sweep = app.add_option("--sweep", options.Sweep)
+                             ->type_name("FROM:TO:STEP")
+                             ->check(NotEmpty)
+                             ->excludes(png);
+    app.add_option("--change", options.Changes)
+        ->type_name("C")
+        ->allow_extra_args(false)
+        ->excludes(sweep);
     app.add_option("values", options.Values);
 
     // CLI11 takes the words last first.

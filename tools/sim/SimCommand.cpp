@@ -5,6 +5,7 @@
 #include "EscapedText.h"
 #include "SimArguments.h"
 #include "Sweep.h"
+#include "entry/ChangeEntry.h"
 #include "entry/EntryCheck.h"
 #include "entry/ErrorText.h"
 #include "model/ArithmeticError.h"
@@ -36,6 +37,11 @@ constexpr std::string_view kHelp =
     "  --colours C  design (the window's own colours, the default) or projector (dark\n"
     "               colours on white with thicker curves, as the window's Projector\n"
     "               Colours)\n"
+    "  --change C   an experiment: after the run, change the vessel and run another\n"
+    "               twenty hours, up to 4 times. C is H2+0.5 or I2-0.2 (add or\n"
+    "               remove mol/L of H2, I2 or HI), T=400 (a new temperature) or V=0.5\n"
+    "               (the volume times 0.5); the table runs on, with a row for the\n"
+    "               state after each change\n"
     "  --sweep FROM:TO:STEP\n"
     "               one full run per temperature FROM, FROM + STEP, ... TO, with the\n"
     "               three concentrations given; one CSV row per run with the final\n"
@@ -45,10 +51,10 @@ constexpr std::string_view kHelp =
     "  --help       print this text\n"
     "  --           end of options: later arguments are values even when they start with -\n";
 
-int WritePicture(const SimOptions& options, TReactionState& state, std::ostream& err,
+int WritePicture(const SimOptions& options, const Experiment& experiment, std::ostream& err,
                  const PictureWriter& pictures) {
     const PictureResult result =
-        pictures(state, {options.Width, options.Scale, options.Colours}, options.Png);
+        pictures(experiment, {options.Width, options.Scale, options.Colours}, options.Png);
     switch (result.Outcome) {
     case PictureOutcome::Finished:
         return 0;
@@ -85,13 +91,35 @@ int Sweep(const SimOptions& options, std::ostream& out, std::ostream& err) {
                            options.Bytes ? TableValues::Bytes : TableValues::Decimal);
 }
 
+// Reads the changes and runs the experiment once to check them, so that a
+// refused change leaves nothing written. Returns the message for the first
+// refusal, empty when all can be made.
+std::string ReadChanges(const SimOptions& options, Experiment& experiment) {
+    for (const std::string& text : options.Changes) {
+        const ChangeReading reading = ParseChange(text);
+        if (!reading.Change) {
+            return "--change " + WithControlsEscaped(text) + ": " + reading.Message;
+        }
+        experiment.Changes.push_back(*reading.Change);
+    }
+    const ExperimentEnd end = RunExperiment(experiment);
+    if (!end.RefusedChange) {
+        return {};
+    }
+    const std::string& refused = options.Changes.at(static_cast<std::size_t>(*end.RefusedChange));
+    return "--change " + WithControlsEscaped(refused) + ": " +
+           (end.Problem ? ChangeProblemMessage(*end.Problem)
+                        : std::string("the run before it ended early, as a step failed, so it "
+                                      "takes no change"));
+}
+
 } // namespace
 
 int RunSimCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     // Loaded only when a picture is asked for.
-    const PictureWriter fromModule = [](TReactionState& reaction, const PictureSetting& setting,
+    const PictureWriter fromModule = [](const Experiment& experiment, const PictureSetting& setting,
                                         const std::string& file) {
-        return LoadPictureModule()(reaction, setting, file);
+        return LoadPictureModule()(experiment, setting, file);
     };
     return RunSimCommand(args, out, err, fromModule);
 }
@@ -124,10 +152,20 @@ int RunSimCommand(std::span<const std::string_view> args, std::ostream& out, std
             err << refusal->Message << '\n';
             return kExitRefused;
         }
-        if (!options.Png.empty()) {
-            return WritePicture(options, state, err, pictures);
+        Experiment experiment{state, {}};
+        if (const std::string problem = ReadChanges(options, experiment); !problem.empty()) {
+            err << "tavrolin-sim: " << problem << '\n';
+            return kExitRefused;
         }
-        WriteRunTable(out, state, options.Bytes ? TableValues::Bytes : TableValues::Decimal);
+        const TableValues values = options.Bytes ? TableValues::Bytes : TableValues::Decimal;
+        if (!options.Png.empty()) {
+            return WritePicture(options, experiment, err, pictures);
+        }
+        if (experiment.Changes.empty()) {
+            WriteRunTable(out, state, values);
+        } else {
+            out << RunTableText(experiment, values);
+        }
     } catch (const ArithmeticError& error) {
         err << WithFullStop(error.what()) << '\n';
         return kExitRefused;

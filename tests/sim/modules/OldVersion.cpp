@@ -5,7 +5,7 @@
 
 namespace {
 
-tavrolin::PictureResult NeverCalled(tavrolin::TReactionState& /*reaction*/,
+tavrolin::PictureResult NeverCalled(const tavrolin::Experiment& /*experiment*/,
                                     const tavrolin::PictureSetting& /*setting*/,
                                     const std::string& /*file*/) {
     return {};
