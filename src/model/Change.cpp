@@ -16,13 +16,8 @@ std::string_view Formula(Gas gas) {
     return kFormulas.at(static_cast<std::size_t>(gas));
 }
 
-// The stored value as the table writes decimals, with the given separator.
 std::string Decimal(const SixByteReal& value, std::string_view separator) {
-    std::string text = FormatWorkingGeneral(LoadSixByteReal(value), 10);
-    if (const std::size_t point = text.find('.'); point != std::string::npos) {
-        text.replace(point, 1, separator);
-    }
-    return text;
+    return DecimalWith(LoadSixByteReal(value), separator);
 }
 
 bool InRange(const SixByteReal& concentration) {
@@ -35,6 +30,14 @@ bool IsZero(const SixByteReal& value) {
 }
 
 } // namespace
+
+std::string DecimalWith(Working value, std::string_view decimalSeparator) {
+    std::string text = FormatWorkingGeneral(value, 10);
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, decimalSeparator);
+    }
+    return text;
+}
 
 std::string ChangeText(const ReactionChange& change) {
     switch (change.Kind) {

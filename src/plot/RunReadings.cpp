@@ -11,12 +11,22 @@
 
 namespace tavrolin {
 
-RunReadings::RunReadings(const TReactionState& entered, int lastStep) {
-    RunModel(entered, [this, lastStep](int step, const TReactionState& state, bool ok) {
-        if (ok && step <= lastStep && step == static_cast<int>(states_.size())) {
-            states_.push_back(state);
-        }
-    });
+RunReadings::RunReadings(const TReactionState& entered, int lastStep)
+    : RunReadings(Experiment{entered, {}}, lastStep) {}
+
+RunReadings::RunReadings(const Experiment& experiment, int lastStep) {
+    const ExperimentEnd end =
+        RunExperiment(experiment, [this, lastStep](int step, const TReactionState& state,
+                                                   std::string_view status) {
+            // A change's row repeats the step before it, and is not drawn.
+            if (status == "ok" && step <= lastStep && step == static_cast<int>(states_.size())) {
+                states_.push_back(state);
+            }
+        });
+    runs_ = end.Runs;
+    temperatureChanged_ = std::any_of(
+        experiment.Changes.begin(), experiment.Changes.end(),
+        [](const ReactionChange& change) { return change.Kind == ChangeKind::Temperature; });
 }
 
 const TReactionState& RunReadings::State(int step) const {
@@ -29,12 +39,13 @@ int RunReadings::NearestStep(std::int32_t x, std::int32_t plotWidth) const {
     }
     // Where steps share a pixel, the one whose exact place is nearest: so
     // the axis reads the start and the right end the last step.
-    const double exact = (x - 80.0) * 1200.0 / std::max(plotWidth, 1);
+    const double exact = (x - 80.0) * kRunSteps * runs_ / std::max(plotWidth, 1);
     return static_cast<int>(std::clamp(std::lround(exact), 0L, static_cast<long>(LastStep())));
 }
 
 std::array<std::string, 5> Reading::Lines() const {
-    return {Time, "H2 " + H2, "I2 " + I2, "HI " + HI, "Q = " + Q};
+    return {Temperature.empty() ? Time : Time + " at " + Temperature, "H2 " + H2, "I2 " + I2,
+            "HI " + HI, "Q = " + Q};
 }
 
 int StepAfterKey(int shown, int last, ReadingKey key, bool shift) {
@@ -60,8 +71,15 @@ Reading RunReadings::At(int step, std::string_view decimalSeparator) const {
         return FormatFixed3(LoadSixByteReal(concentration), 5, decimalSeparator);
     };
     const auto q = ReactionQuotient(state);
+    std::string temperature;
+    if (temperatureChanged_) {
+        temperature =
+            DecimalWith(LoadSixByteReal(state.TempKelvin) - Exact(273.0L), decimalSeparator) +
+            " \u00B0C";
+    }
     return {step,
             time,
+            temperature,
             value(state.ConcH2),
             value(state.ConcI2),
             value(state.ConcHI),

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/Reaction.h"
+#include "model/Experiment.h"
 
 #include <array>
 #include <cstdint>
@@ -15,12 +15,15 @@ namespace tavrolin {
 struct Reading {
     int Step = 0;
     std::string Time; // hours and minutes, "2:05"
-    std::string H2;   // three decimals, as the final values
+    // The run's temperature, "400 °C", in an experiment that changed it.
+    std::string Temperature;
+    std::string H2; // three decimals, as the final values
     std::string I2;
     std::string HI;
     std::string Q; // two decimals; empty unless all three are above zero
 
-    // The reading box's lines: the time, "H2 0.227", "I2 …", "HI …", "Q = …".
+    // The reading box's lines: the time (with the temperature where it has
+    // changed: "21:05 at 400 °C"), "H2 0.227", "I2 …", "HI …", "Q = …".
     [[nodiscard]] std::array<std::string, 5> Lines() const;
 };
 
@@ -45,17 +48,24 @@ public:
     // Runs the model again from the entered values up to lastStep, stopping
     // before a step that fails. Throws what starting the run throws.
     RunReadings(const TReactionState& entered, int lastStep);
+    // The same over a whole experiment: its steps numbered on across the
+    // runs, each step's row as the table holds it (not the change rows).
+    RunReadings(const Experiment& experiment, int lastStep);
 
     [[nodiscard]] bool Empty() const { return states_.empty(); }
     [[nodiscard]] int LastStep() const { return static_cast<int>(states_.size()) - 1; }
     [[nodiscard]] const TReactionState& State(int step) const;
+    // How many runs the plot's time axis spans.
+    [[nodiscard]] int Runs() const { return runs_; }
     // The step drawn nearest to x on a plot of this width (steps are a
-    // minute apart, PlotWidth / 1200 pixels).
+    // minute apart, PlotWidth / (1200 x Runs) pixels).
     [[nodiscard]] int NearestStep(std::int32_t x, std::int32_t plotWidth) const;
     [[nodiscard]] Reading At(int step, std::string_view decimalSeparator) const;
 
 private:
     std::vector<TReactionState> states_;
+    int runs_ = 1;
+    bool temperatureChanged_ = false;
 };
 
 } // namespace tavrolin

@@ -116,5 +116,26 @@ TEST(RunReadings, NearestStepFollowsTheCurvesX) {
     EXPECT_EQ(RunReadings(test::Entered(1, 1, 0, 350), 120).NearestStep(500, 930), 120);
 }
 
+TEST(RunReadings, ReadAWholeExperimentAndNameTheTemperatureOnceItChanged) {
+    TReactionState entered = test::Entered(1, 1, 0, 350);
+    ReactionChange hotter{ChangeKind::Temperature, Gas::H2, test::Stored(400)};
+    ReactionChange moreH2{ChangeKind::Add, Gas::H2, test::Stored(0.5L)};
+    const Experiment experiment{entered, {moreH2, hotter}};
+    const RunReadings readings(experiment, 3600);
+    ASSERT_EQ(readings.LastStep(), 3600);
+    EXPECT_EQ(readings.Runs(), 3);
+    // Step 1200 is the first run's end, not the state after the change.
+    EXPECT_EQ(readings.State(1200).ConcH2, RunModel(entered).Final.ConcH2);
+    TReactionState afterChange = RunStarts(experiment).at(1);
+    ASSERT_TRUE(StepReaction(afterChange));
+    EXPECT_EQ(readings.State(1201).ConcH2, afterChange.ConcH2);
+    EXPECT_EQ(readings.At(1300, ".").Lines()[0], "21:40 at 350 \u00B0C");
+    EXPECT_EQ(readings.At(3000, ",").Lines()[0], "50:00 at 400 \u00B0C");
+    // Three runs share the plot's width: the middle of a 900-pixel axis is
+    // 30 hours in.
+    EXPECT_EQ(readings.NearestStep(80 + 450, 900), 1800);
+    EXPECT_EQ(RunReadings(Experiment{entered, {moreH2}}, 2400).At(5, ".").Lines()[0], "0:05");
+}
+
 } // namespace
 } // namespace tavrolin
