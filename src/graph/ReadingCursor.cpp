@@ -11,8 +11,8 @@ namespace tavrolin {
 
 ReadingCursor::ReadingCursor(QWidget* window) : window_(window), view_(new ReadingView(window)) {}
 
-void ReadingCursor::Take(const TReactionState& entered, int lastStep, int plotWidth) {
-    readings_ = lastStep >= 0 ? RunReadings(entered, lastStep) : RunReadings();
+void ReadingCursor::Take(const Experiment& experiment, int lastStep, int plotWidth) {
+    readings_ = lastStep >= 0 ? RunReadings(experiment, lastStep) : RunReadings();
     plotWidth_ = plotWidth;
 }
 
@@ -62,7 +62,8 @@ void ReadingCursor::Show(int step) {
     step_ = step;
     const std::string separator = QLocale::system().decimalPoint().toStdString();
     view_->Show(readings_.At(step, separator),
-                PlotX(readings_.State(step).ElapsedSeconds, plotWidth_), zoom_, colours_, font_);
+                PlotX(readings_.State(step).ElapsedSeconds, plotWidth_, readings_.Runs()), zoom_,
+                colours_, font_);
     window_->setAccessibleDescription(view_->Text());
 }
 

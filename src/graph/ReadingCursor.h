@@ -25,9 +25,9 @@ public:
     [[nodiscard]] int Step() const { return step_; } // -1 when hidden
     [[nodiscard]] bool Readable() const { return !readings_.Empty(); }
 
-    // The run's rows up to lastStep, on a plot this wide; none for a
-    // negative lastStep.
-    void Take(const TReactionState& entered, int lastStep, int plotWidth);
+    // The rows of the experiment's runs up to lastStep, on a plot this wide;
+    // none for a negative lastStep.
+    void Take(const Experiment& experiment, int lastStep, int plotWidth);
     // No readings, and the cursor hidden.
     void Drop();
     // The finished plot was drawn afresh: its width, zoom, colours and font.

@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QStandardPaths>
 #include <QWidget>
-#include <sstream>
 
 namespace tavrolin {
 namespace {
@@ -52,9 +51,9 @@ RunResults::RunResults(QWidget* window)
     connect(SaveData, &QAction::triggered, this, [this] { RunGuarded([this] { SaveDataAs(); }); });
 }
 
-void RunResults::Offer(const TReactionState& entered, int outerWidth, double ratio,
+void RunResults::Offer(const Experiment& experiment, int outerWidth, double ratio,
                        const PlotColours& colours) {
-    entered_ = entered;
+    experiment_ = experiment;
     Reframe(outerWidth, ratio, colours);
     offered_ = true;
     for (QAction* action : {CopyPicture, SavePicture, SaveData}) {
@@ -69,7 +68,7 @@ void RunResults::Reframe(int outerWidth, double ratio, const PlotColours& colour
 }
 
 QImage RunResults::Picture() const {
-    return DrawFinishedPlot(entered_, width_, ratio_, colours_).Picture;
+    return DrawFinishedPlot(experiment_, width_, ratio_, colours_).Picture;
 }
 
 void RunResults::Withdraw() {
@@ -90,7 +89,7 @@ void RunResults::ShowMenu(const QPoint& globalPosition, const QList<QAction*>& m
 }
 
 QString RunResults::SuggestedName(const QString& suffix) const {
-    return QString::fromStdString(RunName(entered_)) + u'.' + suffix;
+    return QString::fromStdString(RunName(experiment_)) + u'.' + suffix;
 }
 
 void RunResults::CopyToClipboard() {
@@ -113,9 +112,7 @@ void RunResults::SaveDataAs() {
     if (file.isEmpty()) {
         return;
     }
-    std::ostringstream table;
-    WriteRunTable(table, entered_, TableValues::Decimal);
-    Write(file, QByteArray::fromStdString(table.str()));
+    Write(file, QByteArray::fromStdString(RunTableText(experiment_, TableValues::Decimal)));
 }
 
 QByteArray RunResults::PictureAsPng() const {

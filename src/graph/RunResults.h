@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/Reaction.h"
+#include "model/Experiment.h"
 #include "plot/PlotColours.h"
 
 #include <QImage>
@@ -29,8 +29,9 @@ public:
     QAction* SavePicture;
     QAction* SaveData;
 
-    // outerWidth, ratio and colours are those the run was drawn in.
-    void Offer(const TReactionState& entered, int outerWidth, double ratio,
+    // The experiment so far (a single run without changes); outerWidth, ratio
+    // and colours are those its last run was drawn in.
+    void Offer(const Experiment& experiment, int outerWidth, double ratio,
                const PlotColours& colours = kDesignColours);
     // The finished plot is shown afresh at another size or in other colours.
     void Reframe(int outerWidth, double ratio, const PlotColours& colours);
@@ -42,7 +43,8 @@ public:
     // results are offered, then the more given.
     void ShowMenu(const QPoint& globalPosition, const QList<QAction*>& more = {});
 
-    // The file name suggested for a save, from the entered values.
+    // The file name suggested for a save, from the entered values and the
+    // changes.
     [[nodiscard]] QString SuggestedName(const QString& suffix) const;
 
 private:
@@ -57,7 +59,7 @@ private:
     void Write(const QString& file, const QByteArray& contents);
 
     QWidget* window_;
-    TReactionState entered_;
+    Experiment experiment_;
     int width_ = 0;
     double ratio_ = 1.0;
     PlotColours colours_ = kDesignColours;

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TShowGraph.h"
 
+#include "graph/ExperimentControl.h"
 #include "graph/ReadingCursor.h"
 #include "graph/ReadingView.h"
 #include "graph/RunResults.h"
 #include "model/Reaction.h"
 #include "plot/Animation.h"
+#include "plot/ExperimentGraph.h"
 #include "plot/Frame.h"
 #include "plot/PlotState.h"
 #include "plot/RunReadings.h"
@@ -132,6 +134,7 @@ TShowGraph::TShowGraph()
         control->installEventFilter(this);
     }
     Results = new RunResults(this);
+    Experiments = new ExperimentControl(this, [this] { RunNextOfExperiment(); });
     reading_ = std::make_unique<ReadingCursor>(this);
     Cursor = reading_->View();
     // The cursor follows the mouse over the window and over the copy, and
@@ -140,6 +143,7 @@ TShowGraph::TShowGraph()
     Image2->setMouseTracking(true);
     BitBtn1->installEventFilter(this);
     BitBtn1->raise(); // a window of its own: above the labels and the copy
+    Experiments->Button->raise();
     BitBtn1->setFocus();
 
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -150,7 +154,7 @@ TShowGraph::TShowGraph()
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
 
     layout_ = std::make_unique<ZoomLayout>(
-        this, QList<QWidget*>{BitBtn1, Label1, Label2, Label3, Label4});
+        this, QList<QWidget*>{BitBtn1, Experiments->Button, Label1, Label2, Label3, Label4});
     viewKeys_ = std::make_unique<ViewActions>(this, view_, [this] { return ChosenZoom(); });
     connect(&view_, &ViewSettings::Changed, this, [this] { FollowView(); });
     FollowView();
@@ -200,24 +204,9 @@ int TShowGraph::ShowModal() {
 }
 
 void TShowGraph::MakeTop() {
-    Results->Withdraw();
-    reading_->Drop();
-    overflowed_ = false;
+    Experiments->Start(ReactionState);
     CloseRequested = false;
-    for (QWidget* control : {Image2, static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
-                             static_cast<QWidget*>(Label2)}) {
-        control->hide();
-    }
-    // What shows where the copy was is the window's background.
-    windowCanvas_.Resize(PlotSize(), PlotRatio());
-    const Rgb fill = windowCanvas_.FillColor();
-    windowCanvas_.SetFillColor(colours_->Background);
-    windowCanvas_.Clear();
-    windowCanvas_.SetFillColor(fill);
-    // Every showing starts with the pause hint, so pause works on every run.
-    Label1->setText(kPauseHint);
-    Label1->adjustSize();
-    Label1->show();
+    ClearForRun();
     Paused = false;
     DelayCount = 0;
 
@@ -228,7 +217,39 @@ void TShowGraph::MakeTop() {
         ++DelayCount;
     }
     DelayCount /= 1000;
+    StartRun();
+}
 
+void TShowGraph::ClearForRun() {
+    Results->Withdraw();
+    reading_->Drop();
+    overflowed_ = false;
+    for (QWidget* control : {Image2, static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
+                             static_cast<QWidget*>(Label2)}) {
+        control->hide();
+    }
+    // What shows where the copy was is the window's background.
+    windowCanvas_.Resize(PlotSize(), PlotRatio());
+    const Rgb fill = windowCanvas_.FillColor();
+    windowCanvas_.SetFillColor(colours_->Background);
+    windowCanvas_.Clear();
+    windowCanvas_.SetFillColor(fill);
+    // Every run starts with the pause hint, so pause works on every run.
+    Label1->setText(kPauseHint);
+    Label1->adjustSize();
+    Label1->show();
+}
+
+void TShowGraph::RunNextOfExperiment() {
+    ClearForRun();
+    Paused = false;
+    // The showing's pace, calibrated once.
+    running_ = true;
+    StartRun();
+    running_ = false;
+}
+
+void TShowGraph::StartRun() {
     // The run takes the zoom and colours of now, for the window as it now
     // lies, and keeps them to its end.
     TakeView();
@@ -244,12 +265,13 @@ void TShowGraph::MakeTop() {
     frame.AxisTitle = &axisTitle_;
     frame.Colours = *colours_;
     plotting_ = true;
-    RunGraph(*this, DelayCount, frame, ReactionState, PlotState);
+    RunExperimentGraph(*this, DelayCount, frame, Experiments->Current(), ReactionState, PlotState);
     plotting_ = false;
     // Reached when the run has ended, by its last step, a failed one or the
     // overflow message; a failure of the scales leaves nothing to keep.
-    Results->Offer(ReactionState, frame.OuterWidth, PlotRatio(), frame.Colours);
+    Results->Offer(Experiments->Current(), frame.OuterWidth, PlotRatio(), frame.Colours);
     TakeReadings(LastPlottedStep(ReactionState, overflowed_));
+    Experiments->RunEnded(overflowed_);
     // A zoom or colours chosen during the run apply now.
     TakeView();
 }
@@ -375,7 +397,7 @@ int TShowGraph::CursorStep() const {
 }
 
 void TShowGraph::TakeReadings(int lastStep) {
-    reading_->Take(ReactionState, lastStep, PlotState.PlotWidth);
+    reading_->Take(Experiments->Current(), lastStep, PlotState.PlotWidth);
     RestyleReading();
 }
 
@@ -501,6 +523,14 @@ void TShowGraph::keyPressEvent(QKeyEvent* event) {
         BitBtn1->click();
         event->accept();
         return;
+    case Qt::Key_C:
+        // The Change… button's key; Ctrl+C copies the picture.
+        if (event->modifiers() == Qt::NoModifier && Experiments->Button->isVisible()) {
+            Experiments->Button->click();
+            event->accept();
+            return;
+        }
+        break;
     case Qt::Key_P:
     case Qt::Key_Pause:
         // The keyboard's press on the window. A held key toggles once, and

@@ -18,6 +18,7 @@ class QTimer;
 
 namespace tavrolin {
 
+class ExperimentControl;
 class ReadingCursor;
 class ReadingView;
 class RunResults;
@@ -43,6 +44,9 @@ public:
     QLabel* Label4;      // final [H2]
     QLabel* Label1;      // the pause hint
     RunResults* Results; // what can be kept of a run once it has ended
+    // The experiment: the runs since the window opened, and the Change…
+    // button that offers the next one once a run has ended.
+    ExperimentControl* Experiments;
     // The reading cursor: shown over the plot once the run has ended or
     // while it is paused, where the mouse or the arrow keys put it.
     ReadingView* Cursor;
@@ -101,6 +105,13 @@ private:
     void Close() override;
 
     void SetModalResult(int result);
+    // Hides what the end of a run shows and clears the window for the next.
+    void ClearForRun();
+    // Draws the experiment so far, its last run animated, and offers what
+    // can be kept of it.
+    void StartRun();
+    // The experiment's next run, after a change, in the same showing.
+    void RunNextOfExperiment();
     void AwaitFirstPaint();
     // Takes up the user's zoom and colours, unless a run is on; a finished
     // plot is drawn afresh in them.

@@ -9,13 +9,13 @@
 #include "toolkit/Glyphs.h"
 #include "toolkit/InstanceMarker.h"
 #include "toolkit/ModalRun.h"
+#include "toolkit/RefusalBox.h"
 #include "toolkit/ViewActions.h"
 #include "toolkit/ZoomLayout.h"
 
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
@@ -201,22 +201,8 @@ QLineEdit* TStartUP::BoxOf(EntryField field) const {
     return Temp;
 }
 
-// The error box of a refused input: caption "Error", error icon, a single
-// "Retry" button, centred on the screen. Its answer is not acted upon.
 void TStartUP::ShowRefusal(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::NoButton,
-                    this);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* retry = box.addButton(QStringLiteral("&Retry"), QMessageBox::AcceptRole);
-    box.setDefaultButton(retry);
-    box.setEscapeButton(retry);
-    box.adjustSize();
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = box.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        box.move(frame.topLeft());
-    }
-    RunModal(box);
+    tavrolin::ShowRefusal(this, message);
 }
 
 bool TStartUP::event(QEvent* event) {

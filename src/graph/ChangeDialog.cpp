@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChangeDialog.h"
+
+#include "entry/ChangeEntry.h"
+#include "toolkit/RefusalBox.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <array>
+
+namespace tavrolin {
+namespace {
+
+struct KindText {
+    ChangeKind Kind;
+    const char* Choice;
+    const char* Value;
+    const char* Range;
+};
+
+constexpr std::array<KindText, 4> kKinds{{
+    {ChangeKind::Add, "A&dd a gas", "A&mount (M):", "0 to 4 mol/L"},
+    {ChangeKind::Remove, "&Remove a gas", "A&mount (M):", "0 to 4 mol/L, no more than there is"},
+    {ChangeKind::Temperature, "New &temperature", "Te&mperature (\u00B0C):",
+     "250 to 450 \u00B0C"},
+    {ChangeKind::Volume, "New &volume", "&Factor (volume \u00D7):",
+     "0.25 to 4: 0.5 halves the volume, 2 doubles it"},
+}};
+
+} // namespace
+
+ChangeDialog::ChangeDialog(QWidget* parent, Check check)
+    : QDialog(parent), Kind(new QButtonGroup(this)), Species(new QComboBox(this)),
+      Value(new QLineEdit(this)), ValueLabel(new QLabel(this)), ValueRange(new QLabel(this)),
+      check_(std::move(check)) {
+    setWindowTitle(QStringLiteral("Change"));
+    auto* kinds = new QVBoxLayout;
+    for (const KindText& kind : kKinds) {
+        auto* choice = new QRadioButton(QString::fromUtf8(kind.Choice), this);
+        Kind->addButton(choice, static_cast<int>(kind.Kind));
+        kinds->addWidget(choice);
+    }
+    Kind->button(static_cast<int>(ChangeKind::Add))->setChecked(true);
+    Species->addItems({QStringLiteral("H2"), QStringLiteral("I2"), QStringLiteral("HI")});
+    Species->setAccessibleName(QStringLiteral("Gas"));
+
+    auto* form = new QFormLayout;
+    auto* gasLabel = new QLabel(QStringLiteral("&Gas:"), this);
+    gasLabel->setBuddy(Species);
+    form->addRow(gasLabel, Species);
+    ValueLabel->setBuddy(Value);
+    form->addRow(ValueLabel, Value);
+    form->addRow(QString(), ValueRange);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ChangeDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ChangeDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("After this run, change the vessel:"), this));
+    layout->addLayout(kinds);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    connect(Kind, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) {
+            FollowKind();
+        }
+    });
+    FollowKind();
+    Value->setFocus();
+}
+
+ChangeKind ChangeDialog::ChosenKind() const {
+    return static_cast<ChangeKind>(Kind->checkedId());
+}
+
+// The value's label and range follow the kind; a gas is chosen only for
+// adding and removing.
+void ChangeDialog::FollowKind() {
+    const KindText& kind = kKinds.at(static_cast<std::size_t>(ChosenKind()));
+    ValueLabel->setText(QString::fromUtf8(kind.Value));
+    ValueRange->setText(QString::fromUtf8(kind.Range));
+    Value->setAccessibleName(ValueLabel->text().remove(u'&').remove(u':'));
+    const bool gas = ChosenKind() == ChangeKind::Add || ChosenKind() == ChangeKind::Remove;
+    Species->setEnabled(gas);
+}
+
+void ChangeDialog::accept() {
+    const ChangeReading reading = ReadChange(ChosenKind(), static_cast<Gas>(Species->currentIndex()),
+                                             Value->text().toStdString());
+    if (!reading.Change) {
+        Refuse(QString::fromStdString(reading.Message));
+        return;
+    }
+    if (const auto refusal = check_(*reading.Change)) {
+        Refuse(*refusal);
+        return;
+    }
+    made_ = reading.Change;
+    QDialog::accept();
+}
+
+void ChangeDialog::Refuse(const QString& message) {
+    ShowRefusal(this, message);
+    Value->setFocus();
+    Value->selectAll();
+}
+
+} // namespace tavrolin

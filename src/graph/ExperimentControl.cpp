@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ExperimentControl.h"
+
+#include "ChangeDialog.h"
+#include "entry/ChangeEntry.h"
+#include "entry/ErrorText.h"
+#include "toolkit/ErrorBox.h"
+#include "toolkit/ModalRun.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+namespace tavrolin {
+
+ExperimentControl::ExperimentControl(QWidget* window, std::function<void()> runNext)
+    : QObject(window), Button(new QPushButton(QStringLiteral("&Change\u2026"), window)),
+      window_(window), runNext_(std::move(runNext)) {
+    Button->setObjectName(QStringLiteral("ChangeButton"));
+    Button->setGeometry(88, 425, 80, 25);
+    Button->setToolTip(QStringLiteral("Change the vessel and run another twenty hours (C)"));
+    Button->hide();
+    connect(Button, &QPushButton::clicked, this, [this] { RunGuarded([this] { AskForChange(); }); });
+}
+
+void ExperimentControl::Start(const TReactionState& entered) {
+    experiment_.Start(entered);
+    Withdraw();
+}
+
+void ExperimentControl::RunEnded(bool overflowed) {
+    experiment_.RunEnded(overflowed);
+    Button->setVisible(experiment_.CanChange());
+}
+
+void ExperimentControl::Withdraw() {
+    Button->hide();
+}
+
+void ExperimentControl::AskForChange() {
+    if (!experiment_.CanChange()) {
+        return;
+    }
+    ChangeDialog dialog(window_, [this](const ReactionChange& change) -> std::optional<QString> {
+        const auto refusal = experiment_.Add(change);
+        if (!refusal) {
+            return std::nullopt;
+        }
+        return QString::fromStdString(refusal->Problem ? ChangeProblemMessage(*refusal->Problem)
+                                                       : WithFullStop(refusal->Error));
+    });
+    if (RunModal(dialog) == QDialog::Accepted && dialog.Made()) {
+        Withdraw();
+        runNext_();
+    }
+}
+
+} // namespace tavrolin

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "plot/ExperimentSoFar.h"
+
+#include <QObject>
+#include <functional>
+
+class QPushButton;
+class QWidget;
+
+namespace tavrolin {
+
+// The graph window's experiment: the runs it has shown since it opened, and
+// the "Change…" button beside Close that, once a run has ended whole,
+// offers the next change (also with the key C). Accepting the change dialog
+// runs the next twenty hours in the same window.
+class ExperimentControl : public QObject {
+public:
+    // runNext starts the next run of Current() in the window.
+    ExperimentControl(QWidget* window, std::function<void()> runNext);
+
+    QPushButton* Button;
+
+    // A new showing: an experiment of the entered values alone.
+    void Start(const TReactionState& entered);
+    [[nodiscard]] const Experiment& Current() const { return experiment_.Current(); }
+    // The last run has ended: the button shows where it can take a change.
+    void RunEnded(bool overflowed);
+    // A run begins: no change until it has ended.
+    void Withdraw();
+    // The change dialog; OK makes the change and runs the next run.
+    void AskForChange();
+
+private:
+    QWidget* window_;
+    std::function<void()> runNext_;
+    ExperimentSoFar experiment_;
+};
+
+} // namespace tavrolin

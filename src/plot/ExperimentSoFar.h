@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/Experiment.h"
+
+#include <optional>
+#include <string>
+
+namespace tavrolin {
+
+// Why the run that ended cannot take a change: the change would leave its
+// state out of range, or the next run's scales cannot be set up (the
+// arithmetic error's text).
+struct ChangeRefusal {
+    std::optional<ChangeProblem> Problem;
+    std::string Error;
+};
+
+// The experiment a graph view shows: the first run's entered values and the
+// changes made since, and whether the run that ended may take another.
+class ExperimentSoFar {
+public:
+    // A new experiment of one run from the entered values.
+    void Start(const TReactionState& entered);
+    [[nodiscard]] const Experiment& Current() const { return experiment_; }
+    [[nodiscard]] int Runs() const { return static_cast<int>(experiment_.Changes.size()) + 1; }
+
+    // The last run has ended; overflowed when its plot could not go on.
+    void RunEnded(bool overflowed);
+    // Whether another change may follow: the last run ran its twenty hours
+    // and plotted them, and the experiment has fewer than four changes.
+    [[nodiscard]] bool CanChange() const;
+    // Adds the change for the next run, unless it is refused.
+    std::optional<ChangeRefusal> Add(const ReactionChange& change);
+
+private:
+    Experiment experiment_;
+    bool lastRunWhole_ = false;
+};
+
+} // namespace tavrolin

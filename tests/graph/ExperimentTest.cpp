@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An experiment in the graph window: once a run has ended whole, Change…
+// (or C) asks for a change and runs the next twenty hours in the same
+// window; what can be kept is the companion's experiment, to the pixel and
+// to the byte; a refused change loses nothing.
+#include "graph/ChangeDialog.h"
+#include "graph/ExperimentControl.h"
+#include "graph/RunResults.h"
+#include "graph/TShowGraph.h"
+#include "model/RunTable.h"
+#include "sim/PlotPicture.h"
+#include "sim/SimCommand.h"
+#include "support/ScriptedRun.h"
+#include "support/Showing.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using tavrolin::ChangeDialog;
+using tavrolin::ChangeKind;
+using tavrolin::TShowGraph;
+using tavrolin::test::Companion;
+using tavrolin::test::Enter;
+
+namespace {
+
+// What is typed into the change dialog: the kind, the gas (0 H2, 1 I2,
+// 2 HI) and the value's text.
+struct Answer {
+    ChangeKind Kind;
+    int Gas;
+    QString Value;
+};
+
+// One showing of the graph window driven as a student would: after each run,
+// C for the next change while there are changes to ask for, the answers
+// typed in turn (a refused one is followed by the next), then AtEnd and
+// Close. Error boxes are recorded and closed with Retry.
+struct Experimenting {
+    TShowGraph Window;
+    tavrolin::test::Script Pump;
+    QList<Answer> Answers;
+    int Changes = 0;
+    QStringList Boxes;
+    QList<bool> ButtonAfterRun; // whether Change… showed after each run
+    std::function<void()> AtEnd = [] {};
+
+    void Run() {
+        tavrolin::test::Install(Window, Pump);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &Window, [this] { Poll(); });
+        poll.start(0);
+        Window.ShowModal();
+    }
+
+private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) {
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            Boxes << box->text();
+            box->defaultButton()->click();
+        } else if (auto* dialog = dynamic_cast<ChangeDialog*>(modal)) {
+            if (Answers.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            const Answer answer = Answers.takeFirst();
+            dialog->Kind->button(static_cast<int>(answer.Kind))->click();
+            dialog->Species->setCurrentIndex(answer.Gas);
+            dialog->Value->setText(answer.Value);
+            // Posted: a refusal's box runs a loop of its own, in which this
+            // poll must go on.
+            QMetaObject::invokeMethod(dialog, [dialog] { dialog->accept(); },
+                                      Qt::QueuedConnection);
+        } else if (modal == &Window && Window.Results->Offered() && !acting_) {
+            acting_ = true;
+            ButtonAfterRun << Window.Experiments->Button->isVisible();
+            QTimer::singleShot(0, &Window, [this] {
+                if (Changes > 0 && Window.Experiments->Button->isVisible()) {
+                    --Changes;
+                    tavrolin::test::PressKey(Window, Qt::Key_C, Qt::NoModifier, false);
+                    acting_ = false;
+                } else {
+                    AtEnd();
+                    Window.BitBtn1->click();
+                }
+            });
+        }
+    }
+
+    bool acting_ = false;
+};
+
+QImage CompanionPicture(const QStringList& changes, const std::vector<std::string>& values,
+                        int width) {
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("companion.png"));
+    std::vector<std::string> words = {"--png", file.toStdString(), "--width",
+                                      std::to_string(width)};
+    for (const QString& change : changes) {
+        words.insert(words.end(), {"--change", change.toStdString()});
+    }
+    words.emplace_back("--");
+    words.insert(words.end(), values.begin(), values.end());
+    Companion(words);
+    return QImage(file);
+}
+
+} // namespace
+
+class ExperimentTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void experimentOfThreeRunsIsTheCompanions() {
+        Enter(1, 1, 0, 350);
+        Experimenting showing;
+        showing.Changes = 2;
+        showing.Answers = {{ChangeKind::Add, 0, QStringLiteral("0.50")},
+                           {ChangeKind::Temperature, 0, QStringLiteral("400")}};
+        QImage picture;
+        QString name;
+        showing.AtEnd = [&] {
+            picture = showing.Window.Results->Picture();
+            name = showing.Window.Results->SuggestedName(QStringLiteral("csv"));
+        };
+        showing.Run();
+        QCOMPARE(showing.ButtonAfterRun, (QList<bool>{true, true, true}));
+        QVERIFY(showing.Boxes.isEmpty());
+        QCOMPARE(name, QStringLiteral("H2 1 I2 1 HI 0 at 350 C, H2+0.5, T=400.csv"));
+        picture.setDevicePixelRatio(1);
+        QCOMPARE(picture, CompanionPicture({QStringLiteral("H2+0.5"), QStringLiteral("T=400")},
+                                           {"1", "1", "0", "350"},
+                                           showing.Window.frameGeometry().width()));
+        // The window's last run is the experiment's: time ran on for 60 hours.
+        QCOMPARE(tavrolin::ReactionState.ElapsedSeconds, 3 * 72000);
+        QCOMPARE(showing.Window.CursorStep(), -1);
+    }
+
+    void refusedChangesKeepTheDialogAndLoseNothing() {
+        Enter(1, 1, 0, 350);
+        Experimenting showing;
+        showing.Changes = 1;
+        showing.Answers = {{ChangeKind::Add, 0, QStringLiteral("5")},
+                           {ChangeKind::Remove, 1, QStringLiteral("0.5")},
+                           {ChangeKind::Temperature, 0, QStringLiteral("0,5")},
+                           {ChangeKind::Volume, 0, QStringLiteral("0.1")},
+                           {ChangeKind::Volume, 0, QStringLiteral("0.5")}};
+        showing.Run();
+        QCOMPARE(showing.Boxes,
+                 (QStringList{
+                     QStringLiteral("The amount of Hydrogen to add must be between 0 and 4"),
+                     QStringLiteral("Iodine concentration after the change must be between 0 and 4"),
+                     QStringLiteral("Temperature must be between 250 and 450 degrees C."),
+                     QStringLiteral("The volume factor must be between 0.25 and 4")}));
+        QVERIFY(showing.Answers.isEmpty());
+        QCOMPARE(tavrolin::ReactionState.ElapsedSeconds, 2 * 72000);
+    }
+
+    void savedDataIsTheCompanionsExperimentTable() {
+        Enter(0.5L, 0.5L, 0, 300);
+        Experimenting showing;
+        showing.Changes = 1;
+        showing.Answers = {{ChangeKind::Volume, 0, QStringLiteral("0.5")}};
+        showing.Run();
+        const std::string table = tavrolin::RunTableText(
+            showing.Window.Experiments->Current(), tavrolin::TableValues::Decimal);
+        QCOMPARE(QByteArray::fromStdString(table),
+                 Companion({"--change", "V=0.5", "--", "0.5", "0.5", "0", "300"}));
+    }
+
+    void noChangeAfterAnOverflowOrTheFourthChange() {
+        Enter(1, 1, 0, 450);
+        Experimenting overflowed;
+        overflowed.Changes = 1;
+        overflowed.Run();
+        QCOMPARE(overflowed.ButtonAfterRun, QList<bool>{false});
+
+        Enter(1, 1, 0, 350);
+        Experimenting full;
+        full.Changes = 5;
+        for (int i = 0; i < 5; ++i) {
+            full.Answers << Answer{ChangeKind::Temperature, 0, QStringLiteral("350")};
+        }
+        full.Run();
+        QCOMPARE(full.ButtonAfterRun, (QList<bool>{true, true, true, true, false}));
+        QCOMPARE(full.Answers.size(), 1);
+        QCOMPARE(tavrolin::ReactionState.ElapsedSeconds, 5 * 72000);
+    }
+
+    void aNewShowingStartsANewExperiment() {
+        Enter(1, 1, 0, 350);
+        Experimenting first;
+        first.Changes = 1;
+        first.Answers = {{ChangeKind::Add, 2, QStringLiteral("1")}};
+        first.Run();
+        Enter(1, 1, 0, 350);
+        Experimenting second;
+        second.Run();
+        QCOMPARE(second.Window.Experiments->Current().Changes.size(), std::size_t{0});
+    }
+};
+
+QTEST_MAIN(ExperimentTest)
+#include "ExperimentTest.moc"
