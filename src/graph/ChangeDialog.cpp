@@ -28,10 +28,9 @@ struct KindText {
 constexpr std::array<KindText, 4> kKinds{{
     {ChangeKind::Add, "A&dd a gas", "A&mount (M):", "0 to 4 mol/L"},
     {ChangeKind::Remove, "&Remove a gas", "A&mount (M):", "0 to 4 mol/L, no more than there is"},
-    {ChangeKind::Temperature, "New &temperature", "Te&mperature (\u00B0C):",
-     "250 to 450 \u00B0C"},
-    {ChangeKind::Volume, "New &volume", "&Factor (volume \u00D7):",
-     "0.25 to 4: 0.5 halves the volume, 2 doubles it"},
+    {ChangeKind::Temperature, "New &temperature", "Te&mperature (\u00B0C):", "250 to 450 \u00B0C"},
+    {ChangeKind::Volume, "New &volume",
+     "&Factor (volume \u00D7):", "0.25 to 4: 0.5 halves the volume, 2 doubles it"},
 }};
 
 } // namespace
@@ -41,6 +40,9 @@ ChangeDialog::ChangeDialog(QWidget* parent, Check check)
       Value(new QLineEdit(this)), ValueLabel(new QLabel(this)), ValueRange(new QLabel(this)),
       check_(std::move(check)) {
     setWindowTitle(QStringLiteral("Change"));
+    // A small fixed dialog with a close box only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     auto* kinds = new QVBoxLayout;
     for (const KindText& kind : kKinds) {
         auto* choice = new QRadioButton(QString::fromUtf8(kind.Choice), this);
@@ -68,6 +70,12 @@ ChangeDialog::ChangeDialog(QWidget* parent, Check check)
     layout->addLayout(kinds);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The kind, the gas, the value, then the buttons, as they stand.
+    QWidget::setTabOrder(Kind->button(static_cast<int>(ChangeKind::Volume)), Species);
+    QWidget::setTabOrder(Species, Value);
+    QWidget::setTabOrder(Value, buttons);
 
     connect(Kind, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) {
@@ -94,8 +102,8 @@ void ChangeDialog::FollowKind() {
 }
 
 void ChangeDialog::accept() {
-    const ChangeReading reading = ReadChange(ChosenKind(), static_cast<Gas>(Species->currentIndex()),
-                                             Value->text().toStdString());
+    const ChangeReading reading = ReadChange(
+        ChosenKind(), static_cast<Gas>(Species->currentIndex()), Value->text().toStdString());
     if (!reading.Change) {
         Refuse(QString::fromStdString(reading.Message));
         return;

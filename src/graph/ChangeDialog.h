@@ -27,11 +27,11 @@ public:
 
     ChangeDialog(QWidget* parent, Check check);
 
-    QButtonGroup* Kind;  // Add gas, Remove gas, Temperature, Volume
-    QComboBox* Species;  // H2, I2, HI
-    QLineEdit* Value;    // the amount, temperature or factor
-    QLabel* ValueLabel;  // what Value holds, with its unit
-    QLabel* ValueRange;  // the values it takes
+    QButtonGroup* Kind; // Add gas, Remove gas, Temperature, Volume
+    QComboBox* Species; // H2, I2, HI
+    QLineEdit* Value;   // the amount, temperature or factor
+    QLabel* ValueLabel; // what Value holds, with its unit
+    QLabel* ValueRange; // the values it takes
 
     // The change made, once the dialog was accepted.
     [[nodiscard]] const std::optional<ReactionChange>& Made() const { return made_; }

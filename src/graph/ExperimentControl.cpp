@@ -19,7 +19,8 @@ ExperimentControl::ExperimentControl(QWidget* window, std::function<void()> runN
     Button->setGeometry(88, 425, 80, 25);
     Button->setToolTip(QStringLiteral("Change the vessel and run another twenty hours (C)"));
     Button->hide();
-    connect(Button, &QPushButton::clicked, this, [this] { RunGuarded([this] { AskForChange(); }); });
+    connect(Button, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { AskForChange(); }); });
 }
 
 void ExperimentControl::Start(const TReactionState& entered) {

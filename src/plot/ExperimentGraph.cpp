@@ -17,7 +17,7 @@ void DrawChangeMarkers(Canvas& window, Canvas& copy, const std::vector<ChangeMar
             c.MoveTo(x, 400);
             c.LineTo(x, 40);
             c.SetFont({"Arial", 9, false, colours.Text});
-            c.TextOut(x + 3, 42, marker.Label);
+            c.TextOut(x + 3, 48, marker.Label);
         });
     }
     // As the frame left them for the curves.

@@ -80,8 +80,8 @@ private:
             dialog->Value->setText(answer.Value);
             // Posted: a refusal's box runs a loop of its own, in which this
             // poll must go on.
-            QMetaObject::invokeMethod(dialog, [dialog] { dialog->accept(); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                dialog, [dialog] { dialog->accept(); }, Qt::QueuedConnection);
         } else if (modal == &Window && Window.Results->Offered() && !acting_) {
             acting_ = true;
             ButtonAfterRun << Window.Experiments->Button->isVisible();
@@ -139,9 +139,9 @@ private slots:
         QVERIFY(showing.Boxes.isEmpty());
         QCOMPARE(name, QStringLiteral("H2 1 I2 1 HI 0 at 350 C, H2+0.5, T=400.csv"));
         picture.setDevicePixelRatio(1);
-        QCOMPARE(picture, CompanionPicture({QStringLiteral("H2+0.5"), QStringLiteral("T=400")},
-                                           {"1", "1", "0", "350"},
-                                           showing.Window.frameGeometry().width()));
+        QCOMPARE(picture,
+                 CompanionPicture({QStringLiteral("H2+0.5"), QStringLiteral("T=400")},
+                                  {"1", "1", "0", "350"}, showing.Window.frameGeometry().width()));
         // The window's last run is the experiment's: time ran on for 60 hours.
         QCOMPARE(tavrolin::ReactionState.ElapsedSeconds, 3 * 72000);
         QCOMPARE(showing.Window.CursorStep(), -1);
@@ -157,12 +157,13 @@ private slots:
                            {ChangeKind::Volume, 0, QStringLiteral("0.1")},
                            {ChangeKind::Volume, 0, QStringLiteral("0.5")}};
         showing.Run();
-        QCOMPARE(showing.Boxes,
-                 (QStringList{
-                     QStringLiteral("The amount of Hydrogen to add must be between 0 and 4"),
-                     QStringLiteral("Iodine concentration after the change must be between 0 and 4"),
-                     QStringLiteral("Temperature must be between 250 and 450 degrees C."),
-                     QStringLiteral("The volume factor must be between 0.25 and 4")}));
+        QCOMPARE(
+            showing.Boxes,
+            (QStringList{
+                QStringLiteral("The amount of Hydrogen to add must be between 0 and 4"),
+                QStringLiteral("Iodine concentration after the change must be between 0 and 4"),
+                QStringLiteral("Temperature must be between 250 and 450 degrees C."),
+                QStringLiteral("The volume factor must be between 0.25 and 4")}));
         QVERIFY(showing.Answers.isEmpty());
         QCOMPARE(tavrolin::ReactionState.ElapsedSeconds, 2 * 72000);
     }
@@ -173,8 +174,8 @@ private slots:
         showing.Changes = 1;
         showing.Answers = {{ChangeKind::Volume, 0, QStringLiteral("0.5")}};
         showing.Run();
-        const std::string table = tavrolin::RunTableText(
-            showing.Window.Experiments->Current(), tavrolin::TableValues::Decimal);
+        const std::string table = tavrolin::RunTableText(showing.Window.Experiments->Current(),
+                                                         tavrolin::TableValues::Decimal);
         QCOMPARE(QByteArray::fromStdString(table),
                  Companion({"--change", "V=0.5", "--", "0.5", "0.5", "0", "300"}));
     }

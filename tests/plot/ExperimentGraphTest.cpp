@@ -152,7 +152,7 @@ TEST(ExperimentGraph, MarksEachChangeWithItsLabelAndEndsWithTheLastRun) {
 
     std::vector<std::pair<int, std::string>> labels;
     for (const auto& text : host.Copy.Texts()) {
-        if (text.Y == 42) {
+        if (text.Y == 48) {
             labels.emplace_back(text.X, text.Value);
         }
     }
