@@ -4,6 +4,7 @@
 #include "PageBridge.h"
 #include "model/ArithmeticError.h"
 #include "plot/Animation.h"
+#include "plot/ExperimentGraph.h"
 #include "plot/PlotState.h"
 
 #include <cmath>
@@ -35,13 +36,23 @@ WebGraph::WebGraph()
 
 RunOutcome WebGraph::Run(int width, double ratio, const std::string& separator,
                          ColourScheme scheme) {
+    experiment_.Start(ReactionState);
+    return Draw(width, ratio, separator, scheme);
+}
+
+RunOutcome WebGraph::RunNext(int width, double ratio, const std::string& separator,
+                             ColourScheme scheme) {
+    return Draw(width, ratio, separator, scheme);
+}
+
+RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
+                          ColourScheme scheme) {
     CloseRequested = false;
     Paused = false;
     overflowed_ = false;
     readings_ = RunReadings();
     separator_ = separator;
     message_.clear();
-    entered_ = ReactionState;
     colours_ = &ColoursOf(scheme);
     // The surfaces start in the scheme's background and text colours, as
     // the graph window's do.
@@ -72,23 +83,26 @@ RunOutcome WebGraph::Run(int width, double ratio, const std::string& separator,
     try {
         // The page has no calibration: its frame clock paces, so one
         // processing call follows each step.
-        RunGraph(*this, 0, frame, ReactionState, PlotState);
+        RunExperimentGraph(*this, 0, frame, experiment_.Current(), ReactionState, PlotState);
     } catch (const ArithmeticError& error) {
         message_ = error.what();
         return RunOutcome::Failed;
     }
     plotWidth_ = PlotState.PlotWidth;
-    readings_ = RunReadings(entered_, LastPlottedStep(ReactionState, overflowed_));
+    readings_ =
+        RunReadings(experiment_.Current(), LastPlottedStep(ReactionState, overflowed_));
+    if (!redrawing_) {
+        experiment_.RunEnded(overflowed_);
+    }
     // A run that saw Close ends by closing the view (AnimateReaction's last act).
     return CloseRequested ? RunOutcome::CloseRequested : RunOutcome::Ended;
 }
 
 void WebGraph::Redraw(int width, double ratio, const std::string& separator, ColourScheme scheme) {
-    ReactionState = entered_;
     redrawing_ = true;
     const bool tracing = tracing_;
     tracing_ = false;
-    Run(width, ratio, separator, scheme);
+    Draw(width, ratio, separator, scheme);
     tracing_ = tracing;
     redrawing_ = false;
 }
@@ -102,7 +116,7 @@ void WebGraph::FormMouseDown() {
     // A paused run can be read up to the step it holds after.
     plotWidth_ = PlotState.PlotWidth;
     readings_ = Paused && ReactionState.ElapsedSeconds > 0
-                    ? RunReadings(entered_, ReactionState.ElapsedSeconds / 60)
+                    ? RunReadings(experiment_.Current(), ReactionState.ElapsedSeconds / 60)
                     : RunReadings();
 }
 

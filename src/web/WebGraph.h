@@ -5,6 +5,7 @@
 #include "HtmlCanvas.h"
 #include "model/Reaction.h"
 #include "plot/CanvasTrace.h"
+#include "plot/ExperimentSoFar.h"
 #include "plot/PlotColours.h"
 #include "plot/RunReadings.h"
 #include "plot/RunHost.h"
@@ -31,10 +32,16 @@ public:
 
     // One run from ReactionState for a view width pixels wide at ratio device
     // pixels per plot pixel, numbers with the given decimal separator, in
-    // the given colours.
+    // the given colours: a new experiment.
     RunOutcome Run(int width, double ratio, const std::string& separator,
                    ColourScheme scheme = ColourScheme::Design);
-    // The last run drawn again at once, to its end, in other colours or at
+    // The experiment's next run, once a change was made.
+    RunOutcome RunNext(int width, double ratio, const std::string& separator,
+                       ColourScheme scheme = ColourScheme::Design);
+    // The experiment so far: the changes made, and whether the run that
+    // ended may take another.
+    [[nodiscard]] ExperimentSoFar& Experiments() { return experiment_; }
+    // The experiment drawn again at once, to its end, in other colours or at
     // another size: the finished plot without pacing or messages.
     void Redraw(int width, double ratio, const std::string& separator, ColourScheme scheme);
     [[nodiscard]] const std::string& Message() const { return message_; }
@@ -52,8 +59,9 @@ public:
     [[nodiscard]] const PlotColours& Colours() const { return *colours_; }
     [[nodiscard]] const std::string& Separator() const { return separator_; }
 
-    // The values the last run started from, for its table and file names.
-    [[nodiscard]] const TReactionState& Entered() const { return entered_; }
+    // The experiment's entered values and changes, for its table and file
+    // names.
+    [[nodiscard]] const Experiment& Current() const { return experiment_.Current(); }
 
     // Records the plot's canvas calls of the next runs and what they ask of
     // the view, for comparison with the desktop's.
@@ -76,6 +84,8 @@ private:
     void Close() override;
 
     void SetHint(bool visible);
+    // Draws the experiment so far, its last run paced.
+    RunOutcome Draw(int width, double ratio, const std::string& separator, ColourScheme scheme);
     void TraceHost(const std::string& call);
 
     bool Paused = false;
@@ -96,7 +106,7 @@ private:
     Bitmap axisTitle_;
     FramePacer pacer_;
     bool hintVisible_ = true;
-    TReactionState entered_;
+    ExperimentSoFar experiment_;
     std::string message_;
 };
 

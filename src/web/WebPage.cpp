@@ -3,6 +3,7 @@
 // one buffer that stays valid until the next call that returns a string.
 
 #include "WebGraph.h"
+#include "entry/ChangeEntry.h"
 #include "entry/EntryCheck.h"
 #include "entry/ErrorText.h"
 #include "model/ArithmeticEnvironment.h"
@@ -34,6 +35,22 @@ Page& ThePage() {
 const char* Hand(std::string text) {
     ThePage().Text = std::move(text);
     return ThePage().Text.c_str();
+}
+
+// A change read from the page, made unless refused: 0 when made, 1 when
+// refused with tavrolin_message() saying why.
+int MakeChange(const tavrolin::ChangeReading& reading) {
+    if (!reading.Change) {
+        Hand(reading.Message);
+        return 1;
+    }
+    const auto refusal = ThePage().Graph.Experiments().Add(*reading.Change);
+    if (!refusal) {
+        Hand({});
+        return 0;
+    }
+    Hand(refusal->Problem ? ChangeProblemMessage(*refusal->Problem) : WithFullStop(refusal->Error));
+    return 1;
 }
 
 // The page's Projector Colours toggle: 0 off, else on.
@@ -91,6 +108,55 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_run(int width, double ratio, const char* separ
     return static_cast<int>(outcome);
 }
 
+// Whether the run that ended may take a change.
+EMSCRIPTEN_KEEPALIVE int tavrolin_can_change() {
+    return ThePage().Graph.Experiments().CanChange() ? 1 : 0;
+}
+
+// A change from the change panel: kind 0 add, 1 remove, 2 temperature, 3
+// volume; gas 0 H2, 1 I2, 2 HI; the value as typed. 0 when made, 1 when
+// refused (tavrolin_message() says why).
+EMSCRIPTEN_KEEPALIVE int tavrolin_change(int kind, int gas, const char* value) {
+    if (kind < 0 || kind > 3 || gas < 0 || gas > 2) {
+        return tavrolin::MakeChange({std::nullopt, std::string(tavrolin::kChangeFormMessage)});
+    }
+    return tavrolin::MakeChange(tavrolin::ReadChange(static_cast<tavrolin::ChangeKind>(kind),
+                                                     static_cast<tavrolin::Gas>(gas), value));
+}
+
+// A change as a link writes it ("H2+0.5", "T=400"), made unless refused.
+EMSCRIPTEN_KEEPALIVE int tavrolin_change_text(const char* text) {
+    return tavrolin::MakeChange(tavrolin::ParseChange(text));
+}
+
+// Whether a text is a change as links write it: 0, with tavrolin_message()
+// holding its canonical form, or 1, with tavrolin_message() saying why not.
+EMSCRIPTEN_KEEPALIVE int tavrolin_change_form(const char* text) {
+    const tavrolin::ChangeReading reading = tavrolin::ParseChange(text);
+    tavrolin::Hand(reading.Change ? tavrolin::ChangeText(*reading.Change) : reading.Message);
+    return reading.Change ? 0 : 1;
+}
+
+// The changes made so far, canonical, one a line.
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_changes() {
+    std::string text;
+    for (const tavrolin::ReactionChange& change : ThePage().Graph.Current().Changes) {
+        text += tavrolin::ChangeText(change) + '\n';
+    }
+    return tavrolin::Hand(text);
+}
+
+// The experiment's next run, after a change (asynchronous, as tavrolin_run).
+EMSCRIPTEN_KEEPALIVE int tavrolin_run_next(int width, double ratio, const char* separator,
+                                           int projector) {
+    const tavrolin::RunOutcome outcome =
+        ThePage().Graph.RunNext(width, ratio, separator, tavrolin::SchemeOf(projector));
+    if (outcome == tavrolin::RunOutcome::Failed) {
+        tavrolin::Hand(tavrolin::WithFullStop(ThePage().Graph.Message()));
+    }
+    return static_cast<int>(outcome);
+}
+
 // The finished plot of the last run drawn again at once in the chosen colours.
 EMSCRIPTEN_KEEPALIVE void tavrolin_redraw(int width, double ratio, const char* separator,
                                           int projector) {
@@ -110,14 +176,15 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_reading_step(int x) {
 }
 
 EMSCRIPTEN_KEEPALIVE int tavrolin_reading_x(int step) {
-    return tavrolin::PlotX(ThePage().Graph.Readings().State(step).ElapsedSeconds,
-                           ThePage().Graph.PlotWidth());
+    const tavrolin::RunReadings& readings = ThePage().Graph.Readings();
+    return tavrolin::PlotX(readings.State(step).ElapsedSeconds, ThePage().Graph.PlotWidth(),
+                           readings.Runs());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_reading(int step) {
     const tavrolin::Reading reading =
         ThePage().Graph.Readings().At(step, ThePage().Graph.Separator());
-    const std::array<std::string, 5> lines = reading.Lines();
+    const auto lines = reading.Lines();
     std::string text = lines.front();
     for (std::size_t i = 1; i < lines.size(); ++i) {
         text += '\n' + lines.at(i);
@@ -147,15 +214,16 @@ EMSCRIPTEN_KEEPALIVE void tavrolin_close_click() {
     ThePage().Graph.BitBtn1Click();
 }
 
-// The last run's table as CSV, as tavrolin-sim writes it.
+// The experiment's table as CSV, as tavrolin-sim writes it.
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_table() {
     return tavrolin::Hand(
-        tavrolin::RunTableText(ThePage().Graph.Entered(), tavrolin::TableValues::Decimal));
+        tavrolin::RunTableText(ThePage().Graph.Current(), tavrolin::TableValues::Decimal));
 }
 
-// The last run's values for a file name: "H2 1 I2 1 HI 0 at 350 C".
+// The experiment's values and changes for a file name:
+// "H2 1 I2 1 HI 0 at 350 C, H2+0.5".
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_file_stem() {
-    return tavrolin::Hand(tavrolin::RunName(ThePage().Graph.Entered()));
+    return tavrolin::Hand(tavrolin::RunName(ThePage().Graph.Current()));
 }
 
 EMSCRIPTEN_KEEPALIVE void tavrolin_trace(int on) {

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes what the plot asks of its canvases and its window in one run, for
-// the values and window width given: the desktop's side of the comparison
-// with the page's trace. Usage: plot_trace WIDTH H2 I2 HI TEMP
+// the values and window width given, or in the last run of an experiment
+// with these changes: the desktop's side of the comparison with the page's
+// trace. Usage: plot_trace WIDTH H2 I2 HI TEMP [CHANGE...]
 
+#include "entry/ChangeEntry.h"
 #include "entry/EntryCheck.h"
 #include "model/ArithmeticEnvironment.h"
 #include "model/Reaction.h"
 #include "plot/Animation.h"
 #include "plot/CanvasTrace.h"
+#include "plot/ExperimentGraph.h"
 #include "plot/PlotState.h"
 #include "support/RecordingCanvas.h"
 
@@ -60,8 +63,8 @@ private:
 
 int main(int argc, char* argv[]) {
     using namespace tavrolin;
-    if (argc != 6 || !EstablishArithmeticEnvironment()) {
-        std::cerr << "usage: plot_trace WIDTH H2 I2 HI TEMP\n";
+    if (argc < 6 || !EstablishArithmeticEnvironment()) {
+        std::cerr << "usage: plot_trace WIDTH H2 I2 HI TEMP [CHANGE...]\n";
         return 2;
     }
     try {
@@ -69,6 +72,15 @@ int main(int argc, char* argv[]) {
                 AcceptEntries({argv[2], argv[3], argv[4], argv[5]}, ReactionState)) {
             std::cerr << refusal->Message << '\n';
             return 1;
+        }
+        Experiment experiment{ReactionState, {}};
+        for (int i = 6; i < argc; ++i) {
+            const ChangeReading reading = ParseChange(argv[i]);
+            if (!reading.Change) {
+                std::cerr << reading.Message << '\n';
+                return 1;
+            }
+            experiment.Changes.push_back(*reading.Change);
         }
         std::string trace;
         TraceHost host(trace);
@@ -79,7 +91,7 @@ int main(int argc, char* argv[]) {
         frame.OuterWidth = std::stoi(argv[1]);
         frame.ButtonFace = kSilver; // and the point as the decimal separator
         frame.AxisTitle = &axisTitle;
-        RunGraph(host, 0, frame, ReactionState, PlotState);
+        RunExperimentGraph(host, 0, frame, experiment, ReactionState, PlotState);
         std::cout << trace;
     } catch (const std::exception& error) { // the model's arithmetic, or a width not a number
         std::cerr << error.what() << '\n';

@@ -3,92 +3,17 @@
 // the native programs: the same checks and messages as the parameter window,
 // the same canvas calls and final values as the graph window, the same table
 // as tavrolin-sim. Nothing here measures time.
-//
-// Environment: TAVROLIN_PAGE (the page), TAVROLIN_SIM (native tavrolin-sim),
-// TAVROLIN_PLOT_TRACE (native plot_trace).
 
 import assert from 'node:assert/strict';
-import { execFileSync, spawnSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { after, before, describe, test } from 'node:test';
-import { pathToFileURL } from 'node:url';
-import { chromium } from 'playwright-core';
+import { describe } from 'node:test';
+import {
+    check, enter, focusedId, kOverflow, kPauseHint, kResumeHint, nativeTable, nativeTrace,
+    openPage, pageUrl, runToEnd, shown, sim, useBrowser,
+} from './browser.mjs';
 
-const pageUrl = pathToFileURL(process.env.TAVROLIN_PAGE).href;
-const sim = process.env.TAVROLIN_SIM;
-const plotTrace = process.env.TAVROLIN_PLOT_TRACE;
-
-const kPauseHint = 'Click mouse on screen to pause';
-const kResumeHint = 'Click mouse on screen to resume';
-const kOverflow = 'The concentration and temperature data you have entered cannot be plotted ' +
-    'as it causes a mathematical overflow error.';
-
-let browser;
-
-// No check waits for ever: a run that hangs fails its check.
-function check(name, body) {
-    return test(name, { timeout: 90000 }, body);
-}
-
-before(async () => {
-    browser = await chromium.launch({
-        executablePath: '/usr/bin/chromium',
-        args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-               '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    });
-});
-
-after(async () => {
-    await browser.close();
-});
-
-// A fresh page at this size, watched for console messages, page errors and
-// requests; checks on closing that there were none but the page itself.
-async function openPage(t, options = {}) {
-    const context = await browser.newContext({
-        viewport: { width: 1280, height: 800 }, locale: 'en-US', acceptDownloads: true, ...options,
-    });
-    const page = await context.newPage();
-    const problems = [];
-    const requests = [];
-    page.on('console', (message) => problems.push(`console ${message.type()}: ${message.text()}`));
-    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-    page.on('request', (request) => requests.push(request.url()));
-    await page.goto(pageUrl);
-    await page.waitForSelector('html[data-ready="true"]');
-    t.after(async () => {
-        await context.close();
-        assert.deepEqual(problems, []);
-        assert.deepEqual(requests, [pageUrl]);
-    });
-    return { page, context };
-}
-
-async function enter(page, values) {
-    for (const [id, value] of [['H2Conc', values[0]], ['I2Conc', values[1]],
-                               ['HIConc', values[2]], ['Temp', values[3]]]) {
-        await page.fill('#' + id, value);
-    }
-}
-
-// Runs to the end: the Results row shows, or the overflow box is answered.
-async function runToEnd(page) {
-    await page.click('#BitBtn1');
-    await page.waitForFunction(() =>
-        !document.getElementById('Results').hidden || document.getElementById('ErrorBox').open,
-        null, { timeout: 30000 });
-}
-
-const shown = (page, selector) => page.$eval(selector, (element) => !element.hidden);
-const focusedId = (page) => page.evaluate(() => document.activeElement.id);
-
-function nativeTrace(width, values) {
-    return execFileSync(plotTrace, [String(width), ...values], { encoding: 'utf8' });
-}
-
-function nativeTable(values) {
-    return execFileSync(sim, ['--', ...values]);
-}
+useBrowser();
 
 describe('the page', () => {
     check('opens from file:// with nothing but itself, no cookie and no storage', async (t) => {

@@ -11,14 +11,15 @@ import io
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-# The page's and the plot's texts are all ASCII; a character outside the
-# subset falls back to the browser's own sans-serif.
-ASCII = range(0x20, 0x7F)
+# The page's and the plot's texts: printable ASCII, the degree sign and the
+# multiplication sign (an experiment's "400 °C" and "V ×0.5"). A character
+# outside the subset falls back to the browser's own sans-serif.
+CHARACTERS = [*range(0x20, 0x7F), 0xB0, 0xD7]
 FAMILY = "Tavrolin Sans"
 
 
 def font_subset(path, style):
-    """The font cut down to printable ASCII, as TrueType bytes. The Liberation
+    """The font cut down to the page's characters, as TrueType bytes. The Liberation
     fonts are under the SIL Open Font Licence, whose reserved font name a
     modified version may not carry: the subset is renamed, and keeps the
     copyright and licence records."""
@@ -29,7 +30,7 @@ def font_subset(path, style):
     options.layout_features = ["kern"]
     options.drop_tables += ["FFTM"]  # a font editor's time stamps
     subsetter = subset.Subsetter(options)
-    subsetter.populate(unicodes=ASCII)
+    subsetter.populate(unicodes=CHARACTERS)
     subsetter.subset(font)
     names = font["name"]
     full = f"{FAMILY} {style}" if style != "Regular" else FAMILY
@@ -76,9 +77,11 @@ def encoded(data):
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("template", "style", "script", "module", "wasm", "font", "bold-font",
+    for option in ("template", "style", "module", "wasm", "font", "bold-font",
                    "font-copyright", "version", "output"):
         parser.add_argument("--" + option, required=True)
+    # The page's scripts, one job each, in the order they run.
+    parser.add_argument("--script", required=True, action="append")
     args = parser.parse_args()
 
     def read(path):
@@ -87,7 +90,7 @@ def main():
 
     with open(args.wasm, "rb") as file:
         wasm = file.read()
-    script = (read(args.script)
+    script = ("\n".join(read(path) for path in args.script)
               .replace("@WASM@", encoded(wasm))
               .replace("@FONT_REGULAR@", encoded(font_subset(args.font, "Regular")))
               .replace("@FONT_BOLD@", encoded(font_subset(args.bold_font, "Bold"))))

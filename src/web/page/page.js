@@ -154,9 +154,16 @@
         showGraph.hidden = false;
         document.body.classList.add('graph-open');
         layout = layOut();
+        await runGraph('tavrolin_run');
+    }
+
+    // A run in the graph view: the first of an experiment (tavrolin_run) or
+    // its next after a change (tavrolin_run_next).
+    async function runGraph(call) {
         surfaces[0].hidden = false;
         surfaces[1].hidden = true;
         results.hidden = true;
+        experiment.hide();
         finalValues.textContent = '';
         delete finalValues.dataset.h2;
         delete finalValues.dataset.i2;
@@ -166,7 +173,7 @@
         running = true;
         finished = false;
         const runProjector = projector;
-        const outcome = await core.ccall('tavrolin_run', 'number',
+        const outcome = await core.ccall(call, 'number',
             ['number', 'number', 'string', 'number'],
             [layout.width, layout.ratio, separator, runProjector ? 1 : 0], { async: true });
         running = false;
@@ -183,6 +190,7 @@
         } else {
             results.hidden = false;
             $('CopyPicture').hidden = !canCopyPictures();
+            experiment.afterRun();
         }
     }
 
@@ -197,15 +205,19 @@
     }
 
     async function toggleProjector() {
-        projector = !projector;
-        projectorButton.setAttribute('aria-pressed', projector ? 'true' : 'false');
-        document.body.classList.toggle('projector', projector);
+        setProjector(!projector);
         if (finished && !running && !showGraph.hidden) {
             await redraw();
             if (readingStep >= 0) {
                 showReading(readingStep); // in the new colours
             }
         }
+    }
+
+    function setProjector(on) {
+        projector = on;
+        projectorButton.setAttribute('aria-pressed', projector ? 'true' : 'false');
+        document.body.classList.toggle('projector', projector);
     }
     projectorButton.addEventListener('click', toggleProjector);
     document.addEventListener('keydown', (event) => {
@@ -219,6 +231,7 @@
     });
 
     function closeGraph() {
+        experiment.hide();
         showGraph.hidden = true;
         startUp.hidden = false;
         document.body.classList.remove('graph-open');
@@ -354,7 +367,20 @@
         if (showGraph.hidden || errorBox.open) {
             return;
         }
+        if (experiment.owns(event.target)) {
+            // The panel's own keys; Escape leaves it, as the desktop's dialog
+            // cancels, and the next Escape closes the view.
+            if (event.key === 'Escape') {
+                event.preventDefault();
+                closeButton.focus();
+            }
+            return;
+        }
         const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
+        if (plain && !running && !event.repeat && experiment.key(event)) {
+            event.preventDefault();
+            return;
+        }
         const onButton = event.target instanceof HTMLButtonElement;
         if (moveReading(event)) {
             return;
@@ -566,6 +592,17 @@
         overflowBox: (message) => showBox('Error', message, 'OK'),
     };
 
+    // ---- The experiment ---------------------------------------------------
+
+    const experiment = tavrolinExperiment({
+        core: () => core,
+        showBox,
+        runNext: () => runGraph('tavrolin_run_next'),
+        boxes,
+        projector: () => projector,
+        setProjector,
+    });
+
     // ---- Start ----------------------------------------------------------
 
     async function loadFonts() {
@@ -583,6 +620,7 @@
             await showBox('tavrolin1', 'The 80-bit arithmetic cannot be set up here.', 'OK');
             return;
         }
+        experiment.readLink();
         showGraphButton.disabled = false;
         document.documentElement.dataset.ready = 'true';
         boxes[0].focus();

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the browser tests share: Debian's Chromium, a fresh page opened from
+// file:// and watched for problems, the entries, a run to its end, and the
+// native programs' output to hold the page against.
+//
+// Environment: TAVROLIN_PAGE (the page), TAVROLIN_SIM (native tavrolin-sim),
+// TAVROLIN_PLOT_TRACE (native plot_trace).
+
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { after, before, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+export const pageUrl = pathToFileURL(process.env.TAVROLIN_PAGE).href;
+export const sim = process.env.TAVROLIN_SIM;
+export const plotTrace = process.env.TAVROLIN_PLOT_TRACE;
+
+export const kPauseHint = 'Click mouse on screen to pause';
+export const kResumeHint = 'Click mouse on screen to resume';
+export const kOverflow = 'The concentration and temperature data you have entered cannot be ' +
+    'plotted as it causes a mathematical overflow error.';
+
+let browser;
+
+// No check waits for ever: a run that hangs fails its check.
+export function check(name, body) {
+    return test(name, { timeout: 90000 }, body);
+}
+
+// Starts the browser before a file's checks and ends it after them.
+export function useBrowser() {
+    before(async () => {
+        browser = await chromium.launch({
+            executablePath: '/usr/bin/chromium',
+            args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+                   '--disable-background-networking', '--disable-component-update',
+                   '--disable-sync'],
+        });
+    });
+    after(async () => {
+        await browser.close();
+    });
+}
+
+export const theBrowser = () => browser;
+
+// A fresh page at this size, watched for console messages, page errors and
+// requests; checks on closing that there were none but the page itself.
+// url may carry a fragment.
+export async function openPage(t, options = {}, url = pageUrl) {
+    const context = await browser.newContext({
+        viewport: { width: 1280, height: 800 }, locale: 'en-US', acceptDownloads: true, ...options,
+    });
+    const page = await context.newPage();
+    const problems = [];
+    const requests = [];
+    page.on('console', (message) => problems.push(`console ${message.type()}: ${message.text()}`));
+    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    page.on('request', (request) => requests.push(request.url()));
+    await page.goto(url);
+    await page.waitForSelector('html[data-ready="true"]');
+    t.after(async () => {
+        await context.close();
+        assert.deepEqual(problems, []);
+        assert.deepEqual(requests.map((request) => request.replace(/#.*$/, '')), [pageUrl]);
+    });
+    return { page, context };
+}
+
+export async function enter(page, values) {
+    for (const [id, value] of [['H2Conc', values[0]], ['I2Conc', values[1]],
+                               ['HIConc', values[2]], ['Temp', values[3]]]) {
+        await page.fill('#' + id, value);
+    }
+}
+
+// Runs to the end: the Results row shows, or the overflow box is answered.
+export async function runToEnd(page) {
+    await page.click('#BitBtn1');
+    await waitForEnd(page);
+}
+
+// Waits for the end of the run under way.
+export async function waitForEnd(page) {
+    await page.waitForFunction(() =>
+        !document.getElementById('Results').hidden || document.getElementById('ErrorBox').open,
+        null, { timeout: 30000 });
+}
+
+export const shown = (page, selector) => page.$eval(selector, (element) => !element.hidden);
+export const focusedId = (page) => page.evaluate(() => document.activeElement.id);
+
+// The desktop's canvas calls for these values at this width, in the last
+// run of an experiment with these changes.
+export function nativeTrace(width, values, changes = []) {
+    return execFileSync(plotTrace, [String(width), ...values, ...changes],
+        { encoding: 'utf8', maxBuffer: 256 * 1024 * 1024 });
+}
+
+export function nativeTable(values, changes = []) {
+    return execFileSync(sim, [...changes.flatMap((change) => ['--change', change]), '--',
+                              ...values]);
+}

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An experiment in the page: the change panel after a run, its refusals, the
+// next runs' canvas calls and table against the native programs, and the
+// link that sets up an experiment, read and given back.
+
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { describe } from 'node:test';
+import {
+    check, enter, nativeTable, nativeTrace, openPage, pageUrl, runToEnd, shown,
+    useBrowser, waitForEnd,
+} from './browser.mjs';
+
+useBrowser();
+
+// Makes a change in the panel and runs the next twenty hours to their end.
+async function change(page, kind, value, gas = 'H2') {
+    const kinds = { add: '0', remove: '1', temperature: '2', volume: '3' };
+    await page.check(`input[name="ChangeKind"][value="${kinds[kind]}"]`);
+    if (kind === 'add' || kind === 'remove') {
+        await page.selectOption('#ChangeGas', { label: gas });
+    }
+    await page.fill('#ChangeValue', value);
+    await page.click('#ChangeRun');
+}
+
+const errorText = (page) => page.textContent('#ErrorMessage');
+
+describe('an experiment in the page', () => {
+    check('three runs: the desktop\'s canvas calls, the companion\'s table and name',
+        async (t) => {
+            const values = ['1', '1', '0', '350'];
+            const changes = ['H2+0.5', 'T=400'];
+            const { page } = await openPage(t);
+            await enter(page, values);
+            await runToEnd(page);
+            assert.equal(await shown(page, '#ChangePanel'), true);
+            await change(page, 'add', '0.50');
+            await waitForEnd(page);
+            await page.evaluate(() => window.tavrolinTrace.start());
+            await change(page, 'temperature', '400');
+            await waitForEnd(page);
+            assert.equal(await page.evaluate(() => window.tavrolinTrace.text()),
+                nativeTrace(1280, values, changes));
+            const [table] = await Promise.all([page.waitForEvent('download'),
+                                               page.click('#SaveData')]);
+            assert.equal(table.suggestedFilename(), 'H2 1 I2 1 HI 0 at 350 C, H2+0.5, T=400.csv');
+            assert.deepEqual(readFileSync(await table.path()), nativeTable(values, changes));
+            // Time ran on: the reading cursor's last step is 60 hours in.
+            await page.keyboard.press('End');
+            const reading = await page.$eval('#GraphArea',
+                (area) => area.getAttribute('aria-description'));
+            assert.equal(reading.split('\n')[0], '60:00 at 400 \u00B0C');
+        });
+
+    check('a refused change keeps the panel; C goes to it; none after an overflow',
+        async (t) => {
+            const { page } = await openPage(t);
+            await enter(page, ['1', '1', '0', '350']);
+            await runToEnd(page);
+            await page.keyboard.press('c');
+            assert.equal(await page.evaluate(() => document.activeElement.name), 'ChangeKind');
+            for (const [kind, value, gas, message] of [
+                ['add', '5', 'H2', 'The amount of Hydrogen to add must be between 0 and 4'],
+                ['remove', '0.5', 'I2',
+                 'Iodine concentration after the change must be between 0 and 4'],
+                ['volume', '0,5', 'H2', 'The volume factor must be between 0.25 and 4'],
+            ]) {
+                await change(page, kind, value, gas);
+                await page.waitForSelector('#ErrorBox[open]');
+                assert.equal(await page.textContent('#ErrorCaption'), 'Error');
+                assert.equal(await errorText(page), message);
+                assert.equal(await page.textContent('#ErrorButton'), 'Retry');
+                await page.keyboard.press('Enter');
+                await page.waitForFunction(() => document.activeElement.id === 'ChangeValue');
+                assert.equal(await shown(page, '#ChangePanel'), true);
+            }
+            // Typing into the panel neither pauses nor closes the view.
+            await page.fill('#ChangeValue', '');
+            await page.type('#ChangeValue', 'p');
+            assert.equal(await page.inputValue('#ChangeValue'), 'p');
+            await page.keyboard.press('Escape');
+            await page.keyboard.press('Escape');
+            await enter(page, ['1', '1', '0', '450']);
+            await runToEnd(page);
+            await page.click('#ErrorButton'); // the overflow message
+            await page.waitForSelector('#Results:not([hidden])');
+            assert.equal(await shown(page, '#ChangePanel'), false);
+        });
+});
+
+describe('a link that sets up an experiment', () => {
+    const fragment = 'h2=1&i2=1&hi=0&t=350&change=H2+0.5&change=T=400&colours=projector';
+
+    check('fills the entries, offers its changes in turn, and Copy Link gives it back',
+        async (t) => {
+            const { page } = await openPage(t, {}, pageUrl + '#' + fragment);
+            assert.deepEqual(await Promise.all(['#H2Conc', '#I2Conc', '#HIConc', '#Temp']
+                .map((id) => page.inputValue(id))), ['1', '1', '0', '350']);
+            assert.equal(await page.$eval('#Projector', (b) => b.getAttribute('aria-pressed')),
+                'true');
+            assert.equal(await shown(page, '#LinkNotice'), false);
+            await runToEnd(page);
+            assert.equal(await page.textContent('#LinkNext'),
+                'Next from the link: H2+0.5 (N)');
+            await page.keyboard.press('n');
+            await waitForEnd(page);
+            assert.equal(await page.textContent('#LinkNext'), 'Next from the link: T=400 (N)');
+            await page.click('#LinkNext');
+            await waitForEnd(page);
+            assert.equal(await shown(page, '#LinkNext'), false);
+            await page.click('#CopyLink');
+            assert.equal(await page.inputValue('#LinkText'), pageUrl + '#' + fragment);
+        });
+
+    check('a bad part is left out with a notice; the page works without it', async (t) => {
+        const { page } = await openPage(t, {},
+            pageUrl + '#h2=0.5&bogus=3&change=X%2B1&change=T=900&colours=purple&%E0%A4%A');
+        assert.equal(await shown(page, '#LinkNotice'), true);
+        assert.equal(await page.textContent('#LinkNotice'),
+            'Part of the link could not be used and was left out: bogus=3, change=X%2B1, ' +
+            'change=T=900, colours=purple, %E0%A4%A');
+        assert.equal(await page.inputValue('#H2Conc'), '0.5');
+        await enter(page, ['0.5', '0.5', '0', '300']);
+        await runToEnd(page);
+        assert.equal(await shown(page, '#LinkNext'), false);
+        assert.equal(await shown(page, '#ChangePanel'), true);
+    });
+});
