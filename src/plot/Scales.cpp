@@ -5,22 +5,22 @@
 
 namespace tavrolin {
 
-SixByteReal ArrowScaleFor(const TReactionState& reaction) {
-    SixByteReal arrowScale = reaction.RateReverse;
-    if (LoadSixByteReal(reaction.RateForward) > LoadSixByteReal(arrowScale)) {
-        arrowScale = reaction.RateForward;
+SixByteReal ArrowScaleFor(const TReactionState& start) {
+    SixByteReal arrowScale = start.RateReverse;
+    if (LoadSixByteReal(start.RateForward) > LoadSixByteReal(arrowScale)) {
+        arrowScale = start.RateForward;
     }
     StoreSixByteReal(arrowScale, Divide(Exact(200.0L), LoadSixByteReal(arrowScale)));
     return arrowScale;
 }
 
-SixByteReal YMaxFor(const TReactionState& reaction) {
+SixByteReal YMaxFor(const TReactionState& start) {
     SixByteReal yMax;
-    StoreSixByteReal(yMax, Exact(2.0L) * LoadSixByteReal(reaction.ConcH2));
-    if (Exact(2.0L) * LoadSixByteReal(reaction.ConcI2) > LoadSixByteReal(yMax)) {
-        StoreSixByteReal(yMax, Exact(2.0L) * LoadSixByteReal(reaction.ConcI2));
+    StoreSixByteReal(yMax, Exact(2.0L) * LoadSixByteReal(start.ConcH2));
+    if (Exact(2.0L) * LoadSixByteReal(start.ConcI2) > LoadSixByteReal(yMax)) {
+        StoreSixByteReal(yMax, Exact(2.0L) * LoadSixByteReal(start.ConcI2));
     }
-    StoreSixByteReal(yMax, LoadSixByteReal(yMax) + LoadSixByteReal(reaction.ConcHI));
+    StoreSixByteReal(yMax, LoadSixByteReal(yMax) + LoadSixByteReal(start.ConcHI));
     SixByteReal step;
     StoreSixByteReal(step, Exact(0.25L));
     while (LoadSixByteReal(yMax) > LoadSixByteReal(step)) {

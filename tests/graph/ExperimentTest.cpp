@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -57,6 +58,14 @@ struct Experimenting {
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &Window, [this] { Poll(); });
         poll.start(0);
+        act_.setSingleShot(true);
+        QObject::connect(&act_, &QTimer::timeout, &Window, [this] { Act(); });
+        accept_.setSingleShot(true);
+        QObject::connect(&accept_, &QTimer::timeout, &Window, [this] {
+            if (answered_ != nullptr) {
+                answered_->accept();
+            }
+        });
         Window.ShowModal();
     }
 
@@ -70,6 +79,9 @@ private:
             Boxes << box->text();
             box->defaultButton()->click();
         } else if (auto* dialog = dynamic_cast<ChangeDialog*>(modal)) {
+            if (accept_.isActive()) {
+                return; // the last answer is still to be taken
+            }
             if (Answers.isEmpty()) {
                 dialog->reject();
                 return;
@@ -80,24 +92,30 @@ private:
             dialog->Value->setText(answer.Value);
             // Posted: a refusal's box runs a loop of its own, in which this
             // poll must go on.
-            QMetaObject::invokeMethod(
-                dialog, [dialog] { dialog->accept(); }, Qt::QueuedConnection);
+            answered_ = dialog;
+            accept_.start(0);
         } else if (modal == &Window && Window.Results->Offered() && !acting_) {
             acting_ = true;
             ButtonAfterRun << Window.Experiments->Button->isVisible();
-            QTimer::singleShot(0, &Window, [this] {
-                if (Changes > 0 && Window.Experiments->Button->isVisible()) {
-                    --Changes;
-                    tavrolin::test::PressKey(Window, Qt::Key_C, Qt::NoModifier, false);
-                    acting_ = false;
-                } else {
-                    AtEnd();
-                    Window.BitBtn1->click();
-                }
-            });
+            act_.start(0);
         }
     }
 
+    // After a run: C for the next change, or the end.
+    void Act() {
+        if (Changes > 0 && Window.Experiments->Button->isVisible()) {
+            --Changes;
+            tavrolin::test::PressKey(Window, Qt::Key_C, Qt::NoModifier, false);
+            acting_ = false;
+        } else {
+            AtEnd();
+            Window.BitBtn1->click();
+        }
+    }
+
+    QTimer act_;
+    QTimer accept_;
+    QPointer<ChangeDialog> answered_;
     bool acting_ = false;
 };
 
