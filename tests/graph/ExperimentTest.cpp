@@ -8,6 +8,8 @@
 #include "graph/RunResults.h"
 #include "graph/TShowGraph.h"
 #include "model/RunTable.h"
+#include "plot/Animation.h"
+#include "plot/PlotState.h"
 #include "sim/PlotPicture.h"
 #include "sim/SimCommand.h"
 #include "support/ScriptedRun.h"
@@ -18,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -215,6 +218,35 @@ private slots:
         QCOMPARE(full.ButtonAfterRun, (QList<bool>{true, true, true, true, false}));
         QCOMPARE(full.Answers.size(), 1);
         QCOMPARE(tavrolin::ReactionState.ElapsedSeconds, 5 * 72000);
+    }
+
+    void pauseAndCloseWorkInALaterRun() {
+        Enter(1, 1, 0, 350);
+        Experimenting showing;
+        showing.Changes = 1;
+        showing.Answers = {{ChangeKind::Volume, 0, QStringLiteral("2")}};
+        QString hint;
+        int readable = -1;
+        // A hundred steps into the second run: a press pauses it, the paused
+        // run reads on from the first run's steps, and Close ends it.
+        showing.Pump.Step = [&](int) {
+            if (hint.isEmpty() && tavrolin::ReactionState.ElapsedSeconds == 72000 + 6000) {
+                showing.Window.FormMouseDown();
+                hint = showing.Window.Label1->text();
+                const int x = tavrolin::PlotX(600 * 60, tavrolin::PlotState.PlotWidth, 2);
+                QMouseEvent move(QEvent::MouseMove, QPointF(x, 200), QPointF(x, 200), Qt::NoButton,
+                                 Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(&showing.Window, &move);
+                readable = showing.Window.CursorStep();
+                showing.Window.BitBtn1->click();
+            }
+        };
+        showing.Run();
+        QCOMPARE(hint, QStringLiteral("Click mouse on screen to resume"));
+        QCOMPARE(readable, 600); // the first run, read while the second is paused
+        QCOMPARE(tavrolin::ReactionState.ElapsedSeconds, 72000 + 6000);
+        QCOMPARE(showing.ButtonAfterRun, QList<bool>{true});
+        QVERIFY(!showing.Window.isVisible());
     }
 
     void aNewShowingStartsANewExperiment() {
