@@ -123,11 +123,12 @@ private:
 };
 
 QImage CompanionPicture(const QStringList& changes, const std::vector<std::string>& values,
-                        int width) {
+                        int width, qreal ratio) {
     const QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("companion.png"));
-    std::vector<std::string> words = {"--png", file.toStdString(), "--width",
-                                      std::to_string(width)};
+    std::vector<std::string> words = {"--png",   file.toStdString(),
+                                      "--width", std::to_string(width),
+                                      "--scale", QString::number(ratio).toStdString()};
     for (const QString& change : changes) {
         words.insert(words.end(), {"--change", change.toStdString()});
     }
@@ -162,7 +163,8 @@ private slots:
         picture.setDevicePixelRatio(1);
         QCOMPARE(picture,
                  CompanionPicture({QStringLiteral("H2+0.5"), QStringLiteral("T=400")},
-                                  {"1", "1", "0", "350"}, showing.Window.frameGeometry().width()));
+                                  {"1", "1", "0", "350"}, showing.Window.frameGeometry().width(),
+                                  showing.Window.devicePixelRatio()));
         // The window's last run is the experiment's: time ran on for 60 hours.
         QCOMPARE(tavrolin::ReactionState.ElapsedSeconds, 3 * 72000);
         QCOMPARE(showing.Window.CursorStep(), -1);
