@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing of one run without pacing: the frame and all 1200 steps with
-// their arrows, on a window surface and a copy of 1920 x 1080 pixels.
+// their arrows, on a window surface and a copy of 1920 x 1080 pixels; and of
+// an experiment's last run after four changes, which first draws the four
+// runs before it at once.
 #include "model/ArithmeticEnvironment.h"
 #include "model/Reaction.h"
 #include "plot/Animation.h"
+#include "plot/ExperimentGraph.h"
 #include "plot/PlotState.h"
 #include "toolkit/AxisTitle.h"
 #include "toolkit/ImageRunHost.h"
@@ -15,6 +18,22 @@ namespace {
 
 using namespace tavrolin;
 
+// 1 1 0 at 350 degrees C.
+TReactionState Entered() {
+    TReactionState reaction;
+    StoreSixByteReal(reaction.H2Initial, Exact(1.0L));
+    StoreSixByteReal(reaction.I2Initial, Exact(1.0L));
+    StoreSixByteReal(reaction.HIInitial, Exact(0.0L));
+    StoreSixByteReal(reaction.TempKelvin, Exact(623.0L));
+    return reaction;
+}
+
+ReactionChange Change(ChangeKind kind, Gas gas, Working value) {
+    ReactionChange change{kind, gas, {}};
+    StoreSixByteReal(change.Value, value);
+    return change;
+}
+
 void BM_DrawFullRun(benchmark::State& bench) {
     const Bitmap axisTitle = MakeAxisTitle();
     FrameSetting frame;
@@ -23,11 +42,7 @@ void BM_DrawFullRun(benchmark::State& bench) {
     frame.AxisTitle = &axisTitle;
     for (auto _ : bench) {
         bench.PauseTiming();
-        TReactionState reaction;
-        StoreSixByteReal(reaction.H2Initial, Exact(1.0L));
-        StoreSixByteReal(reaction.I2Initial, Exact(1.0L));
-        StoreSixByteReal(reaction.HIInitial, Exact(0.0L));
-        StoreSixByteReal(reaction.TempKelvin, Exact(623.0L));
+        TReactionState reaction = Entered();
         TPlotState plot;
         ImageRunHost host(1920, 1080);
         bench.ResumeTiming();
@@ -36,6 +51,29 @@ void BM_DrawFullRun(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_DrawFullRun)->Unit(benchmark::kMillisecond);
+
+void BM_DrawExperimentOfFiveRuns(benchmark::State& bench) {
+    const Bitmap axisTitle = MakeAxisTitle();
+    FrameSetting frame;
+    frame.OuterWidth = 1920;
+    frame.ButtonFace = kSilver;
+    frame.AxisTitle = &axisTitle;
+    const Experiment experiment{Entered(),
+                                {Change(ChangeKind::Add, Gas::H2, Exact(0.5L)),
+                                 Change(ChangeKind::Temperature, Gas::H2, Exact(400.0L)),
+                                 Change(ChangeKind::Volume, Gas::H2, Exact(0.5L)),
+                                 Change(ChangeKind::Remove, Gas::HI, Exact(0.5L))}};
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        TReactionState reaction;
+        TPlotState plot;
+        ImageRunHost host(1920, 1080);
+        bench.ResumeTiming();
+        RunExperimentGraph(host, 0, frame, experiment, reaction, plot);
+        benchmark::DoNotOptimize(host.Overflowed());
+    }
+}
+BENCHMARK(BM_DrawExperimentOfFiveRuns)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
