@@ -46,6 +46,23 @@ describe('an experiment in the page', () => {
                                                page.click('#SaveData')]);
             assert.equal(table.suggestedFilename(), 'H2 1 I2 1 HI 0 at 350 C, H2+0.5, T=400.csv');
             assert.deepEqual(readFileSync(await table.path()), nativeTable(values, changes));
+            // Projector Colours after the experiment draw all of it again:
+            // the marker of the first change stands at 20 of 60 hours.
+            // Read through a scratch canvas: the page's own are not made for reading.
+            const colourAt = (x, y) => page.evaluate(([px, py]) => {
+                const canvas = document.getElementById('CopySurface');
+                const scratch = document.createElement('canvas');
+                scratch.width = 1;
+                scratch.height = 1;
+                const c = scratch.getContext('2d', { willReadFrequently: true });
+                c.drawImage(canvas, px, py, 1, 1, 0, 0, 1, 1);
+                return Array.from(c.getImageData(0, 0, 1, 1).data.slice(0, 3)).join();
+            }, [x, y]);
+            assert.equal(await colourAt(473, 200), '0,0,0');
+            await page.click('#Projector');
+            await page.waitForFunction(() => document.body.classList.contains('projector'));
+            assert.equal(await colourAt(473, 200), '0,0,0');
+            assert.equal(await colourAt(600, 300), '255,255,255');
             // Time ran on: the reading cursor's last step is 60 hours in.
             await page.keyboard.press('End');
             const reading = await page.$eval('#GraphArea',
