@@ -34,12 +34,18 @@ ReactionChange Change(ChangeKind kind, Gas gas, Working value) {
     return change;
 }
 
-void BM_DrawFullRun(benchmark::State& bench) {
-    const Bitmap axisTitle = MakeAxisTitle();
+// The window 1920 pixels wide, in the design's colours.
+FrameSetting FullHdFrame(const Bitmap& axisTitle) {
     FrameSetting frame;
     frame.OuterWidth = 1920;
     frame.ButtonFace = kSilver;
     frame.AxisTitle = &axisTitle;
+    return frame;
+}
+
+void BM_DrawFullRun(benchmark::State& bench) {
+    const Bitmap axisTitle = MakeAxisTitle();
+    const FrameSetting frame = FullHdFrame(axisTitle);
     for (auto _ : bench) {
         bench.PauseTiming();
         TReactionState reaction = Entered();
@@ -54,10 +60,7 @@ BENCHMARK(BM_DrawFullRun)->Unit(benchmark::kMillisecond);
 
 void BM_DrawExperimentOfFiveRuns(benchmark::State& bench) {
     const Bitmap axisTitle = MakeAxisTitle();
-    FrameSetting frame;
-    frame.OuterWidth = 1920;
-    frame.ButtonFace = kSilver;
-    frame.AxisTitle = &axisTitle;
+    const FrameSetting frame = FullHdFrame(axisTitle);
     const Experiment experiment{Entered(),
                                 {Change(ChangeKind::Add, Gas::H2, Exact(0.5L)),
                                  Change(ChangeKind::Temperature, Gas::H2, Exact(400.0L)),

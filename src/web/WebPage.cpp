@@ -53,6 +53,15 @@ int MakeChange(const tavrolin::ChangeReading& reading) {
     return 1;
 }
 
+// A run's outcome for the page; after Failed, tavrolin_message() holds the
+// text for the application-wide box.
+int Reported(RunOutcome outcome) {
+    if (outcome == RunOutcome::Failed) {
+        Hand(WithFullStop(ThePage().Graph.Message()));
+    }
+    return static_cast<int>(outcome);
+}
+
 // The page's Projector Colours toggle: 0 off, else on.
 ColourScheme SchemeOf(int projector) {
     return projector != 0 ? ColourScheme::Projector : ColourScheme::Design;
@@ -100,12 +109,8 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_message() {
 // the text for the application-wide box.
 EMSCRIPTEN_KEEPALIVE int tavrolin_run(int width, double ratio, const char* separator,
                                       int projector) {
-    const tavrolin::RunOutcome outcome =
-        ThePage().Graph.Run(width, ratio, separator, tavrolin::SchemeOf(projector));
-    if (outcome == tavrolin::RunOutcome::Failed) {
-        tavrolin::Hand(tavrolin::WithFullStop(ThePage().Graph.Message()));
-    }
-    return static_cast<int>(outcome);
+    return tavrolin::Reported(
+        ThePage().Graph.Run(width, ratio, separator, tavrolin::SchemeOf(projector)));
 }
 
 // Whether the run that ended may take a change.
@@ -149,12 +154,8 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_changes() {
 // The experiment's next run, after a change (asynchronous, as tavrolin_run).
 EMSCRIPTEN_KEEPALIVE int tavrolin_run_next(int width, double ratio, const char* separator,
                                            int projector) {
-    const tavrolin::RunOutcome outcome =
-        ThePage().Graph.RunNext(width, ratio, separator, tavrolin::SchemeOf(projector));
-    if (outcome == tavrolin::RunOutcome::Failed) {
-        tavrolin::Hand(tavrolin::WithFullStop(ThePage().Graph.Message()));
-    }
-    return static_cast<int>(outcome);
+    return tavrolin::Reported(
+        ThePage().Graph.RunNext(width, ratio, separator, tavrolin::SchemeOf(projector)));
 }
 
 // The finished plot of the last run drawn again at once in the chosen colours.
