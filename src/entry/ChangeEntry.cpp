@@ -2,6 +2,7 @@
 #include "ChangeEntry.h"
 
 #include "EntryCheck.h"
+#include "ErrorText.h"
 #include "NumberReader.h"
 #include "model/ArithmeticError.h"
 
@@ -104,6 +105,11 @@ std::string ChangeProblemMessage(ChangeProblem problem) {
         static_cast<Gas>(static_cast<int>(problem) - static_cast<int>(ChangeProblem::H2OutOfRange));
     return std::string(NameOf(gas).Name) +
            " concentration after the change must be between 0 and 4";
+}
+
+std::string ChangeRefusalMessage(const std::optional<ChangeProblem>& problem,
+                                 std::string_view arithmeticError) {
+    return problem ? ChangeProblemMessage(*problem) : WithFullStop(arithmeticError);
 }
 
 } // namespace tavrolin

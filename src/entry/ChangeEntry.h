@@ -32,5 +32,9 @@ ChangeReading ParseChange(std::string_view text);
 
 // Why the state a run ended in cannot take a change, in the entries' words.
 std::string ChangeProblemMessage(ChangeProblem problem);
+// A refused change's message: the problem's, or else the text of the
+// arithmetic error that refused it, with the error box's full-stop rule.
+std::string ChangeRefusalMessage(const std::optional<ChangeProblem>& problem,
+                                 std::string_view arithmeticError);
 
 } // namespace tavrolin

@@ -3,7 +3,6 @@
 
 #include "ChangeDialog.h"
 #include "entry/ChangeEntry.h"
-#include "entry/ErrorText.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/ModalRun.h"
 
@@ -28,8 +27,8 @@ void ExperimentControl::Start(const TReactionState& entered) {
     Withdraw();
 }
 
-void ExperimentControl::RunEnded(bool overflowed) {
-    experiment_.RunEnded(overflowed);
+void ExperimentControl::RunEnded(const TReactionState& ended, bool overflowed) {
+    experiment_.RunEnded(ended, overflowed);
     Button->setVisible(experiment_.CanChange());
 }
 
@@ -46,8 +45,7 @@ void ExperimentControl::AskForChange() {
         if (!refusal) {
             return std::nullopt;
         }
-        return QString::fromStdString(refusal->Problem ? ChangeProblemMessage(*refusal->Problem)
-                                                       : WithFullStop(refusal->Error));
+        return QString::fromStdString(ChangeRefusalMessage(refusal->Problem, refusal->Error));
     });
     if (RunModal(dialog) == QDialog::Accepted && dialog.Made()) {
         Withdraw();

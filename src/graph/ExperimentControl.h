@@ -25,8 +25,9 @@ public:
     // A new showing: an experiment of the entered values alone.
     void Start(const TReactionState& entered);
     [[nodiscard]] const Experiment& Current() const { return experiment_.Current(); }
-    // The last run has ended: the button shows where it can take a change.
-    void RunEnded(bool overflowed);
+    // The last run has ended in this state: the button shows where it can
+    // take a change.
+    void RunEnded(const TReactionState& ended, bool overflowed);
     // A run begins: no change until it has ended.
     void Withdraw();
     // The change dialog; OK makes the change and runs the next run.

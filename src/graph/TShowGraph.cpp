@@ -271,7 +271,7 @@ void TShowGraph::StartRun() {
     // overflow message; a failure of the scales leaves nothing to keep.
     Results->Offer(Experiments->Current(), frame.OuterWidth, PlotRatio(), frame.Colours);
     TakeReadings(LastPlottedStep(ReactionState, overflowed_));
-    Experiments->RunEnded(overflowed_);
+    Experiments->RunEnded(ReactionState, overflowed_);
     // A zoom or colours chosen during the run apply now.
     TakeView();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Change.h"
 
+#include "RunTable.h"
 #include "WorkingArithmetic.h"
 
 #include <array>
@@ -17,7 +18,7 @@ std::string_view Formula(Gas gas) {
 }
 
 std::string Decimal(const SixByteReal& value, std::string_view separator) {
-    return DecimalWith(LoadSixByteReal(value), separator);
+    return TableDecimal(LoadSixByteReal(value), separator);
 }
 
 bool InRange(const SixByteReal& concentration) {
@@ -30,14 +31,6 @@ bool IsZero(const SixByteReal& value) {
 }
 
 } // namespace
-
-std::string DecimalWith(Working value, std::string_view decimalSeparator) {
-    std::string text = FormatWorkingGeneral(value, 10);
-    if (const std::size_t point = text.find('.'); point != std::string::npos) {
-        text.replace(point, 1, decimalSeparator);
-    }
-    return text;
-}
 
 std::string ChangeText(const ReactionChange& change) {
     switch (change.Kind) {

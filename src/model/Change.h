@@ -41,9 +41,6 @@ enum class ChangeProblem {
 inline constexpr long double kLeastConcentration = 0.0L;
 inline constexpr long double kMostConcentration = 4.0L;
 
-// A value as the table writes decimals (%.10Lg), with the given separator.
-std::string DecimalWith(Working value, std::string_view decimalSeparator);
-
 // The change in the one form every front-end writes: the species, T or V,
 // then +, - or =, then the stored value as the table writes decimals:
 // "H2+0.5", "I2-0.2", "T=400", "V=0.5".

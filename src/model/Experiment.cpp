@@ -14,6 +14,7 @@ ExperimentEnd RunExperiment(const Experiment& experiment, const ExperimentRow& r
     ExperimentEnd end;
     end.Final = experiment.Entered;
     InitReaction(end.Final);
+    end.Starts.push_back(end.Final);
     see(0, end.Final, "ok");
     int step = 0;
     for (std::size_t run = 0;; ++run) {
@@ -41,22 +42,13 @@ ExperimentEnd RunExperiment(const Experiment& experiment, const ExperimentRow& r
             return end;
         }
         end.Final = next;
+        end.Starts.push_back(end.Final);
         see(step, end.Final, ChangeText(change));
     }
 }
 
 std::vector<TReactionState> RunStarts(const Experiment& experiment) {
-    std::vector<TReactionState> starts;
-    int lastStep = -1;
-    RunExperiment(experiment,
-                  [&starts, &lastStep](int step, const TReactionState& state, std::string_view) {
-                      // A run starts at step 0 and wherever a step's row repeats.
-                      if (step == 0 || step == lastStep) {
-                          starts.push_back(state);
-                      }
-                      lastStep = step;
-                  });
-    return starts;
+    return RunExperiment(experiment).Starts;
 }
 
 } // namespace tavrolin

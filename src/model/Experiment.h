@@ -33,6 +33,9 @@ struct ExperimentEnd {
     // A change after a failed step counts as refused, for no problem.
     std::optional<int> RefusedChange;
     std::optional<ChangeProblem> Problem;
+    // The state each run started from: the first after InitReaction, each
+    // later one after its change.
+    std::vector<TReactionState> Starts;
 };
 
 // Sees the start of the first run (step 0, "ok"), every step after it
@@ -47,7 +50,7 @@ using ExperimentRow =
 ExperimentEnd RunExperiment(const Experiment& experiment, const ExperimentRow& row = {});
 
 // The state each run starts from (the first after InitReaction), up to the
-// last run that could start.
+// last run that could start: RunExperiment's Starts.
 std::vector<TReactionState> RunStarts(const Experiment& experiment);
 
 } // namespace tavrolin

@@ -30,8 +30,12 @@ std::string Row(int step, const TReactionState& s, std::string_view status, Tabl
 
 } // namespace
 
-std::string TableDecimal(Working value) {
-    return FormatWorkingGeneral(value, 10);
+std::string TableDecimal(Working value, std::string_view decimalSeparator) {
+    std::string text = FormatWorkingGeneral(value, 10);
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, decimalSeparator);
+    }
+    return text;
 }
 
 std::string TableValue(const SixByteReal& value, TableValues values) {
@@ -98,14 +102,7 @@ std::string RunTableText(const Experiment& experiment, TableValues values) {
 }
 
 std::string RunTableText(TReactionState entered, TableValues values) {
-    std::string table;
-    RunModel(entered, [&table, values](int step, const TReactionState& state, bool ok) {
-        if (step == 0) {
-            table += kHeader;
-        }
-        table += Row(step, state, ok ? "ok" : "failed", values);
-    });
-    return table;
+    return RunTableText(Experiment{entered, {}}, values);
 }
 
 } // namespace tavrolin

@@ -16,8 +16,8 @@ enum class TableValues {
 };
 
 // A value as the table writes it in decimal: printf's %.10Lg, whatever the
-// locale.
-std::string TableDecimal(Working value);
+// locale; with another separator for a text the user reads in theirs.
+std::string TableDecimal(Working value, std::string_view decimalSeparator = ".");
 
 // A stored value as the table writes it.
 std::string TableValue(const SixByteReal& value, TableValues values);

@@ -211,8 +211,7 @@ void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view dec
 
 void RunGraph(RunHost& host, std::int32_t delayCount, FrameSetting frame, TReactionState& reaction,
               TPlotState& plot) {
-    // 32-bit arithmetic, as the count always was.
-    const auto pumpCount = static_cast<std::int32_t>(static_cast<std::int64_t>(delayCount) * 50);
+    const std::int32_t pumpCount = PumpCount(delayCount);
     SetUpScales(reaction, plot);
     frame.ProcessMessages = [&host] { host.ProcessMessages(); };
     DrawFrame(host.WindowCanvas(), host.CopyCanvas(), frame, plot);

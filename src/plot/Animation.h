@@ -48,6 +48,12 @@ void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view dec
                      TReactionState& reaction, TPlotState& plot,
                      const PlotColours& colours = kDesignColours);
 
+// The message-processing calls after each step, less the one always made:
+// DelayCount x 50, in 32-bit arithmetic as the count always was.
+constexpr std::int32_t PumpCount(std::int32_t delayCount) {
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(delayCount) * 50);
+}
+
 // One run: pace from delayCount, scales, frame, animation. Errors of the
 // scales propagate before anything is drawn.
 void RunGraph(RunHost& host, std::int32_t delayCount, FrameSetting frame, TReactionState& reaction,

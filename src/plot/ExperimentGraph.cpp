@@ -35,7 +35,6 @@ void RunExperimentGraph(RunHost& host, std::int32_t delayCount, FrameSetting fra
         RunGraph(host, delayCount, std::move(frame), reaction, plot);
         return;
     }
-    const auto pumpCount = static_cast<std::int32_t>(static_cast<std::int64_t>(delayCount) * 50);
     const SixByteReal arrowScale = ArrowScaleFor(starts.back());
     SixByteReal yMax = YMaxFor(starts.front());
     std::vector<ChangeMarker> markers;
@@ -65,7 +64,8 @@ void RunExperimentGraph(RunHost& host, std::int32_t delayCount, FrameSetting fra
         }
     }
     reaction = starts.back();
-    AnimateReaction(host, pumpCount, frame.DecimalSeparator, reaction, plot, frame.Colours);
+    AnimateReaction(host, PumpCount(delayCount), frame.DecimalSeparator, reaction, plot,
+                    frame.Colours);
 }
 
 } // namespace tavrolin

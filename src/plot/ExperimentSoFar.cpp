@@ -11,8 +11,9 @@ void ExperimentSoFar::Start(const TReactionState& entered) {
     lastRunWhole_ = false;
 }
 
-void ExperimentSoFar::RunEnded(bool overflowed) {
-    lastRunWhole_ = !overflowed && RunExperiment(experiment_).Ok;
+void ExperimentSoFar::RunEnded(const TReactionState& ended, bool overflowed) {
+    // A failed step, or a close, ends a run before its twenty hours.
+    lastRunWhole_ = !overflowed && ended.ElapsedSeconds == Runs() * kRunSteps * 60;
 }
 
 bool ExperimentSoFar::CanChange() const {
@@ -28,7 +29,7 @@ std::optional<ChangeRefusal> ExperimentSoFar::Add(const ReactionChange& change) 
     }
     try {
         // The next run's arrows are scaled from its starting rates.
-        ArrowScaleFor(RunStarts(next).back());
+        ArrowScaleFor(end.Starts.back());
     } catch (const ArithmeticError& error) {
         return ChangeRefusal{std::nullopt, error.what()};
     }

@@ -25,10 +25,11 @@ public:
     [[nodiscard]] const Experiment& Current() const { return experiment_; }
     [[nodiscard]] int Runs() const { return static_cast<int>(experiment_.Changes.size()) + 1; }
 
-    // The last run has ended; overflowed when its plot could not go on.
-    void RunEnded(bool overflowed);
-    // Whether another change may follow: the last run ran its twenty hours
-    // and plotted them, and the experiment has fewer than four changes.
+    // The last run has ended in this state; overflowed when its plot could
+    // not go on.
+    void RunEnded(const TReactionState& ended, bool overflowed);
+    // Whether another change may follow: the last run ran and plotted its
+    // twenty hours, and the experiment has fewer than four changes.
     [[nodiscard]] bool CanChange() const;
     // Adds the change for the next run, unless it is refused.
     std::optional<ChangeRefusal> Add(const ReactionChange& change);

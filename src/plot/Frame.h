@@ -28,9 +28,10 @@ constexpr std::int32_t PlotWidthFor(int outerWidth) {
 
 // Draws the empty plot identically on the window canvas and on the copy:
 // axes, dotted grid, concentration and hour labels, axis titles and the
-// species header. The time axis spans PlotState's Runs times twenty hours. Writes PlotWidth and
-// PlotHeight; leaves both canvases with a dotted pen of the grid colour as wide as the curves,
-// Arial bold 10 point in the text colour, and the button-face fill colour.
+// species header; the time axis spans PlotState's Runs times twenty hours.
+// Writes PlotWidth and PlotHeight; leaves both canvases with a dotted pen of
+// the grid colour as wide as the curves, Arial bold 10 point in the text
+// colour, and the button-face fill colour.
 void DrawFrame(Canvas& window, Canvas& copy, const FrameSetting& setting, TPlotState& plot);
 
 } // namespace tavrolin

@@ -74,7 +74,7 @@ Reading RunReadings::At(int step, std::string_view decimalSeparator) const {
     std::string temperature;
     if (temperatureChanged_) {
         temperature =
-            DecimalWith(LoadSixByteReal(state.TempKelvin) - Exact(273.0L), decimalSeparator) +
+            TableDecimal(LoadSixByteReal(state.TempKelvin) - Exact(273.0L), decimalSeparator) +
             " \u00B0C";
     }
     return {step,

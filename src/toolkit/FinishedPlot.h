@@ -16,9 +16,9 @@ struct FinishedPlot {
 
 // The finished plot as the graph window shows it at the end of a run: frame,
 // curves, arrows and final values, drawn afresh from the entered values and
-// the experiment's changes without a window or pacing. width is the window's outer width, as in the
-// plot's formulas; the picture is width x 453 window pixels at ratio device
-// pixels each, in the given colours. Needs a QGuiApplication, for the fonts.
+// the experiment's changes without a window or pacing. width is the window's
+// outer width, as in the plot's formulas; the picture is width x 453 window
+// pixels at ratio device pixels each, in the given colours. Needs a QGuiApplication, for the fonts.
 // The graph window and tavrolin-sim both save what this draws.
 FinishedPlot DrawFinishedPlot(const Experiment& experiment, int width, double ratio,
                               const PlotColours& colours = kDesignColours);

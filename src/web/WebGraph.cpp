@@ -89,10 +89,9 @@ RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
         return RunOutcome::Failed;
     }
     plotWidth_ = PlotState.PlotWidth;
-    readings_ =
-        RunReadings(experiment_.Current(), LastPlottedStep(ReactionState, overflowed_));
+    readings_ = RunReadings(experiment_.Current(), LastPlottedStep(ReactionState, overflowed_));
     if (!redrawing_) {
-        experiment_.RunEnded(overflowed_);
+        experiment_.RunEnded(ReactionState, overflowed_);
     }
     // A run that saw Close ends by closing the view (AnimateReaction's last act).
     return CloseRequested ? RunOutcome::CloseRequested : RunOutcome::Ended;

@@ -49,7 +49,7 @@ int MakeChange(const tavrolin::ChangeReading& reading) {
         Hand({});
         return 0;
     }
-    Hand(refusal->Problem ? ChangeProblemMessage(*refusal->Problem) : WithFullStop(refusal->Error));
+    Hand(ChangeRefusalMessage(refusal->Problem, refusal->Error));
     return 1;
 }
 

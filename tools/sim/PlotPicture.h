@@ -35,8 +35,7 @@ struct PictureSetting {
 // pacing onto a picture Width pixels wide and 453 high, drawn at Scale device
 // pixels per window pixel in the chosen colours, and saves it as PNG.
 // experiment holds the accepted inputs and changes; file is the name's bytes
-// as given. The
-// file appears only when complete.
+// as given. The file appears only when complete.
 PictureResult WritePlotPicture(const Experiment& experiment, const PictureSetting& setting,
                                const std::string& file);
 

@@ -43,8 +43,10 @@ function tavrolinExperiment(app) {
 
     // ---- The link -------------------------------------------------------
 
-    // Changes from the link not yet made, and the entries it set.
+    // The link's changes, canonical, in order.
     let linkChanges = [];
+    // The link's names of the four entries, in the entries' order.
+    const kEntryKeys = ['h2', 'i2', 'hi', 't'];
 
     // Keeps +, = and the characters of numbers as they are, so that a link
     // reads as it is written: change=H2+0.5&change=T=400.
@@ -59,7 +61,6 @@ function tavrolinExperiment(app) {
             return;
         }
         const ignored = [];
-        const entries = { h2: 0, i2: 1, hi: 2, t: 3 };
         const changes = [];
         for (const part of fragment.split('&')) {
             const equals = part.indexOf('=');
@@ -71,8 +72,8 @@ function tavrolinExperiment(app) {
                 ignored.push(part);
                 continue;
             }
-            if (key in entries && equals >= 0) {
-                app.boxes[entries[key]].value = text;
+            if (kEntryKeys.includes(key) && equals >= 0) {
+                app.boxes[kEntryKeys.indexOf(key)].value = text;
             } else if (key === 'change' && changes.length < 4 &&
                        app.core().ccall('tavrolin_change_form', 'number', ['string'],
                                         [text]) === 0) {
@@ -91,12 +92,13 @@ function tavrolinExperiment(app) {
         }
     }
 
+    // The changes made so far, as a link writes them.
+    const madeChanges = () => app.core().ccall('tavrolin_changes', 'string', [], [])
+        .split('\n').filter((change) => change !== '');
+
     function linkOfExperiment() {
-        const names = ['h2', 'i2', 'hi', 't'];
-        const parts = app.boxes.map((box, i) => names[i] + '=' + encode(box.value.trim()));
-        const made = app.core().ccall('tavrolin_changes', 'string', [], []).split('\n')
-            .filter((change) => change !== '');
-        for (const change of made) {
+        const parts = app.boxes.map((box, i) => kEntryKeys[i] + '=' + encode(box.value.trim()));
+        for (const change of madeChanges()) {
             parts.push('change=' + encode(change));
         }
         if (app.projector()) {
@@ -118,10 +120,6 @@ function tavrolinExperiment(app) {
         }
     }
     $('CopyLink').addEventListener('click', copyLink);
-
-    // The changes made so far, as a link writes them.
-    const madeChanges = () => app.core().ccall('tavrolin_changes', 'string', [], [])
-        .split('\n').filter((change) => change !== '');
 
     // The link's next change, while the experiment has followed the link.
     function nextFromLink() {
