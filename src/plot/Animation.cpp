@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Animation.h"
 
+#include "PlotScene.h"
 #include "PlotText.h"
 #include "Scales.h"
+#include "ViewCurves.h"
 #include "model/ArithmeticError.h"
 #include "model/Equilibrium.h"
 #include "model/WorkingArithmetic.h"
+
+#include <optional>
 
 namespace tavrolin {
 namespace {
@@ -65,18 +69,22 @@ void EraseBand(Canvas& canvas, Rgb background, int width, int y) {
     canvas.LineTo(475, y);
 }
 
-void Pace(RunHost& host, std::int32_t pumpCount) {
+// followView takes up a view chosen during the calls.
+template <typename FollowView>
+void Pace(RunHost& host, std::int32_t pumpCount, FollowView followView) {
     if (host.IsPaused()) {
         // Held between two steps: only an event can end the hold, so sleep
         // until one comes instead of spinning.
         do {
             host.WaitForMessages();
+            followView();
         } while (host.IsPaused() && !host.IsCloseRequested());
         return;
     }
     for (std::int64_t i = 0; i <= pumpCount; ++i) {
         host.ProcessMessages();
     }
+    followView();
 }
 
 void EndRun(RunHost& host, std::string_view separator, const TReactionState& reaction,
@@ -182,20 +190,33 @@ void DrawRateArrows(Canvas& window, Canvas& copy, const TReactionState& reaction
 }
 
 void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view decimalSeparator,
-                     TReactionState& reaction, TPlotState& plot, const PlotColours& colours) {
+                     TReactionState& reaction, TPlotState& plot, const PlotColours& colours,
+                     const PlotScene* scene) {
     try {
         std::int32_t counter = 1;
+        int steps = 0; // plotted in this run
+        std::optional<TReactionState> arrowsOf;
+        const auto followView = [&] {
+            while (scene != nullptr && host.WantedView() != plot.View) {
+                SwitchView(host, *scene, host.WantedView(), plot, steps,
+                           arrowsOf ? &*arrowsOf : nullptr);
+            }
+        };
         for (;;) {
             if (StepReaction(reaction)) {
-                PlotStep(host.WindowCanvas(), host.CopyCanvas(), reaction, plot, colours);
+                PlotViewStep(host.WindowCanvas(), host.CopyCanvas(), reaction, plot, colours);
                 ++counter;
+                ++steps;
             } else {
                 counter = kLastStep + 1;
             }
             if (counter % 10 == 0) {
                 DrawRateArrows(host.WindowCanvas(), host.CopyCanvas(), reaction, plot, colours);
+                if (scene != nullptr) {
+                    arrowsOf = reaction;
+                }
             }
-            Pace(host, pumpCount);
+            Pace(host, pumpCount, followView);
             if (host.IsCloseRequested() || counter > kLastStep) {
                 break;
             }

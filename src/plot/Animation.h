@@ -12,6 +12,8 @@
 
 namespace tavrolin {
 
+struct PlotScene;
+
 inline constexpr std::string_view kPlotOverflowMessage =
     "The concentration and temperature data you have entered cannot be plotted as it causes a "
     "mathematical overflow error.";
@@ -44,9 +46,12 @@ void DrawEquilibriumLine(Canvas& window, Canvas& copy, const TReactionState& rea
 // final values and the equilibrium line; a plotting overflow ends it with the
 // overflow message instead.
 // Finally closes the window if a close was requested.
+// With a scene, the steps are drawn in plot.View, and a view the host wants
+// instead is taken up between two steps (also while held): the plot is drawn
+// afresh in it up to the step reached, and the run goes on.
 void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view decimalSeparator,
                      TReactionState& reaction, TPlotState& plot,
-                     const PlotColours& colours = kDesignColours);
+                     const PlotColours& colours = kDesignColours, const PlotScene* scene = nullptr);
 
 // The message-processing calls after each step, less the one always made:
 // DelayCount x 50, in 32-bit arithmetic as the count always was.

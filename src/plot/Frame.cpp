@@ -35,7 +35,14 @@ constexpr std::array<HeaderText, 6> kHeader{{
 
 void DrawTitles(Canvas& canvas, const FrameSetting& setting) {
     canvas.TextOut(287, 430, "Time (hours)");
-    if (setting.AxisTitle != nullptr) {
+    if (setting.Axis != nullptr) {
+        if (setting.TitleFor) {
+            const ViewAxis& axis = *setting.Axis;
+            if (const Bitmap* title = setting.TitleFor(axis.Title, axis.TitleHeight)) {
+                canvas.DrawBitmap(7, 220 - axis.TitleHeight / 2, *title, kWhite);
+            }
+        }
+    } else if (setting.AxisTitle != nullptr) {
         canvas.DrawBitmap(7, 173, *setting.AxisTitle, kWhite);
     }
     for (const HeaderText& header : kHeader) {
@@ -146,7 +153,10 @@ void DrawFrame(Canvas& window, Canvas& copy, const FrameSetting& setting, TPlotS
                 c.LineTo(w - 20, py);
             }
         });
-        const std::string text = FormatFixed3(LoadSixByteReal(label), 6, setting.DecimalSeparator);
+        const std::string text =
+            setting.Axis != nullptr
+                ? setting.Axis->Labels.at(static_cast<std::size_t>(k))
+                : FormatFixed3(LoadSixByteReal(label), 6, setting.DecimalSeparator);
         OnBoth(window, copy, [&](Canvas& c) { c.TextOut(30, py - 10, text); });
         StoreSixByteReal(y, LoadSixByteReal(y) - LoadSixByteReal(yStep));
         StoreSixByteReal(label, LoadSixByteReal(label) + LoadSixByteReal(labelStep));

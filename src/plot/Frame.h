@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "PlotColours.h"
 #include "PlotState.h"
+#include "ViewScales.h"
 
 #include <functional>
 #include <string>
@@ -18,6 +19,11 @@ struct FrameSetting {
     const Bitmap* AxisTitle = nullptr; // "Concentration (M)", bottom to top, white drops out
     PlotColours Colours = kDesignColours;
     std::function<void()> ProcessMessages = [] {};
+    // The rates or Q view's axis: its labels and title replace the
+    // concentrations'; its title's picture is TitleFor(title, height), a
+    // picture like AxisTitle's, of the given height in plot pixels.
+    const ViewAxis* Axis = nullptr;
+    std::function<const Bitmap*(const std::string& title, int height)> TitleFor;
 };
 
 // The time axis's length for a window of this outer width: from x = 80 to

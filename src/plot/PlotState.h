@@ -1,11 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PlotView.h"
+#include "ViewScales.h"
 #include "model/SixByteReal.h"
 
 #include <cstdint>
 
 namespace tavrolin {
+
+// Where the rates and Q views' curves were left.
+struct ViewPens {
+    std::int32_t ForwardX = 0;
+    std::int32_t ForwardY = 0;
+    std::int32_t ReverseX = 0;
+    std::int32_t ReverseY = 0;
+    std::int32_t QX = 0;
+    std::int32_t QY = 0;
+    bool QDrawing = false; // the Q curve has a point to go on from
+};
 
 // The scales of the plot and where each curve's pen was left. Every field is
 // written at the start of a run before it is read.
@@ -25,6 +38,11 @@ struct TPlotState {
     // The time axis spans this many runs of twenty hours: 1 until an
     // experiment's first change.
     std::int32_t Runs = 1;
+    // What the plot shows, and the scale and pens of a view other than the
+    // concentrations (whose own fields above are kept in every view).
+    PlotView View = PlotView::Concentrations;
+    ViewScale Scale;
+    ViewPens Pens;
 };
 
 // The program's one plot record.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "PlotView.h"
 
 #include <string>
 
@@ -17,6 +18,9 @@ public:
     virtual Canvas& CopyCanvas() = 0;   // the persistent copy, shown at the end
     [[nodiscard]] virtual bool IsPaused() const = 0;
     [[nodiscard]] virtual bool IsCloseRequested() const = 0;
+    // The view the user has chosen: a run starts in it and, between two
+    // steps, takes up another chosen meanwhile.
+    [[nodiscard]] virtual PlotView WantedView() const { return PlotView::Concentrations; }
     // Handles all pending window events, then returns.
     virtual void ProcessMessages() = 0;
     // Like ProcessMessages, but first sleeps until at least one event is

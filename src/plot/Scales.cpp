@@ -35,6 +35,7 @@ void SetUpScales(TReactionState& reaction, TPlotState& plot) {
     plot.ArrowScale = arrowScale;
     plot.YMax = YMaxFor(reaction);
     plot.Runs = 1;
+    plot.View = PlotView::Concentrations;
     plot.SkipI2 = false;
     plot.FirstPoint = true;
 }

@@ -8,7 +8,8 @@ namespace tavrolin {
 
 // Starts the model (InitReaction) and sizes the plot from its starting state:
 // ArrowScale maps the larger starting rate to 200 pixels, YMax is the
-// balance's upper bound raised to a multiple of 0.25. An arithmetic error
+// balance's upper bound raised to a multiple of 0.25; the plot is one run of
+// concentrations. An arithmetic error
 // (both starting rates below the format, or 200 / rate too large) propagates
 // and leaves ArrowScale, YMax and both flags as they were.
 void SetUpScales(TReactionState& reaction, TPlotState& plot);

@@ -10,11 +10,14 @@
 namespace tavrolin {
 
 Bitmap MakeAxisTitle(double ratio) {
+    return MakeAxisTitle("Concentration (M)", 95, ratio);
+}
+
+Bitmap MakeAxisTitle(const std::string& text, int height, double ratio) {
     constexpr int kWidth = 11;
-    constexpr int kHeight = 95;
     // Written horizontally, then turned a quarter to the left. No
     // antialiasing: the white must drop out cleanly where it is drawn.
-    QImage flat(DeviceSize({kHeight, kWidth}, ratio), QImage::Format_RGB32);
+    QImage flat(DeviceSize({height, kWidth}, ratio), QImage::Format_RGB32);
     flat.setDevicePixelRatio(ratio);
     flat.fill(Qt::white);
     {
@@ -24,8 +27,8 @@ Bitmap MakeAxisTitle(double ratio) {
         font.setStyleStrategy(QFont::NoAntialias);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(0, 0, kHeight, kWidth), Qt::AlignCenter,
-                         QStringLiteral("Concentration (M)"));
+        painter.drawText(QRect(0, 0, height, kWidth), Qt::AlignCenter,
+                         QString::fromStdString(text));
     }
     const QImage turned = flat.transformed(QTransform().rotate(-90));
     Bitmap bitmap{turned.width(), turned.height(), {}, ratio};
@@ -37,6 +40,15 @@ Bitmap MakeAxisTitle(double ratio) {
         }
     }
     return bitmap;
+}
+
+const Bitmap* AxisTitles::For(const std::string& text, int height) {
+    const auto key = std::make_pair(text, height);
+    auto found = made_.find(key);
+    if (found == made_.end()) {
+        found = made_.emplace(key, MakeAxisTitle(text, height, ratio_)).first;
+    }
+    return &found->second;
 }
 
 } // namespace tavrolin

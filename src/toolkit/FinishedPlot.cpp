@@ -13,15 +13,19 @@
 namespace tavrolin {
 
 FinishedPlot DrawFinishedPlot(const Experiment& experiment, int width, double ratio,
-                              const PlotColours& colours) {
-    ImageRunHost host(width, kDesignHeight, ratio, colours);
+                              const PlotColours& colours, PlotView view) {
+    ImageRunHost host(width, kDesignHeight, ratio, colours, view);
     const Bitmap axisTitle = MakeAxisTitle(ratio);
+    AxisTitles titles(ratio);
     FrameSetting frame;
     frame.OuterWidth = width;
     frame.ButtonFace = colours.Background;
     frame.Colours = colours;
     frame.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
     frame.AxisTitle = &axisTitle;
+    frame.TitleFor = [&titles](const std::string& text, int height) {
+        return titles.For(text, height);
+    };
     TPlotState plot;
     TReactionState reaction;
     RunExperimentGraph(host, 0, frame, experiment, reaction, plot);

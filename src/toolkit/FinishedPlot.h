@@ -3,6 +3,7 @@
 
 #include "model/Experiment.h"
 #include "plot/PlotColours.h"
+#include "plot/PlotView.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -18,10 +19,12 @@ struct FinishedPlot {
 // curves, arrows and final values, drawn afresh from the entered values and
 // the experiment's changes without a window or pacing. width is the window's
 // outer width, as in the plot's formulas; the picture is width x 453 window
-// pixels at ratio device pixels each, in the given colours. Needs a QGuiApplication, for the fonts.
+// pixels at ratio device pixels each, in the given colours and view. Needs a
+// QGuiApplication, for the fonts.
 // The graph window and tavrolin-sim both save what this draws.
 FinishedPlot DrawFinishedPlot(const Experiment& experiment, int width, double ratio,
-                              const PlotColours& colours = kDesignColours);
+                              const PlotColours& colours = kDesignColours,
+                              PlotView view = PlotView::Concentrations);
 // The plot of a single run: an experiment without changes.
 inline FinishedPlot DrawFinishedPlot(const TReactionState& entered, int width, double ratio,
                                      const PlotColours& colours = kDesignColours) {

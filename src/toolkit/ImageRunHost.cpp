@@ -8,8 +8,9 @@
 
 namespace tavrolin {
 
-ImageRunHost::ImageRunHost(int width, int height, double ratio, const PlotColours& colours)
-    : colours_(colours),
+ImageRunHost::ImageRunHost(int width, int height, double ratio, const PlotColours& colours,
+                           PlotView view)
+    : colours_(colours), view_(view),
       window_(FontSpec{"MS Sans Serif", 10, false, colours.Text}, colours.Background),
       copy_(FontSpec{"MS Sans Serif", 8, false, colours.Text}, colours.Background) {
     window_.Resize({width, height}, ratio);

@@ -17,12 +17,14 @@ namespace tavrolin {
 class ImageRunHost : public RunHost {
 public:
     ImageRunHost(int width, int height, double ratio = 1.0,
-                 const PlotColours& colours = kDesignColours);
+                 const PlotColours& colours = kDesignColours,
+                 PlotView view = PlotView::Concentrations);
 
     Canvas& WindowCanvas() override { return window_; }
     Canvas& CopyCanvas() override { return copy_; }
     [[nodiscard]] bool IsPaused() const override { return false; }
     [[nodiscard]] bool IsCloseRequested() const override { return false; }
+    [[nodiscard]] PlotView WantedView() const override { return view_; }
     void ProcessMessages() override {}
     void WaitForMessages() override {}
     void HideHint() override {}
@@ -43,6 +45,7 @@ private:
     };
 
     PlotColours colours_;
+    PlotView view_;
     PainterCanvas window_;
     PainterCanvas copy_;
     bool copyShown_ = false;

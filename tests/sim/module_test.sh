@@ -32,7 +32,7 @@ cases=(
     "folder|mkdir '$beside'|$beside: it is not a regular file"
     "dangling-symlink|ln -s missing.so '$beside'|$beside: No such file or directory"
     "unreadable|cp '$module' '$beside' && chmod 000 '$beside'|$beside: Permission denied"
-    "older-version|cp '$oldVersion' '$beside'|$beside: it is version 2, this program needs version 3"
+    "older-version|cp '$oldVersion' '$beside'|$beside: it is version 3, this program needs version 4"
     "no-writer|cp '$noWriter' '$beside'|$beside: it offers no picture writer"
     "no-entry|cp '$noEntry' '$beside'|$beside: $beside: undefined symbol: tavrolin_picture_module"
 )

@@ -21,7 +21,7 @@ struct PictureModule {
                            const std::string& file);
 };
 
-inline constexpr int kPictureModuleVersion = 3;
+inline constexpr int kPictureModuleVersion = 4;
 inline constexpr const char* kPictureModuleEntry = "tavrolin_picture_module";
 inline constexpr const char* kPictureModuleFile = "tavrolin-picture.so";
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "plot/PlotColours.h"
+#include "plot/PlotView.h"
 
 #include <string>
 
@@ -29,11 +30,12 @@ struct PictureSetting {
     int Width = 640;    // the window's outer width in the plot's formulas
     double Scale = 1.0; // device pixels per window pixel
     ColourScheme Colours = ColourScheme::Design;
+    PlotView View = PlotView::Concentrations;
 };
 
 // Runs the graph window's scales, frame and plotting without a window or
 // pacing onto a picture Width pixels wide and 453 high, drawn at Scale device
-// pixels per window pixel in the chosen colours, and saves it as PNG.
+// pixels per window pixel in the chosen colours and view, and saves it as PNG.
 // experiment holds the accepted inputs and changes; file is the name's bytes
 // as given. The file appears only when complete.
 PictureResult WritePlotPicture(const Experiment& experiment, const PictureSetting& setting,

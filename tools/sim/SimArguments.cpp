@@ -125,6 +125,13 @@ ParsedArguments ParseSimArguments(std::span<const std::string_view> args) {
         ->transform(CLI::CheckedTransformer(std::map<std::string, ColourScheme>{
             {"design", ColourScheme::Design}, {"projector", ColourScheme::Projector}}))
         ->needs(png);
+    app.add_option("--view", options.View)
+        ->type_name("V")
+        ->transform(CLI::CheckedTransformer(
+            std::map<std::string, PlotView>{{"concentrations", PlotView::Concentrations},
+                                            {"rates", PlotView::Rates},
+                                            {"q", PlotView::Quotient}}))
+        ->needs(png);
     CLI::Option* sweep = app.add_option("--sweep", options.Sweep)
                              ->type_name("FROM:TO:STEP")
                              ->check(NotEmpty)

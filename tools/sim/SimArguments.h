@@ -2,6 +2,7 @@
 #pragma once
 
 #include "plot/PlotColours.h"
+#include "plot/PlotView.h"
 
 #include <optional>
 #include <span>
@@ -12,8 +13,8 @@
 namespace tavrolin {
 
 inline constexpr std::string_view kSimUsage =
-    "usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S] [--colours C]]\n"
-    "                    [--change C]... [--] H2 I2 HI TEMP\n"
+    "usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S] [--colours C]\n"
+    "                    [--view V]] [--change C]... [--] H2 I2 HI TEMP\n"
     "       tavrolin-sim [--bytes] --sweep FROM:TO:STEP [--] H2 I2 HI";
 
 struct SimOptions {
@@ -24,6 +25,7 @@ struct SimOptions {
     int Width = 640;
     double Scale = 1.0;
     ColourScheme Colours = ColourScheme::Design;
+    PlotView View = PlotView::Concentrations;
     std::optional<std::string> Sweep; // FROM:TO:STEP
     std::vector<std::string> Changes; // as written: H2+0.5, T=400, V=0.5
     std::vector<std::string> Values;

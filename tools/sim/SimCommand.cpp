@@ -37,6 +37,8 @@ constexpr std::string_view kHelp =
     "  --colours C  design (the window's own colours, the default) or projector (dark\n"
     "               colours on white with thicker curves, as the window's Projector\n"
     "               Colours)\n"
+    "  --view V     concentrations (the default), rates (the forward and reverse\n"
+    "               rates) or q (log10 Q against log10 K): the graph window's views\n"
     "  --change C   an experiment: after the run, change the vessel and run another\n"
     "               twenty hours, up to 4 times. C is H2+0.5 or I2-0.2 (add or\n"
     "               remove mol/L of H2, I2 or HI), T=400 (a new temperature) or V=0.5\n"
@@ -53,8 +55,8 @@ constexpr std::string_view kHelp =
 
 int WritePicture(const SimOptions& options, const Experiment& experiment, std::ostream& err,
                  const PictureWriter& pictures) {
-    const PictureResult result =
-        pictures(experiment, {options.Width, options.Scale, options.Colours}, options.Png);
+    const PictureResult result = pictures(
+        experiment, {options.Width, options.Scale, options.Colours, options.View}, options.Png);
     switch (result.Outcome) {
     case PictureOutcome::Finished:
         return 0;

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PlotScene.h"
+
+#include "Animation.h"
+#include "ViewCurves.h"
+#include "model/Experiment.h"
+
+#include <optional>
+
+namespace tavrolin {
+
+void DrawChangeMarkers(Canvas& window, Canvas& copy, const std::vector<ChangeMarker>& markers,
+                       const TPlotState& plot, const PlotColours& colours) {
+    for (const ChangeMarker& marker : markers) {
+        const std::int32_t x = PlotX(marker.ElapsedSeconds, plot.PlotWidth, plot.Runs);
+        OnBoth(window, copy, [&](Canvas& c) {
+            c.SetPenColor(colours.Text);
+            c.SetPenWidth(1);
+            c.SetPenStyle(PenStyle::Solid);
+            c.MoveTo(x, 400);
+            c.LineTo(x, 40);
+            c.SetFont({"Arial", 9, false, colours.Text});
+            c.TextOut(x + 3, 48, marker.Label);
+        });
+    }
+    // As the frame left them for the curves.
+    OnBoth(window, copy, [&](Canvas& c) {
+        c.SetPenStyle(PenStyle::Dotted);
+        c.SetPenWidth(colours.CurveWidth);
+    });
+}
+
+void DrawScene(RunHost& host, const PlotScene& scene, TPlotState& plot, int steps) {
+    Canvas& window = host.WindowCanvas();
+    Canvas& copy = host.CopyCanvas();
+    const PlotColours& colours = scene.Frame.Colours;
+    std::optional<ViewAxis> axis;
+    if (plot.View == PlotView::Rates) {
+        axis = RateAxis(scene.Starts, scene.Frame.DecimalSeparator);
+    } else if (plot.View == PlotView::Quotient) {
+        axis = QuotientAxis(scene.Starts, scene.Frame.DecimalSeparator);
+    }
+    FrameSetting frame = scene.Frame;
+    if (axis) {
+        plot.Scale = axis->Scale;
+        frame.Axis = &*axis;
+    }
+    plot.SkipI2 = false;
+    plot.FirstPoint = true;
+    plot.Pens = {};
+    DrawFrame(window, copy, frame, plot);
+    if (axis) {
+        DrawViewKey(window, copy, *axis, scene.Starts, plot, colours);
+    }
+    if (!scene.Markers.empty()) {
+        DrawChangeMarkers(window, copy, scene.Markers, plot, colours);
+    }
+    // The runs already made, at once; each curve runs on across a change, so
+    // a gas added or removed shows as a jump at its marker.
+    for (std::size_t run = 0; run < scene.Starts.size(); ++run) {
+        const bool last = run + 1 == scene.Starts.size();
+        TReactionState replay = scene.Starts[run];
+        for (int step = 1; step <= (last ? steps : kRunSteps) && StepReaction(replay); ++step) {
+            PlotViewStep(window, copy, replay, plot, colours);
+        }
+    }
+}
+
+void SwitchView(RunHost& host, const PlotScene& scene, PlotView view, TPlotState& plot, int steps,
+                const TReactionState* arrowsOf) {
+    const PlotColours& colours = scene.Frame.Colours;
+    Canvas& window = host.WindowCanvas();
+    // As a run starts: the window in the background colour, which the frame
+    // then gives the copy.
+    window.SetFillColor(colours.Background);
+    window.Clear();
+    plot.View = view;
+    // Nothing is waited for: the run's pace goes on from where it was.
+    PlotScene now = scene;
+    now.Frame.ProcessMessages = [] {};
+    DrawScene(host, now, plot, steps);
+    if (arrowsOf != nullptr) {
+        DrawRateArrows(window, host.CopyCanvas(), *arrowsOf, plot, colours);
+    }
+}
+
+} // namespace tavrolin

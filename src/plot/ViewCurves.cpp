@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ViewCurves.h"
+
+#include "Animation.h"
+#include "model/Equilibrium.h"
+#include "model/Experiment.h"
+#include "model/Log10.h"
+
+namespace tavrolin {
+namespace {
+
+// Dashes and gaps of the reverse rate, in plot pixels along the time axis.
+constexpr std::int32_t kDash = 6;
+
+constexpr const char* kQuotientNote = "Q is undefined until H2, I2 and HI are all present";
+
+bool InDash(std::int32_t x) {
+    return ((x - 80) / kDash) % 2 == 0;
+}
+
+void Segment(Canvas& window, Canvas& copy, std::int32_t& lastX, std::int32_t& lastY, std::int32_t x,
+             std::int32_t y, bool draw, Rgb color, int width) {
+    if (draw) {
+        OnBoth(window, copy, [&](Canvas& c) {
+            c.MoveTo(lastX, lastY);
+            c.SetPenColor(color);
+            c.SetPenWidth(width);
+            c.LineTo(x, y);
+        });
+    }
+    lastX = x;
+    lastY = y;
+}
+
+// The legend's left edge: far enough left of the plot's right end for its
+// longest line, never left of the axis.
+std::int32_t KeyLeft(const TPlotState& plot) {
+    return std::max(90, 80 + plot.PlotWidth - 270);
+}
+
+void KeyLine(Canvas& c, std::int32_t left, std::int32_t y, const char* text, Rgb color, int width,
+             bool dashed, const PlotColours& colours) {
+    c.SetPenColor(color);
+    c.SetPenWidth(width);
+    c.SetPenStyle(PenStyle::Solid);
+    for (std::int32_t x = left; x < left + 24; x += dashed ? 2 * kDash : 24) {
+        c.MoveTo(x, y + 6);
+        c.LineTo(x + (dashed ? kDash : 24), y + 6);
+    }
+    c.SetFont({"Arial", 9, false, colours.Text});
+    c.TextOut(left + 30, y, text);
+}
+
+} // namespace
+
+void PlotViewStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlotState& plot,
+                  const PlotColours& colours) {
+    if (plot.View == PlotView::Concentrations) {
+        PlotStep(window, copy, reaction, plot, colours);
+        return;
+    }
+    const std::int32_t x = PlotX(reaction.ElapsedSeconds, plot.PlotWidth, plot.Runs);
+    PlotY(reaction.ConcH2, plot);
+    PlotY(reaction.ConcI2, plot);
+    PlotY(reaction.ConcHI, plot);
+    const bool first = plot.FirstPoint;
+    ViewPens& pens = plot.Pens;
+    const int width = colours.CurveWidth;
+    if (plot.View == PlotView::Rates) {
+        const std::int32_t yF =
+            ViewY(LoadSixByteReal(reaction.RateForward), plot.Scale, plot.PlotHeight);
+        const std::int32_t yR =
+            ViewY(LoadSixByteReal(reaction.RateReverse), plot.Scale, plot.PlotHeight);
+        if (first) {
+            pens.ForwardX = pens.ReverseX = x;
+            pens.ForwardY = yF;
+            pens.ReverseY = yR;
+        }
+        Segment(window, copy, pens.ForwardX, pens.ForwardY, x, yF, true, colours.I2, width);
+        Segment(window, copy, pens.ReverseX, pens.ReverseY, x, yR, InDash(x), colours.HI, width);
+    } else {
+        const auto q = ReactionQuotient(reaction);
+        if (q) {
+            const std::int32_t y = ViewY(Log10(*q), plot.Scale, plot.PlotHeight);
+            if (!pens.QDrawing) {
+                pens.QX = x;
+                pens.QY = y;
+            }
+            Segment(window, copy, pens.QX, pens.QY, x, y, true, colours.I2, width);
+        }
+        pens.QDrawing = q.has_value();
+    }
+    plot.FirstPoint = false;
+}
+
+void DrawViewKey(Canvas& window, Canvas& copy, const ViewAxis& axis,
+                 const std::vector<TReactionState>& starts, const TPlotState& plot,
+                 const PlotColours& colours) {
+    const std::int32_t left = KeyLeft(plot);
+    if (plot.View == PlotView::Quotient) {
+        // K of each run, from its start to the next run's.
+        bool drawing = false;
+        std::int32_t lastY = 0;
+        for (std::size_t run = 0; run < starts.size() && run < axis.LogK.size(); ++run) {
+            if (!axis.LogK[run]) {
+                drawing = false;
+                continue;
+            }
+            const std::int32_t from = PlotX(starts[run].ElapsedSeconds, plot.PlotWidth, plot.Runs);
+            const std::int32_t to =
+                PlotX(starts[run].ElapsedSeconds + kRunSteps * 60, plot.PlotWidth, plot.Runs);
+            const std::int32_t y = ViewY(*axis.LogK[run], plot.Scale, plot.PlotHeight);
+            OnBoth(window, copy, [&](Canvas& c) {
+                c.SetPenColor(colours.Text);
+                c.SetPenWidth(1);
+                c.SetPenStyle(PenStyle::Solid);
+                if (drawing) {
+                    c.MoveTo(from, lastY);
+                    c.LineTo(from, y);
+                } else {
+                    c.MoveTo(from, y);
+                }
+                c.LineTo(to, y);
+                // Named where the curves end, clear of the line.
+                c.SetFont({"Arial", 9, false, colours.Text});
+                c.TextOut(to - 12, y - 16, "K");
+            });
+            drawing = true;
+            lastY = y;
+        }
+        OnBoth(window, copy, [&](Canvas& c) {
+            KeyLine(c, left, 60, "Q", colours.I2, colours.CurveWidth, false, colours);
+            KeyLine(c, left, 74, "K", colours.Text, 1, false, colours);
+            if (axis.QUndefinedAtStart) {
+                c.SetFont({"Arial", 8, false, colours.Text});
+                c.TextOut(left, 90, kQuotientNote);
+            }
+        });
+    } else {
+        OnBoth(window, copy, [&](Canvas& c) {
+            KeyLine(c, left, 60, "forward rate", colours.I2, colours.CurveWidth, false, colours);
+            KeyLine(c, left, 74, "reverse rate", colours.HI, colours.CurveWidth, true, colours);
+        });
+    }
+    // As the frame left them for the curves.
+    OnBoth(window, copy, [&](Canvas& c) {
+        c.SetPenStyle(PenStyle::Dotted);
+        c.SetPenWidth(colours.CurveWidth);
+    });
+}
+
+} // namespace tavrolin

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Canvas.h"
+#include "PlotColours.h"
+#include "PlotState.h"
+#include "ViewScales.h"
+#include "model/Reaction.h"
+
+#include <vector>
+
+namespace tavrolin {
+
+// Extends the curves of the plot's view to the state after a step, on both
+// canvases: PlotStep in the concentrations view. The other views compute
+// the concentrations' points all the same, so that a run whose point leaves
+// the pixel range ends at that step in every view.
+// - Rates: the forward rate solid in the I2 colour, the reverse rate dashed
+//   in the HI colour over it, so both show where they meet.
+// - Q: log10 Q in the I2 colour, lifted where Q is undefined.
+void PlotViewStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlotState& plot,
+                  const PlotColours& colours);
+
+// What the rates or Q view draws besides its curves: the legend at the top
+// right of the plot; in the Q view the K line of each run (one pixel, in the
+// text colour, stepping at a change of temperature) and, where a run starts
+// without Q, a note saying so. starts are the runs' starting states.
+void DrawViewKey(Canvas& window, Canvas& copy, const ViewAxis& axis,
+                 const std::vector<TReactionState>& starts, const TPlotState& plot,
+                 const PlotColours& colours);
+
+} // namespace tavrolin
