@@ -21,8 +21,9 @@ void ReadingCursor::Drop() {
     Hide();
 }
 
-void ReadingCursor::Restyle(int plotWidth, int zoom, const PlotColours& colours,
-                            const QFont& font) {
+void ReadingCursor::Restyle(int plotWidth, int zoom, const PlotColours& colours, const QFont& font,
+                            PlotView view) {
+    plotView_ = view;
     plotWidth_ = plotWidth;
     zoom_ = zoom;
     colours_ = colours;
@@ -63,7 +64,7 @@ void ReadingCursor::Show(int step) {
     const std::string separator = QLocale::system().decimalPoint().toStdString();
     view_->Show(readings_.At(step, separator),
                 PlotX(readings_.State(step).ElapsedSeconds, plotWidth_, readings_.Runs()), zoom_,
-                colours_, font_);
+                colours_, font_, plotView_);
     window_->setAccessibleDescription(view_->Text());
 }
 

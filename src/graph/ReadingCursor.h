@@ -30,8 +30,10 @@ public:
     void Take(const Experiment& experiment, int lastStep, int plotWidth);
     // No readings, and the cursor hidden.
     void Drop();
-    // The finished plot was drawn afresh: its width, zoom, colours and font.
-    void Restyle(int plotWidth, int zoom, const PlotColours& colours, const QFont& font);
+    // The finished plot was drawn afresh: its width, zoom, colours, font and
+    // view.
+    void Restyle(int plotWidth, int zoom, const PlotColours& colours, const QFont& font,
+                 PlotView view = PlotView::Concentrations);
 
     // Shows the nearest step while the point is over the plot, hides the
     // cursor elsewhere.
@@ -53,6 +55,7 @@ private:
     int zoom_ = 100;
     PlotColours colours_ = kDesignColours;
     QFont font_;
+    PlotView plotView_ = PlotView::Concentrations;
 };
 
 } // namespace tavrolin

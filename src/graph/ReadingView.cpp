@@ -23,8 +23,9 @@ ReadingView::ReadingView(QWidget* window) : QWidget(window) {
 }
 
 void ReadingView::Show(const Reading& reading, int plotX, int zoom, const PlotColours& colours,
-                       const QFont& font) {
+                       const QFont& font, PlotView view) {
     reading_ = reading;
+    view_ = view;
     plotX_ = plotX;
     zoom_ = zoom;
     colours_ = colours;
@@ -37,7 +38,7 @@ void ReadingView::Show(const Reading& reading, int plotX, int zoom, const PlotCo
 
 QStringList ReadingView::Lines() const {
     QStringList lines;
-    for (const std::string& line : reading_.Lines()) {
+    for (const std::string& line : reading_.Lines(view_)) {
         lines << QString::fromStdString(line);
     }
     return lines;
@@ -72,8 +73,13 @@ void ReadingView::paintEvent(QPaintEvent* /*event*/) {
     const QRect frame(QPoint(left, qRound((kPlotTop + kGap) * zoom)), box);
     painter.fillRect(frame, ToQColor(colours_.Background));
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
-    const std::array<Rgb, 5> ink{colours_.Text, colours_.H2, colours_.I2, colours_.HI,
-                                 colours_.Text};
+    // Each value in the colour of its curve.
+    std::array<Rgb, 5> ink{colours_.Text, colours_.H2, colours_.I2, colours_.HI, colours_.Text};
+    if (view_ == PlotView::Rates) {
+        ink = {colours_.Text, colours_.I2, colours_.HI, colours_.Text, colours_.Text};
+    } else if (view_ == PlotView::Quotient) {
+        ink = {colours_.Text, colours_.I2, colours_.Text, colours_.Text, colours_.Text};
+    }
     int baseline = frame.top() + padding + metrics.ascent();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         painter.setPen(ToQColor(ink.at(static_cast<std::size_t>(i))));

@@ -20,8 +20,8 @@ public:
     // Shows the reading at plot x (in plot pixels) for a window at zoom
     // percent, with a font of the final values' size.
     void Show(const Reading& reading, int plotX, int zoom, const PlotColours& colours,
-              const QFont& font);
-    // The box's text, one line each: time, H2, I2, HI and Q.
+              const QFont& font, PlotView view = PlotView::Concentrations);
+    // The box's text, one line each: the time, then the view's values.
     [[nodiscard]] QString Text() const;
 
 protected:
@@ -35,6 +35,7 @@ private:
     int zoom_ = 100;
     PlotColours colours_ = kDesignColours;
     QFont font_;
+    PlotView view_ = PlotView::Concentrations;
 };
 
 } // namespace tavrolin

@@ -52,23 +52,24 @@ RunResults::RunResults(QWidget* window)
 }
 
 void RunResults::Offer(const Experiment& experiment, int outerWidth, double ratio,
-                       const PlotColours& colours) {
+                       const PlotColours& colours, PlotView view) {
     experiment_ = experiment;
-    Reframe(outerWidth, ratio, colours);
+    Reframe(outerWidth, ratio, colours, view);
     offered_ = true;
     for (QAction* action : {CopyPicture, SavePicture, SaveData}) {
         action->setEnabled(true);
     }
 }
 
-void RunResults::Reframe(int outerWidth, double ratio, const PlotColours& colours) {
+void RunResults::Reframe(int outerWidth, double ratio, const PlotColours& colours, PlotView view) {
     width_ = outerWidth;
     ratio_ = ratio;
     colours_ = colours;
+    view_ = view;
 }
 
 QImage RunResults::Picture() const {
-    return DrawFinishedPlot(experiment_, width_, ratio_, colours_).Picture;
+    return DrawFinishedPlot(experiment_, width_, ratio_, colours_, view_).Picture;
 }
 
 void RunResults::Withdraw() {

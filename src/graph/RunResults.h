@@ -3,6 +3,7 @@
 
 #include "model/Experiment.h"
 #include "plot/PlotColours.h"
+#include "plot/PlotView.h"
 
 #include <QImage>
 #include <QObject>
@@ -29,12 +30,15 @@ public:
     QAction* SavePicture;
     QAction* SaveData;
 
-    // The experiment so far (a single run without changes); outerWidth, ratio
-    // and colours are those its last run was drawn in.
+    // The experiment so far (a single run without changes); outerWidth, ratio,
+    // colours and view are those its last run was drawn in.
     void Offer(const Experiment& experiment, int outerWidth, double ratio,
-               const PlotColours& colours = kDesignColours);
-    // The finished plot is shown afresh at another size or in other colours.
-    void Reframe(int outerWidth, double ratio, const PlotColours& colours);
+               const PlotColours& colours = kDesignColours,
+               PlotView view = PlotView::Concentrations);
+    // The finished plot is shown afresh at another size, in other colours or
+    // in another view.
+    void Reframe(int outerWidth, double ratio, const PlotColours& colours,
+                 PlotView view = PlotView::Concentrations);
     // The picture that is copied and saved.
     [[nodiscard]] QImage Picture() const;
     void Withdraw();
@@ -63,6 +67,7 @@ private:
     int width_ = 0;
     double ratio_ = 1.0;
     PlotColours colours_ = kDesignColours;
+    PlotView view_ = PlotView::Concentrations;
     bool offered_ = false;
     // The folder of the last save since the program started; before one,
     // the folder kept in the user's settings.

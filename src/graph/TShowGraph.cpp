@@ -2,6 +2,7 @@
 #include "TShowGraph.h"
 
 #include "graph/ExperimentControl.h"
+#include "graph/PlotViewChoice.h"
 #include "graph/ReadingCursor.h"
 #include "graph/ReadingView.h"
 #include "graph/RunResults.h"
@@ -135,6 +136,7 @@ TShowGraph::TShowGraph()
     }
     Results = new RunResults(this);
     Experiments = new ExperimentControl(this, [this] { RunNextOfExperiment(); });
+    Views = new PlotViewChoice(this, [this] { FollowPlotView(); });
     reading_ = std::make_unique<ReadingCursor>(this);
     Cursor = reading_->View();
     // The cursor follows the mouse over the window and over the copy, and
@@ -257,19 +259,24 @@ void TShowGraph::StartRun() {
     copyCanvas_.Resize(PlotSize(), PlotRatio());
     if (axisTitle_.Ratio != PlotRatio()) {
         axisTitle_ = MakeAxisTitle(PlotRatio());
+        titles_ = AxisTitles(PlotRatio());
     }
     FrameSetting frame;
     frame.OuterWidth = PlotOuterWidth();
     frame.ButtonFace = FromQColor(palette().color(QPalette::Button));
     frame.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
     frame.AxisTitle = &axisTitle_;
+    frame.TitleFor = [this](const std::string& text, int height) {
+        return titles_.For(text, height);
+    };
     frame.Colours = *colours_;
     plotting_ = true;
     RunExperimentGraph(*this, DelayCount, frame, Experiments->Current(), ReactionState, PlotState);
     plotting_ = false;
     // Reached when the run has ended, by its last step, a failed one or the
     // overflow message; a failure of the scales leaves nothing to keep.
-    Results->Offer(Experiments->Current(), frame.OuterWidth, PlotRatio(), frame.Colours);
+    Results->Offer(Experiments->Current(), frame.OuterWidth, PlotRatio(), frame.Colours,
+                   PlotState.View);
     TakeReadings(LastPlottedStep(ReactionState, overflowed_));
     Experiments->RunEnded(ReactionState, overflowed_);
     // A zoom or colours chosen during the run apply now.
@@ -303,6 +310,18 @@ void TShowGraph::TakeView() {
     update();
 }
 
+PlotView TShowGraph::WantedView() const {
+    return Views->View();
+}
+
+void TShowGraph::FollowPlotView() {
+    if (Results->Offered() && !running_) {
+        RedrawFinishedPlot();
+        update();
+    }
+    RestyleReading();
+}
+
 void TShowGraph::ApplyColours() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ToQColor(colours_->Background));
@@ -321,7 +340,7 @@ void TShowGraph::ApplyColours() {
 // The finished plot, drawn afresh by the code that draws its picture: the
 // same pixels at the new zoom and colours, on both surfaces.
 void TShowGraph::RedrawFinishedPlot() {
-    Results->Reframe(PlotOuterWidth(), PlotRatio(), *colours_);
+    Results->Reframe(PlotOuterWidth(), PlotRatio(), *colours_, Views->View());
     const QImage picture = Results->Picture();
     // The readings now lie on this plot's width, as the plot's formulas lay it out.
     PlotState.PlotWidth = PlotWidthFor(PlotOuterWidth());
@@ -402,7 +421,8 @@ void TShowGraph::TakeReadings(int lastStep) {
 }
 
 void TShowGraph::RestyleReading() {
-    reading_->Restyle(PlotState.PlotWidth, zoom_, *colours_, layout_->Zoomed(MsSansSerif(13)));
+    reading_->Restyle(PlotState.PlotWidth, zoom_, *colours_, layout_->Zoomed(MsSansSerif(13)),
+                      Views->View());
 }
 
 void TShowGraph::PointAt(QPoint windowPosition) {
@@ -566,7 +586,10 @@ void TShowGraph::closeEvent(QCloseEvent* event) {
 void TShowGraph::contextMenuEvent(QContextMenuEvent* event) {
     // During a run the menu holds only the zoom and colours, which wait for
     // the run's end; the press that brought it pauses as any press does.
-    RunGuarded([this, event] { Results->ShowMenu(event->globalPos(), viewKeys_->All()); });
+    RunGuarded([this, event] {
+        Results->ShowMenu(event->globalPos(),
+                          QList<QAction*>{Views->Menu->menuAction()} + viewKeys_->All());
+    });
 }
 
 bool TShowGraph::eventFilter(QObject* watched, QEvent* event) {

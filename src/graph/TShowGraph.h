@@ -3,6 +3,7 @@
 
 #include "plot/Canvas.h"
 #include "plot/RunHost.h"
+#include "toolkit/AxisTitle.h"
 #include "toolkit/PainterCanvas.h"
 #include "toolkit/ViewSettings.h"
 
@@ -19,6 +20,7 @@ class QTimer;
 namespace tavrolin {
 
 class ExperimentControl;
+class PlotViewChoice;
 class ReadingCursor;
 class ReadingView;
 class RunResults;
@@ -47,6 +49,9 @@ public:
     // The experiment: the runs since the window opened, and the Change…
     // button that offers the next one once a run has ended.
     ExperimentControl* Experiments;
+    // The view the plot shows: chosen at any time, taken up by a run between
+    // two steps and by a finished plot at once.
+    PlotViewChoice* Views;
     // The reading cursor: shown over the plot once the run has ended or
     // while it is paused, where the mouse or the arrow keys put it.
     ReadingView* Cursor;
@@ -63,6 +68,7 @@ public:
 
     [[nodiscard]] bool IsPaused() const override { return Paused; }
     [[nodiscard]] bool IsCloseRequested() const override { return CloseRequested; }
+    [[nodiscard]] PlotView WantedView() const override;
     [[nodiscard]] std::int32_t Delay() const { return DelayCount; }
     [[nodiscard]] const QImage& WindowSurface() const { return windowCanvas_.Image(); }
     [[nodiscard]] const QImage& CopySurface() const { return copyCanvas_.Image(); }
@@ -119,6 +125,9 @@ private:
     void TakeView();
     void ApplyColours();
     void RedrawFinishedPlot();
+    // A view chosen: a finished plot is drawn afresh in it, a run takes it
+    // up itself.
+    void FollowPlotView();
     // The client area in plot pixels, and device pixels per plot pixel.
     [[nodiscard]] QSize PlotSize() const;
     [[nodiscard]] qreal PlotRatio() const;
@@ -144,7 +153,8 @@ private:
     std::unique_ptr<ViewActions> viewKeys_;
     PainterCanvas windowCanvas_;
     PainterCanvas copyCanvas_;
-    Bitmap axisTitle_; // Image1's picture
+    Bitmap axisTitle_;  // Image1's picture
+    AxisTitles titles_; // the other views' titles
     MessagePump pump_;
     int modalResult_ = 0;
     bool modalWaiting_ = false;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlotText.h"
 
+#include <algorithm>
+#include <array>
+
 namespace tavrolin {
 
 std::string FormatFixed3(Working value, int width, std::string_view decimalSeparator) {
@@ -17,6 +20,100 @@ std::string FormatFixed(Working value, int decimals, int width, std::string_view
         text.insert(0, static_cast<std::size_t>(width - length), ' ');
     }
     return text;
+}
+
+namespace {
+
+// A value rounded to digits significant figures: sign, the digits (exactly
+// that many) and the power of ten of the first.
+struct Scientific {
+    bool Negative = false;
+    std::string Digits;
+    int Exponent = 0;
+};
+
+Scientific ScientificOf(Working value, int digits) {
+    // %g rounds once to the digits; its text gives them and the exponent,
+    // though it drops trailing zeros and writes small and large values in
+    // its e-form.
+    std::string text = FormatWorkingGeneral(value, digits);
+    Scientific result;
+    if (!text.empty() && text.front() == '-') {
+        result.Negative = true;
+        text.erase(0, 1);
+    }
+    int exponent = 0;
+    if (const auto e = text.find('e'); e != std::string::npos) {
+        exponent = std::stoi(text.substr(e + 1));
+        text.erase(e);
+    }
+    const auto point = text.find('.');
+    const int whole = static_cast<int>(point == std::string::npos ? text.size() : point);
+    std::string all;
+    for (const char c : text) {
+        if (c != '.') {
+            all += c;
+        }
+    }
+    const auto first = all.find_first_not_of('0');
+    if (first == std::string::npos) {
+        return {false, std::string(static_cast<std::size_t>(digits), '0'), 0};
+    }
+    result.Exponent = exponent + whole - 1 - static_cast<int>(first);
+    result.Digits = all.substr(first);
+    result.Digits.resize(static_cast<std::size_t>(digits), '0');
+    return result;
+}
+
+// The digits with the point after the first shift + 1 of them (shift may
+// be negative: leading zeros).
+std::string Placed(const std::string& digits, int shift, std::string_view separator) {
+    if (shift < 0) {
+        return "0" + std::string(separator) +
+               std::string(static_cast<std::size_t>(-shift - 1), '0') + digits;
+    }
+    const auto whole = static_cast<std::size_t>(shift + 1);
+    if (whole >= digits.size()) {
+        return digits + std::string(whole - digits.size(), '0');
+    }
+    return digits.substr(0, whole) + std::string(separator) + digits.substr(whole);
+}
+
+std::string Superscript(int exponent) {
+    static constexpr std::array<const char*, 10> kDigits{"\u2070", "\u00B9", "\u00B2", "\u00B3",
+                                                         "\u2074", "\u2075", "\u2076", "\u2077",
+                                                         "\u2078", "\u2079"};
+    std::string text = exponent < 0 ? "\u207B" : "";
+    for (const char c : std::to_string(exponent < 0 ? -exponent : exponent)) {
+        text += kDigits.at(static_cast<std::size_t>(c - '0'));
+    }
+    return text;
+}
+
+constexpr std::array<const char*, 9> kRatePrefixes{"", "m", "\u00B5", "n", "p", "f", "a", "z", "y"};
+
+} // namespace
+
+std::string SignificantText(Working value, int digits, std::string_view decimalSeparator) {
+    const Scientific s = ScientificOf(value, digits);
+    const std::string sign = s.Negative ? "-" : "";
+    if (s.Exponent >= -4 && s.Exponent < digits) {
+        return sign + Placed(s.Digits, s.Exponent, decimalSeparator);
+    }
+    return sign + Placed(s.Digits, 0, decimalSeparator) + " \u00D7 10" + Superscript(s.Exponent);
+}
+
+std::string RateText(Working rate, std::string_view decimalSeparator) {
+    const Scientific s = ScientificOf(rate, 3);
+    if (s.Digits.find_first_not_of('0') == std::string::npos) {
+        return "0 mol/(L\u00B7s)";
+    }
+    // The prefix's power: the multiple of three at or below the exponent.
+    int prefix = s.Exponent >= 0 ? 0 : -((2 - s.Exponent) / 3) * 3;
+    prefix = std::max(prefix, -3 * static_cast<int>(kRatePrefixes.size() - 1));
+    const std::string sign = s.Negative ? "-" : "";
+    return sign + Placed(s.Digits, s.Exponent - prefix, decimalSeparator) + ' ' +
+           kRatePrefixes.at(static_cast<std::size_t>(-prefix / 3)) + "mol/(L\u00B7s)";
 }
 
 } // namespace tavrolin

@@ -15,4 +15,12 @@ std::string FormatFixed(Working value, int decimals, int width, std::string_view
 // printf's "%*.3f", the plot's labels and final values.
 std::string FormatFixed3(Working value, int width, std::string_view decimalSeparator);
 
+// digits significant figures, as a student writes them: "46.5", "0.00149",
+// "1.44 × 10⁻⁵" (below 0.0001 or from 10^digits on).
+std::string SignificantText(Working value, int digits, std::string_view decimalSeparator);
+
+// A rate to three significant figures in the unit that keeps it between 1
+// and 1000: "1.49 mmol/(L·s)", "76.6 µmol/(L·s)"; "0 mol/(L·s)" for zero.
+std::string RateText(Working rate, std::string_view decimalSeparator);
+
 } // namespace tavrolin

@@ -5,6 +5,7 @@
 #include "PlotText.h"
 #include "model/Equilibrium.h"
 #include "model/RunTable.h"
+#include "model/WorkingArithmetic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,9 +44,17 @@ int RunReadings::NearestStep(std::int32_t x, std::int32_t plotWidth) const {
     return static_cast<int>(std::clamp(std::lround(exact), 0L, static_cast<long>(LastStep())));
 }
 
-std::array<std::string, 5> Reading::Lines() const {
-    return {Temperature.empty() ? Time : Time + " at " + Temperature, "H2 " + H2, "I2 " + I2,
-            "HI " + HI, "Q = " + Q};
+std::vector<std::string> Reading::Lines(PlotView view) const {
+    std::string time = Temperature.empty() ? Time : Time + " at " + Temperature;
+    switch (view) {
+    case PlotView::Rates:
+        return {time, "forward " + Forward, "reverse " + Reverse, "forward/reverse " + RateRatio};
+    case PlotView::Quotient:
+        return {time, "Q = " + QFigures, "K = " + K, "Q/K = " + QOverK};
+    case PlotView::Concentrations:
+        break;
+    }
+    return {time, "H2 " + H2, "I2 " + I2, "HI " + HI, "Q = " + Q};
 }
 
 int StepAfterKey(int shown, int last, ReadingKey key, bool shift) {
@@ -77,13 +86,29 @@ Reading RunReadings::At(int step, std::string_view decimalSeparator) const {
             TableDecimal(LoadSixByteReal(state.TempKelvin) - Exact(273.0L), decimalSeparator) +
             " \u00B0C";
     }
-    return {step,
-            time,
-            temperature,
-            value(state.ConcH2),
-            value(state.ConcI2),
-            value(state.ConcHI),
-            q ? FormatFixed(*q, 2, 0, decimalSeparator) : std::string()};
+    const auto figures = [decimalSeparator](const std::optional<Working>& x) {
+        return x ? SignificantText(*x, 3, decimalSeparator) : std::string();
+    };
+    const Working forward = LoadSixByteReal(state.RateForward);
+    const Working reverse = LoadSixByteReal(state.RateReverse);
+    const auto k = EquilibriumConstant(state);
+    Reading reading;
+    reading.Step = step;
+    reading.Time = time;
+    reading.Temperature = temperature;
+    reading.H2 = value(state.ConcH2);
+    reading.I2 = value(state.ConcI2);
+    reading.HI = value(state.ConcHI);
+    reading.Q = q ? FormatFixed(*q, 2, 0, decimalSeparator) : std::string();
+    reading.Forward = RateText(forward, decimalSeparator);
+    reading.Reverse = RateText(reverse, decimalSeparator);
+    reading.RateRatio =
+        figures(reverse != Working{} ? std::optional(Divide(forward, reverse)) : std::nullopt);
+    reading.QFigures = figures(q);
+    reading.K = figures(k);
+    reading.QOverK =
+        figures(q && k && *k != Working{} ? std::optional(Divide(*q, *k)) : std::nullopt);
+    return reading;
 }
 
 } // namespace tavrolin

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PlotView.h"
 #include "model/Experiment.h"
 
 #include <array>
@@ -21,10 +22,22 @@ struct Reading {
     std::string I2;
     std::string HI;
     std::string Q; // two decimals; empty unless all three are above zero
+    // The rates view's: both rates in their units, three significant
+    // figures, and forward / reverse (empty while the reverse rate is 0).
+    std::string Forward;
+    std::string Reverse;
+    std::string RateRatio;
+    // The Q view's, three significant figures each; empty where undefined.
+    std::string QFigures;
+    std::string K;
+    std::string QOverK;
 
-    // The reading box's lines: the time (with the temperature where it has
-    // changed: "21:05 at 400 °C"), "H2 0.227", "I2 …", "HI …", "Q = …".
-    [[nodiscard]] std::array<std::string, 5> Lines() const;
+    // The reading box's lines in a view. Each starts with the time (with
+    // the temperature where it has changed: "21:05 at 400 °C"); then
+    // concentrations: "H2 0.227", "I2 …", "HI …", "Q = …";
+    // rates: "forward 1.49 mmol/(L·s)", "reverse …", "forward/reverse …";
+    // Q: "Q = …", "K = …", "Q/K = …".
+    [[nodiscard]] std::vector<std::string> Lines(PlotView view = PlotView::Concentrations) const;
 };
 
 enum class ReadingKey { Left, Right, Home, End };
