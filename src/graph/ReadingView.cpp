@@ -73,13 +73,7 @@ void ReadingView::paintEvent(QPaintEvent* /*event*/) {
     const QRect frame(QPoint(left, qRound((kPlotTop + kGap) * zoom)), box);
     painter.fillRect(frame, ToQColor(colours_.Background));
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
-    // Each value in the colour of its curve.
-    std::array<Rgb, 5> ink{colours_.Text, colours_.H2, colours_.I2, colours_.HI, colours_.Text};
-    if (view_ == PlotView::Rates) {
-        ink = {colours_.Text, colours_.I2, colours_.HI, colours_.Text, colours_.Text};
-    } else if (view_ == PlotView::Quotient) {
-        ink = {colours_.Text, colours_.I2, colours_.Text, colours_.Text, colours_.Text};
-    }
+    const std::array<Rgb, 5> ink = ReadingInk(view_, colours_);
     int baseline = frame.top() + padding + metrics.ascent();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         painter.setPen(ToQColor(ink.at(static_cast<std::size_t>(i))));

@@ -57,6 +57,18 @@ std::vector<std::string> Reading::Lines(PlotView view) const {
     return {time, "H2 " + H2, "I2 " + I2, "HI " + HI, "Q = " + Q};
 }
 
+std::array<Rgb, 5> ReadingInk(PlotView view, const PlotColours& colours) {
+    switch (view) {
+    case PlotView::Rates:
+        return {colours.Text, colours.I2, colours.HI, colours.Text, colours.Text};
+    case PlotView::Quotient:
+        return {colours.Text, colours.I2, colours.Text, colours.Text, colours.Text};
+    case PlotView::Concentrations:
+        break;
+    }
+    return {colours.Text, colours.H2, colours.I2, colours.HI, colours.Text};
+}
+
 int StepAfterKey(int shown, int last, ReadingKey key, bool shift) {
     const int stride = shift ? 10 : 1;
     int step = last; // End, and a first Left or Right from the last step

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PlotColours.h"
 #include "PlotView.h"
 #include "model/Experiment.h"
 
@@ -39,6 +40,10 @@ struct Reading {
     // Q: "Q = …", "K = …", "Q/K = …".
     [[nodiscard]] std::vector<std::string> Lines(PlotView view = PlotView::Concentrations) const;
 };
+
+// The colour of each line of a view's reading box: each value in its curve's
+// colour, the rest in the text colour.
+std::array<Rgb, 5> ReadingInk(PlotView view, const PlotColours& colours);
 
 enum class ReadingKey { Left, Right, Home, End };
 

@@ -11,9 +11,10 @@ void tavrolin_text(int surface, int x, int y, const char* text, int pixels, int 
 void tavrolin_bitmap(int surface, int x, int y, const unsigned* pixels, int width, int height,
                      double ratio, int transparent);
 void tavrolin_clear(int surface, int fill);
-// Writes "Concentration (M)" in black on white, turned to read upwards, into
-// pixels (width x height, 0xRRGGBB), at ratio device pixels per plot pixel.
-void tavrolin_axis_title(unsigned* pixels, int width, int height, double ratio);
+// Writes text (an axis title: "Concentration (M)") in black on white,
+// centred and turned to read upwards, into pixels (width x height,
+// 0xRRGGBB), at ratio device pixels per plot pixel.
+void tavrolin_axis_title(unsigned* pixels, int width, int height, double ratio, const char* text);
 
 void tavrolin_hint(const char* text, int visible);
 void tavrolin_show_copy();

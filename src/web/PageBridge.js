@@ -15,9 +15,9 @@ mergeInto(LibraryManager.library, {
     tavrolin_clear: function (surface, fill) {
         Module.page.clear(surface, fill);
     },
-    tavrolin_axis_title: function (pixels, width, height, ratio) {
+    tavrolin_axis_title: function (pixels, width, height, ratio, text) {
         Module.page.axisTitle(HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height),
-                              width, height, ratio);
+                              width, height, ratio, UTF8ToString(text));
     },
     tavrolin_hint: function (text, visible) {
         Module.page.hint(UTF8ToString(text), visible !== 0);

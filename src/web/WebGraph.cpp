@@ -17,14 +17,14 @@ constexpr const char* kResumeHint = "Click mouse on screen to resume";
 constexpr int kAxisTitleWidth = 11;
 constexpr int kAxisTitleHeight = 95;
 
-Bitmap MakeAxisTitle(double ratio) {
+Bitmap MakeAxisTitle(const std::string& text, int height, double ratio) {
     Bitmap title;
     title.Width = static_cast<int>(std::ceil(kAxisTitleWidth * ratio));
-    title.Height = static_cast<int>(std::ceil(kAxisTitleHeight * ratio));
+    title.Height = static_cast<int>(std::ceil(height * ratio));
     title.Ratio = ratio;
     title.Pixels.resize(static_cast<std::size_t>(title.Width) *
                         static_cast<std::size_t>(title.Height));
-    tavrolin_axis_title(title.Pixels.data(), title.Width, title.Height, ratio);
+    tavrolin_axis_title(title.Pixels.data(), title.Width, title.Height, ratio, text.c_str());
     return title;
 }
 
@@ -63,7 +63,8 @@ RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
     // Every run starts with the pause hint, so pause works on every run.
     SetHint(true);
     if (axisTitle_.Ratio != ratio || axisTitle_.Pixels.empty()) {
-        axisTitle_ = MakeAxisTitle(ratio);
+        axisTitle_ = MakeAxisTitle("Concentration (M)", kAxisTitleHeight, ratio);
+        titles_.clear();
     }
     if (tracing_) {
         windowTrace_.emplace(window_, "window", trace_);
@@ -79,6 +80,14 @@ RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
     frame.Colours = *colours_;
     frame.DecimalSeparator = separator;
     frame.AxisTitle = &axisTitle_;
+    frame.TitleFor = [this, ratio](const std::string& text, int height) {
+        const auto key = std::make_pair(text, height);
+        auto found = titles_.find(key);
+        if (found == titles_.end()) {
+            found = titles_.emplace(key, MakeAxisTitle(text, height, ratio)).first;
+        }
+        return &found->second;
+    };
     pacer_.Restart(tavrolin_now());
     try {
         // The page has no calibration: its frame clock paces, so one

@@ -10,6 +10,7 @@
 #include "plot/RunReadings.h"
 #include "plot/RunHost.h"
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -49,6 +50,10 @@ public:
     // A press on the view (mouse, touch, P or Pause): pauses or resumes while
     // the hint shows.
     void FormMouseDown();
+    // The view the plot shows: a run takes it up between two steps; a
+    // finished plot is drawn again in it with Redraw.
+    void SetView(PlotView view) { view_ = view; }
+    [[nodiscard]] PlotView View() const { return view_; }
     // Close during a run: ends it after the current step.
     void BitBtn1Click();
 
@@ -74,6 +79,7 @@ private:
     Canvas& CopyCanvas() override;
     [[nodiscard]] bool IsPaused() const override { return Paused; }
     [[nodiscard]] bool IsCloseRequested() const override { return CloseRequested; }
+    [[nodiscard]] PlotView WantedView() const override { return view_; }
     void ProcessMessages() override;
     void WaitForMessages() override;
     void HideHint() override;
@@ -104,6 +110,9 @@ private:
     bool tracing_ = false;
     std::string trace_;
     Bitmap axisTitle_;
+    // The other views' titles at axisTitle_'s ratio, each written once.
+    std::map<std::pair<std::string, int>, Bitmap> titles_;
+    PlotView view_ = PlotView::Concentrations;
     FramePacer pacer_;
     bool hintVisible_ = true;
     ExperimentSoFar experiment_;

@@ -185,7 +185,7 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_reading_x(int step) {
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_reading(int step) {
     const tavrolin::Reading reading =
         ThePage().Graph.Readings().At(step, ThePage().Graph.Separator());
-    const auto lines = reading.Lines();
+    const auto lines = reading.Lines(ThePage().Graph.View());
     std::string text = lines.front();
     for (std::size_t i = 1; i < lines.size(); ++i) {
         text += '\n' + lines.at(i);
@@ -205,6 +205,19 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_colour(int which) {
     const std::array<tavrolin::Rgb, 5> colours{c.H2, c.I2, c.HI, c.Background, c.Text};
     const tavrolin::Rgb rgb = colours.at(static_cast<std::size_t>(which));
     return (rgb.Red << 16) | (rgb.Green << 8) | rgb.Blue;
+}
+
+// The colour of the reading box's line (0 the time) in the view shown.
+EMSCRIPTEN_KEEPALIVE int tavrolin_reading_ink(int line) {
+    const auto ink = tavrolin::ReadingInk(ThePage().Graph.View(), ThePage().Graph.Colours());
+    const tavrolin::Rgb rgb = ink.at(static_cast<std::size_t>(line));
+    return (rgb.Red << 16) | (rgb.Green << 8) | rgb.Blue;
+}
+
+// The view the plot shows: 0 concentrations, 1 rates, 2 Q and K. A run takes
+// it up between two steps; a finished plot needs tavrolin_redraw.
+EMSCRIPTEN_KEEPALIVE void tavrolin_set_view(int view) {
+    ThePage().Graph.SetView(tavrolin::kPlotViews.at(static_cast<std::size_t>(view)));
 }
 
 EMSCRIPTEN_KEEPALIVE void tavrolin_mouse_down() {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes what the plot asks of its canvases and its window in one run, for
 // the values and window width given, or in the last run of an experiment
-// with these changes: the desktop's side of the comparison with the page's
-// trace. Usage: plot_trace WIDTH H2 I2 HI TEMP [CHANGE...]
+// with these changes, in a view: the desktop's side of the comparison with
+// the page's trace.
+// Usage: plot_trace [--view concentrations|rates|q] WIDTH H2 I2 HI TEMP [CHANGE...]
 
 #include "entry/ChangeEntry.h"
 #include "entry/EntryCheck.h"
@@ -17,6 +18,7 @@
 #include <exception>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 namespace tavrolin {
 namespace {
@@ -25,14 +27,15 @@ namespace {
 // paused, never closed.
 class TraceHost : public RunHost {
 public:
-    explicit TraceHost(std::string& trace)
-        : trace_(trace), window_(windowSurface_, "window", trace),
+    TraceHost(std::string& trace, PlotView view)
+        : trace_(trace), view_(view), window_(windowSurface_, "window", trace),
           copy_(copySurface_, "copy", trace) {}
 
     Canvas& WindowCanvas() override { return window_; }
     Canvas& CopyCanvas() override { return copy_; }
     [[nodiscard]] bool IsPaused() const override { return false; }
     [[nodiscard]] bool IsCloseRequested() const override { return false; }
+    [[nodiscard]] PlotView WantedView() const override { return view_; }
     void ProcessMessages() override {}
     void WaitForMessages() override {}
     void HideHint() override { Write("hide-hint"); }
@@ -52,6 +55,7 @@ private:
     }
 
     std::string& trace_;
+    PlotView view_;
     test::RecordingCanvas windowSurface_;
     test::RecordingCanvas copySurface_;
     CanvasTrace window_;
@@ -63,8 +67,19 @@ private:
 
 int main(int argc, char* argv[]) {
     using namespace tavrolin;
+    PlotView view = PlotView::Concentrations;
+    if (argc > 2 && std::string_view(argv[1]) == "--view") {
+        const auto named = ViewNamed(argv[2]);
+        if (!named) {
+            std::cerr << "plot_trace: no view " << argv[2] << '\n';
+            return 2;
+        }
+        view = *named;
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 6 || !EstablishArithmeticEnvironment()) {
-        std::cerr << "usage: plot_trace WIDTH H2 I2 HI TEMP [CHANGE...]\n";
+        std::cerr << "usage: plot_trace [--view V] WIDTH H2 I2 HI TEMP [CHANGE...]\n";
         return 2;
     }
     try {
@@ -83,7 +98,7 @@ int main(int argc, char* argv[]) {
             experiment.Changes.push_back(*reading.Change);
         }
         std::string trace;
-        TraceHost host(trace);
+        TraceHost host(trace, view);
         // Its pixels are not traced; its place and size are.
         constexpr std::size_t kTitlePixels = std::size_t{11} * 95;
         const Bitmap axisTitle{11, 95, std::vector<std::uint32_t>(kTitlePixels, 0xFFFFFF), 1.0};
@@ -91,6 +106,14 @@ int main(int argc, char* argv[]) {
         frame.OuterWidth = std::stoi(argv[1]);
         frame.ButtonFace = kSilver; // and the point as the decimal separator
         frame.AxisTitle = &axisTitle;
+        Bitmap viewTitle;
+        frame.TitleFor = [&viewTitle](const std::string& /*text*/, int height) {
+            viewTitle = {11, height,
+                         std::vector<std::uint32_t>(
+                             std::size_t{11} * static_cast<std::size_t>(height), 0xFFFFFF),
+                         1.0};
+            return &viewTitle;
+        };
         RunExperimentGraph(host, 0, frame, experiment, ReactionState, PlotState);
         std::cout << trace;
     } catch (const std::exception& error) { // the model's arithmetic, or a width not a number

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's experiment: the change panel under a finished plot, which makes
 // the next change and runs twenty hours more; and the link that sets up an
-// experiment (#h2=1&i2=1&hi=0&t=350&change=H2+0.5&change=T=400&colours=projector),
-// read when the page opens and given by Copy Link after a run.
+// experiment (#h2=1&i2=1&hi=0&t=350&change=H2+0.5&change=T=400&colours=projector
+// &view=rates), read when the page opens and given by Copy Link after a run.
 //
 // app: core() (the module, once loaded), showBox(caption, message, button),
 // runNext() (the next run in the graph view), boxes (the four entries),
-// projector() and setProjector(on).
+// projector() and setProjector(on), view() and setView(name) (the view's
+// name; false for one that is none).
 function tavrolinExperiment(app) {
     'use strict';
 
@@ -80,7 +81,7 @@ function tavrolinExperiment(app) {
                 changes.push(app.core().ccall('tavrolin_message', 'string', [], []));
             } else if (key === 'colours' && (text === 'projector' || text === 'design')) {
                 app.setProjector(text === 'projector');
-            } else if (part !== '') {
+            } else if (part !== '' && !(key === 'view' && app.setView(text))) {
                 ignored.push(part);
             }
         }
@@ -103,6 +104,9 @@ function tavrolinExperiment(app) {
         }
         if (app.projector()) {
             parts.push('colours=projector');
+        }
+        if (app.view() !== 'concentrations') {
+            parts.push('view=' + app.view());
         }
         return location.href.replace(/#.*$/, '') + '#' + parts.join('&');
     }

@@ -12,9 +12,13 @@ from fontTools import subset
 from fontTools.ttLib import TTFont
 
 # The page's and the plot's texts: printable ASCII, the degree sign and the
-# multiplication sign (an experiment's "400 °C" and "V ×0.5"). A character
-# outside the subset falls back to the browser's own sans-serif.
-CHARACTERS = [*range(0x20, 0x7F), 0xB0, 0xD7]
+# multiplication sign (an experiment's "400 °C" and "V ×0.5"), the micro and
+# middle dot of the rate's unit ("µmol/(L·s)"), the subscripts of "log₁₀ Q"
+# and the superscript digits of the reading's "1.44 × 10⁻⁵". A character
+# outside the subset (the superscript minus, which the font lacks) falls back
+# to the browser's own sans-serif.
+CHARACTERS = [*range(0x20, 0x7F), 0xB0, 0xB2, 0xB3, 0xB5, 0xB7, 0xB9, 0xD7,
+              *range(0x2074, 0x207A), 0x2080, 0x2081]
 FAMILY = "Tavrolin Sans"
 
 

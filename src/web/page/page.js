@@ -296,7 +296,7 @@
         readingBox.replaceChildren(...lines.map((line, i) => {
             const row = document.createElement('div');
             row.textContent = line;
-            row.style.color = colour([4, 0, 1, 2, 4][i]);
+            row.style.color = css(core._tavrolin_reading_ink(i));
             return row;
         }));
         readingBox.style.background = colour(3);
@@ -378,6 +378,10 @@
         }
         const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
         if (plain && !running && !event.repeat && experiment.key(event)) {
+            event.preventDefault();
+            return;
+        }
+        if (plain && !event.repeat && views.key(event)) {
             event.preventDefault();
             return;
         }
@@ -542,7 +546,7 @@
 
     // "Concentration (M)" in black on white, reading upwards, without grey
     // edges, so that the white drops out cleanly.
-    function axisTitle(pixels, width, height, ratio) {
+    function axisTitle(pixels, width, height, ratio, text) {
         const scratch = document.createElement('canvas');
         scratch.width = width;
         scratch.height = height;
@@ -555,7 +559,7 @@
         c.font = font(11 * ratio, false);
         c.textAlign = 'center';
         c.textBaseline = 'middle';
-        c.fillText('Concentration (M)', height / 2, width / 2);
+        c.fillText(text, height / 2, width / 2);
         const data = c.getImageData(0, 0, width, height).data;
         for (let i = 0; i < width * height; ++i) {
             const dark = data[4 * i] + data[4 * i + 1] + data[4 * i + 2] < 3 * 160;
@@ -601,6 +605,21 @@
         boxes,
         projector: () => projector,
         setProjector,
+        view: () => views.name(),
+        setView: (name) => views.chooseNamed(name),
+    });
+
+    const views = tavrolinViews({
+        core: () => core,
+        running: () => running,
+        wake,
+        finished: () => finished && !showGraph.hidden,
+        redraw,
+        readingChanged: () => {
+            if (readingStep >= 0) {
+                showReading(readingStep);
+            }
+        },
     });
 
     // ---- Start ----------------------------------------------------------

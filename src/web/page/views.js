@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's views of a run: Concentrations (the default), Rates, and Q and
+// K, chosen with the three buttons under the plot or the keys 1, 2, 3 and V
+// (the next view). A run takes up the choice between two steps; a finished
+// plot is drawn again in it. The choice lasts for the visit.
+//
+// app: core() (the module), running(), wake() (a held run sees the choice),
+// finished() (a plot that has ended and shows), redraw() (the finished plot
+// drawn again) and readingChanged() (the reading cursor's text again, in the
+// view).
+function tavrolinViews(app) {
+    'use strict';
+
+    const $ = (id) => document.getElementById(id);
+    const buttons = [$('ViewConcentrations'), $('ViewRates'), $('ViewQuotient')];
+    // What the plot shows, for a screen reader.
+    const kLabels = [
+        'Concentrations of H2, I2 and HI over twenty hours',
+        'Forward and reverse rates over twenty hours',
+        'log10 Q and log10 K over twenty hours',
+    ];
+    // The views' names in a link (#view=rates), as the companion's --view.
+    const kNames = ['concentrations', 'rates', 'q'];
+    let view = 0;
+
+    async function choose(chosen) {
+        if (chosen === view) {
+            return;
+        }
+        view = chosen;
+        buttons.forEach((button, i) => {
+            button.setAttribute('aria-pressed', i === view ? 'true' : 'false');
+        });
+        for (const id of ['WindowSurface', 'CopySurface']) {
+            $(id).setAttribute('aria-label', kLabels[view]);
+        }
+        app.core()._tavrolin_set_view(view);
+        if (app.running()) {
+            app.wake();
+        } else if (app.finished()) {
+            await app.redraw();
+        }
+        app.readingChanged();
+    }
+
+    buttons.forEach((button, i) => button.addEventListener('click', () => choose(i)));
+
+    return {
+        name: () => kNames[view],
+        // A view named in a link; false for a name that is none.
+        chooseNamed(name) {
+            const named = kNames.indexOf(name);
+            if (named >= 0) {
+                choose(named);
+            }
+            return named >= 0;
+        },
+        // The graph view's keys 1, 2, 3 and V; true when the key was one.
+        key(event) {
+            const digit = ['1', '2', '3'].indexOf(event.key);
+            if (digit >= 0) {
+                choose(digit);
+                return true;
+            }
+            if (event.key === 'v' || event.key === 'V') {
+                choose((view + 1) % buttons.length);
+                return true;
+            }
+            return false;
+        },
+    };
+}

@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rates and Q views: their axes, what their curves show at a run's end,
+// and a view chosen during a run, which takes it up without a step or a
+// processing call more or less.
+#include "model/Equilibrium.h"
+#include "model/Log10.h"
+#include "model/RunTable.h"
+#include "model/WorkingArithmetic.h"
+#include "plot/Animation.h"
+#include "plot/ExperimentGraph.h"
+#include "plot/ViewScales.h"
+#include "support/ByteText.h"
+#include "support/Entered.h"
+#include "support/RecordingCanvas.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace tavrolin {
+namespace {
+
+using test::Entered;
+using test::RecordingCanvas;
+using test::Started;
+using test::Stored;
+
+// A window never paused or closed, whose user chooses switchTo after pump
+// call switchAt (never with 0).
+class ViewHost : public RunHost {
+public:
+    ViewHost(PlotView first, PlotView switchTo = PlotView::Concentrations, int switchAt = 0)
+        : view_(first), switchTo_(switchTo), switchAt_(switchAt) {}
+
+    RecordingCanvas Window;
+    RecordingCanvas Copy;
+    int Pumps = 0;
+    bool Overflowed = false;
+
+    Canvas& WindowCanvas() override { return Window; }
+    Canvas& CopyCanvas() override { return Copy; }
+    [[nodiscard]] bool IsPaused() const override { return false; }
+    [[nodiscard]] bool IsCloseRequested() const override { return false; }
+    [[nodiscard]] PlotView WantedView() const override { return view_; }
+    void ProcessMessages() override {
+        if (++Pumps == switchAt_) {
+            view_ = switchTo_;
+        }
+    }
+    void WaitForMessages() override {}
+    void HideHint() override {}
+    void ShowCopy() override {}
+    void ShowFinalValues(const std::string&, const std::string&, const std::string&) override {}
+    void ShowOverflowMessage() override { Overflowed = true; }
+    void Close() override {}
+
+private:
+    PlotView view_;
+    PlotView switchTo_;
+    int switchAt_;
+};
+
+struct Ended {
+    TReactionState Reaction;
+    TPlotState Plot;
+};
+
+Ended RunIn(ViewHost& host, const Experiment& experiment, int width = 640) {
+    FrameSetting frame;
+    frame.OuterWidth = width;
+    Ended ended;
+    RunExperimentGraph(host, 0, frame, experiment, ended.Reaction, ended.Plot);
+    return ended;
+}
+
+// The copy's strokes since it was last cleared, below the arrows' band and
+// in any order: what the finished plot shows of the frame, legend and curves.
+std::vector<std::tuple<int, int, int, int, int>> PlotStrokes(const RecordingCanvas& canvas) {
+    std::vector<std::tuple<int, int, int, int, int>> strokes;
+    for (const auto& mark : canvas.Marks) {
+        if (mark.What == RecordingCanvas::Mark::Kind::Clear) {
+            strokes.clear();
+        } else if (mark.What == RecordingCanvas::Mark::Kind::Line && mark.Stroke.Y0 >= 40 &&
+                   mark.Stroke.Y1 >= 40) {
+            const auto& s = mark.Stroke;
+            strokes.emplace_back(s.X0, s.Y0, s.X1, s.Y1, s.Width);
+        }
+    }
+    std::sort(strokes.begin(), strokes.end());
+    return strokes;
+}
+
+struct AxisCase {
+    const char* Case;
+    TReactionState Start;
+    std::vector<std::string> Labels; // k = 0, 1 and 9
+    std::string Title;
+};
+
+TEST(RateAxis, TenStepsOfOneTwoOrFiveInAPrefixedUnit) {
+    const AxisCase cases[] = {
+        {"1 1 0 at 350: 1.49 mmol/(L s)",
+         Started(1, 1, 0, 350),
+         {"   0.0", "   0.2", "   1.8"},
+         "Rate (mmol/(L\u00B7s))"},
+        {"0.1 0.1 0 at 250: 146 nmol/(L s)",
+         Started(0.1L, 0.1L, 0, 250),
+         {"     0", "    20", "   180"},
+         "Rate (nmol/(L\u00B7s))"},
+        {"only HI: the reverse rate",
+         Started(0, 0, 2, 350),
+         {"     0", "    20", "   180"},
+         "Rate (\u00B5mol/(L\u00B7s))"},
+    };
+    for (const AxisCase& c : cases) {
+        const ViewAxis axis = RateAxis({c.Start}, ".");
+        EXPECT_EQ((std::vector<std::string>{axis.Labels[0], axis.Labels[1], axis.Labels[9]}),
+                  c.Labels)
+            << c.Case;
+        EXPECT_EQ(axis.Title, c.Title) << c.Case;
+        const Working largest =
+            std::max(LoadSixByteReal(c.Start.RateForward), LoadSixByteReal(c.Start.RateReverse));
+        // The top reaches the largest rate, and a step less would not.
+        EXPECT_GE(axis.Scale.Top, largest) << c.Case;
+        EXPECT_LT(Divide(axis.Scale.Top, Exact(2.5L)), largest) << c.Case;
+    }
+}
+
+TEST(QuotientAxis, IsSymmetricAboutKAndHoldsTheFirstQ) {
+    const TReactionState start = Started(1, 1, 0, 350);
+    const ViewAxis axis = QuotientAxis({start}, ",");
+    const Working logK = Log10(*EquilibriumConstant(start));
+    ASSERT_TRUE(axis.LogK.front().has_value());
+    EXPECT_EQ(*axis.LogK.front(), logK);
+    EXPECT_EQ(axis.Scale.Top - logK, logK - axis.Scale.Bottom);
+    EXPECT_EQ(axis.Labels[5], "  1,67"); // log10 46.54, the grid line through the middle
+    EXPECT_EQ(axis.Labels[0], " -3,33"); // half width 5: the first Q is 10^-2.06
+    EXPECT_TRUE(axis.QUndefinedAtStart);
+    EXPECT_EQ(axis.Title, "log\u2081\u2080 Q");
+    EXPECT_FALSE(QuotientAxis({Started(1, 1, 1, 350)}, ".").QUndefinedAtStart);
+}
+
+TEST(RatesView, TheCurvesMeetWhereTheTableSaysTheRatesMeet) {
+    const Experiment experiment{Entered(1, 1, 0, 350), {}};
+    ViewHost host(PlotView::Rates);
+    const Ended ended = RunIn(host, experiment);
+    EXPECT_EQ(ended.Reaction.ElapsedSeconds, 72000);
+    EXPECT_EQ(ended.Plot.Pens.ForwardY, ended.Plot.Pens.ReverseY);
+    EXPECT_LT(ended.Plot.Pens.ForwardY, 400); // above zero: the reaction goes on both ways
+    // The table's last row: the same forward and reverse rate to its digits.
+    std::istringstream table(RunTableText(experiment, TableValues::Decimal));
+    std::string row;
+    std::string last;
+    while (std::getline(table, row)) {
+        last = row;
+    }
+    std::vector<std::string> columns;
+    std::istringstream fields(last);
+    for (std::string field; std::getline(fields, field, ',');) {
+        columns.push_back(field);
+    }
+    ASSERT_EQ(columns.size(), 8U);
+    EXPECT_EQ(columns[5], columns[6]) << last;
+}
+
+TEST(QuotientView, QEndsOnTheKLineOfEachRun) {
+    const ReactionChange hotter{ChangeKind::Temperature, Gas::H2, Stored(400)};
+    for (const Experiment& experiment :
+         {Experiment{Entered(1, 1, 0, 350), {}}, Experiment{Entered(1, 1, 0, 350), {hotter}}}) {
+        ViewHost host(PlotView::Quotient);
+        const Ended ended = RunIn(host, experiment);
+        const auto k = EquilibriumConstant(ended.Reaction);
+        ASSERT_TRUE(k.has_value());
+        EXPECT_EQ(ended.Plot.Pens.QY, ViewY(Log10(*k), ended.Plot.Scale, 360));
+        // The K line of the last run, at the same height.
+        const auto lines = host.Copy.Lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const auto& line) {
+            return line.Y0 == ended.Plot.Pens.QY && line.Y1 == line.Y0 && line.X1 == 620 &&
+                   line.Width == 1;
+        }));
+    }
+}
+
+TEST(PlotView, AChoiceDuringTheRunKeepsItsStepsCallsAndPicture) {
+    struct SwitchCase {
+        const char* Case;
+        PlotView From;
+        PlotView To;
+        int At; // pump call
+        Experiment Run;
+    };
+    const ReactionChange more{ChangeKind::Add, Gas::HI, Stored(1)};
+    const SwitchCase cases[] = {
+        {"to rates after the first step",
+         PlotView::Concentrations,
+         PlotView::Rates,
+         1,
+         {Entered(1, 1, 0, 350), {}}},
+        {"to Q in the middle",
+         PlotView::Concentrations,
+         PlotView::Quotient,
+         600,
+         {Entered(1, 1, 0, 350), {}}},
+        {"rates to Q at the last step",
+         PlotView::Rates,
+         PlotView::Quotient,
+         1200,
+         {Entered(0.5L, 1, 0.2L, 300), {}}},
+        {"Q to rates in an experiment's last run",
+         PlotView::Quotient,
+         PlotView::Rates,
+         433,
+         {Entered(1, 1, 0, 350), {more}}},
+    };
+    for (const SwitchCase& c : cases) {
+        ViewHost straight(c.To);
+        const Ended unswitched = RunIn(straight, c.Run);
+        ViewHost switching(c.From, c.To, c.At);
+        const Ended switched = RunIn(switching, c.Run);
+        EXPECT_EQ(switched.Reaction.ElapsedSeconds, unswitched.Reaction.ElapsedSeconds) << c.Case;
+        EXPECT_EQ(switching.Pumps, straight.Pumps) << c.Case;
+        EXPECT_EQ(switched.Plot.View, c.To) << c.Case;
+        EXPECT_EQ(PlotStrokes(switching.Copy), PlotStrokes(straight.Copy)) << c.Case;
+        EXPECT_EQ(PlotStrokes(switching.Window), PlotStrokes(straight.Window)) << c.Case;
+    }
+}
+
+TEST(PlotView, ARunThatOverflowsEndsAtTheSameStepInEveryView) {
+    std::vector<int> ends;
+    for (const PlotView view : kPlotViews) {
+        ViewHost host(view);
+        const Ended ended = RunIn(host, {Entered(0, 0.5L, 1, 450), {}});
+        EXPECT_TRUE(host.Overflowed) << ViewName(view);
+        ends.push_back(ended.Reaction.ElapsedSeconds);
+    }
+    EXPECT_EQ(ends, std::vector<int>(3, ends.front()));
+}
+
+} // namespace
+} // namespace tavrolin
