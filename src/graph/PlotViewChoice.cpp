@@ -14,20 +14,20 @@ namespace {
 QString Title(PlotView view) {
     switch (view) {
     case PlotView::Rates:
-        return QStringLiteral("&Rates");
+        return QStringLiteral("Rates");
     case PlotView::Quotient:
-        return QStringLiteral("&Q and K");
+        return QStringLiteral("Q and K");
     case PlotView::Concentrations:
         break;
     }
-    return QStringLiteral("&Concentrations");
+    return QStringLiteral("Concentrations");
 }
 
 } // namespace
 
 PlotViewChoice::PlotViewChoice(QWidget* window, std::function<void()> changed)
-    : QObject(window), Menu(new QMenu(QStringLiteral("&View"), window)),
-      Next(new QAction(QStringLiteral("&Next View"), window)), changed_(std::move(changed)) {
+    : QObject(window), Menu(new QMenu(QStringLiteral("View"), window)),
+      Next(new QAction(QStringLiteral("Next View"), window)), changed_(std::move(changed)) {
     auto* group = new QActionGroup(this);
     for (std::size_t i = 0; i < kPlotViews.size(); ++i) {
         const PlotView view = kPlotViews.at(i);

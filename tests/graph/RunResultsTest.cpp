@@ -72,8 +72,9 @@ void RightClick(QWidget* target) {
     QApplication::sendEvent(target, &event);
 }
 
-// The zoom and colour entries, which the menu holds during a run too.
+// The view, zoom and colour entries, which the menu holds during a run too.
 const QStringList kViewEntries{
+    QStringLiteral("View\t"),
     QStringLiteral("Zoom In\tCtrl++"), QStringLiteral("Zoom Out\tCtrl+-"),
     QStringLiteral("Actual Size\tCtrl+0"), QStringLiteral("Fit to Screen\tCtrl+9"),
     QStringLiteral("Projector Colours\tCtrl+Shift+H")};

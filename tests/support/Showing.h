@@ -38,15 +38,17 @@ inline QByteArray Companion(std::vector<std::string> words) {
 }
 
 // The companion's picture of a run for a window this wide, at this ratio,
-// in these colours.
+// in these colours and this view.
 inline QImage CompanionPicture(const std::vector<std::string>& values, int width, qreal ratio,
-                               const std::string& colours = "design") {
+                               const std::string& colours = "design",
+                               const std::string& view = "concentrations") {
     const QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("companion.png"));
     std::vector<std::string> words = {"--png",     file.toStdString(),
                                       "--width",   std::to_string(width),
                                       "--scale",   QString::number(ratio).toStdString(),
                                       "--colours", colours,
+                                      "--view",    view,
                                       "--"};
     words.insert(words.end(), values.begin(), values.end());
     Companion(words);
