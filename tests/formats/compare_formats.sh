@@ -77,25 +77,34 @@ if [[ $pictures == pictures ]]; then
         "0.01 0.01 0 400" "1 1 0 450"; do
         for width in 640 1030 1920; do
             read -r -a values <<<"$input"
-            "${first[@]}" --png "$work/a.png" --width "$width" -- "${values[@]}" 2>/dev/null
-            "${second[@]}" --png "$work/b.png" --width "$width" -- "${values[@]}" 2>/dev/null
-            runs=$((runs + 1))
-            if ! cmp -s "$work/a.png" "$work/b.png"; then
-                differences=$((differences + 1))
-                echo "DIFFERENT picture: $input at $width"
-            fi
+            # The rates and Q views (log10 Q is computed in the working
+            # format too) at two of the widths.
+            for view in concentrations rates q; do
+                [[ $view == concentrations || $width != 1920 ]] || continue
+                "${first[@]}" --png "$work/a.png" --width "$width" --view "$view" \
+                    -- "${values[@]}" 2>/dev/null
+                "${second[@]}" --png "$work/b.png" --width "$width" --view "$view" \
+                    -- "${values[@]}" 2>/dev/null
+                runs=$((runs + 1))
+                if ! cmp -s "$work/a.png" "$work/b.png"; then
+                    differences=$((differences + 1))
+                    echo "DIFFERENT picture: $input at $width, $view"
+                fi
+            done
         done
     done
     for width in 640 1030; do
-        "${first[@]}" --png "$work/a.png" --width "$width" --change H2+0.5 --change T=400 \
-            --change V=0.5 -- 1 1 0 350 2>/dev/null
-        "${second[@]}" --png "$work/b.png" --width "$width" --change H2+0.5 --change T=400 \
-            --change V=0.5 -- 1 1 0 350 2>/dev/null
-        runs=$((runs + 1))
-        if ! cmp -s "$work/a.png" "$work/b.png"; then
-            differences=$((differences + 1))
-            echo "DIFFERENT picture: an experiment at $width"
-        fi
+        for view in concentrations rates q; do
+            "${first[@]}" --png "$work/a.png" --width "$width" --view "$view" \
+                --change H2+0.5 --change T=400 --change V=0.5 -- 1 1 0 350 2>/dev/null
+            "${second[@]}" --png "$work/b.png" --width "$width" --view "$view" \
+                --change H2+0.5 --change T=400 --change V=0.5 -- 1 1 0 350 2>/dev/null
+            runs=$((runs + 1))
+            if ! cmp -s "$work/a.png" "$work/b.png"; then
+                differences=$((differences + 1))
+                echo "DIFFERENT picture: an experiment at $width, $view"
+            fi
+        done
     done
 fi
 

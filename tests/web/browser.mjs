@@ -91,10 +91,21 @@ export async function waitForEnd(page) {
 export const shown = (page, selector) => page.$eval(selector, (element) => !element.hidden);
 export const focusedId = (page) => page.evaluate(() => document.activeElement.id);
 
+// Makes a change in the panel and runs the next twenty hours to their end.
+export async function change(page, kind, value, gas = 'H2') {
+    const kinds = { add: '0', remove: '1', temperature: '2', volume: '3' };
+    await page.check(`input[name="ChangeKind"][value="${kinds[kind]}"]`);
+    if (kind === 'add' || kind === 'remove') {
+        await page.selectOption('#ChangeGas', { label: gas });
+    }
+    await page.fill('#ChangeValue', value);
+    await page.click('#ChangeRun');
+}
+
 // The desktop's canvas calls for these values at this width, in the last
-// run of an experiment with these changes.
-export function nativeTrace(width, values, changes = []) {
-    return execFileSync(plotTrace, [String(width), ...values, ...changes],
+// run of an experiment with these changes, in this view.
+export function nativeTrace(width, values, changes = [], view = 'concentrations') {
+    return execFileSync(plotTrace, ['--view', view, String(width), ...values, ...changes],
         { encoding: 'utf8', maxBuffer: 256 * 1024 * 1024 });
 }
 

@@ -7,22 +7,11 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { describe } from 'node:test';
 import {
-    check, enter, nativeTable, nativeTrace, openPage, pageUrl, runToEnd, shown,
+    change, check, enter, nativeTable, nativeTrace, openPage, pageUrl, runToEnd, shown,
     useBrowser, waitForEnd,
 } from './browser.mjs';
 
 useBrowser();
-
-// Makes a change in the panel and runs the next twenty hours to their end.
-async function change(page, kind, value, gas = 'H2') {
-    const kinds = { add: '0', remove: '1', temperature: '2', volume: '3' };
-    await page.check(`input[name="ChangeKind"][value="${kinds[kind]}"]`);
-    if (kind === 'add' || kind === 'remove') {
-        await page.selectOption('#ChangeGas', { label: gas });
-    }
-    await page.fill('#ChangeValue', value);
-    await page.click('#ChangeRun');
-}
 
 const errorText = (page) => page.textContent('#ErrorMessage');
 

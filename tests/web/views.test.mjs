@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The views in the page: each view's canvas calls against the desktop's for a
+// table of runs, the buttons and keys during a run and after it, the reading
+// box in each view, and the view in the link.
+
+import assert from 'node:assert/strict';
+import { describe } from 'node:test';
+import {
+    change, check, enter, kOverflow, nativeTrace, openPage, pageUrl, runToEnd, shown,
+    useBrowser, waitForEnd,
+} from './browser.mjs';
+
+useBrowser();
+
+const pressed = (page) => page.$$eval('#PlotViews button',
+    (buttons) => buttons.filter((b) => b.getAttribute('aria-pressed') === 'true').map((b) => b.id));
+const readingLines = (page) => page.$$eval('#ReadingBox div', (rows) => rows.map((r) => r.textContent));
+// A finished plot is drawn again before the reading box follows: waits for its
+// second line.
+const readingBecomes = (page, line) => page.waitForFunction(
+    (text) => document.querySelector('#ReadingBox div:nth-child(2)')?.textContent === text, line);
+
+describe('the views in the page', () => {
+    const runs = [
+        { name: '1 1 0 at 350', values: ['1', '1', '0', '350'], changes: [] },
+        { name: 'no HI at the start', values: ['0.5', '1', '0', '300'], changes: [] },
+        { name: 'no H2 at the start', values: ['0', '1', '1', '350'], changes: [] },
+        { name: 'an overflowing run', values: ['0', '0.5', '1', '450'], changes: [] },
+        { name: 'a three-run experiment', values: ['1', '1', '0', '350'],
+          changes: ['H2+0.5', 'T=400'] },
+    ];
+    for (const run of runs) {
+        for (const view of ['rates', 'q']) {
+            check(`${run.name} in the ${view} view: the desktop's canvas calls`, async (t) => {
+                const { page } = await openPage(t, {}, `${pageUrl}#view=${view}`);
+                await enter(page, run.values);
+                if (run.changes.length === 0) {
+                    await page.evaluate(() => window.tavrolinTrace.start());
+                }
+                await runToEnd(page);
+                if (await page.$eval('#ErrorBox', (box) => box.open)) {
+                    assert.equal(await page.textContent('#ErrorMessage'), kOverflow);
+                    await page.click('#ErrorButton');
+                }
+                for (const [i, made] of run.changes.entries()) {
+                    if (i === run.changes.length - 1) {
+                        await page.evaluate(() => window.tavrolinTrace.start());
+                    }
+                    const [kind, value] = made.startsWith('T=') ? ['temperature', made.slice(2)]
+                        : ['add', made.slice(3)];
+                    await change(page, kind, value, made.slice(0, 2));
+                    await waitForEnd(page);
+                }
+                assert.equal(await page.evaluate(() => window.tavrolinTrace.text()),
+                    nativeTrace(1280, run.values, run.changes, view));
+            });
+        }
+    }
+
+    check('keys during a run and after it choose the view; the reading box reads it',
+        async (t) => {
+            const { page } = await openPage(t);
+            await enter(page, ['1', '1', '0', '350']);
+            await page.click('#BitBtn1');
+            await page.keyboard.press('2'); // during the run
+            await waitForEnd(page);
+            assert.deepEqual(await pressed(page), ['ViewRates']);
+            assert.match(await page.getAttribute('#WindowSurface', 'aria-label'), /rates/);
+            await page.keyboard.press('End');
+            assert.deepEqual(await readingLines(page), ['20:00', 'forward 76.6 \u00B5mol/(L\u00B7s)',
+                'reverse 76.6 \u00B5mol/(L\u00B7s)', 'forward/reverse 1.00']);
+            await page.keyboard.press('v'); // after it: the next view, and the box follows
+            assert.deepEqual(await pressed(page), ['ViewQuotient']);
+            await readingBecomes(page, 'Q = 46.5');
+            assert.deepEqual(await readingLines(page),
+                ['20:00', 'Q = 46.5', 'K = 46.5', 'Q/K = 1.00']);
+            // The mouse that clicks a button leaves the plot, and the cursor with it.
+            await page.click('#ViewConcentrations');
+            assert.deepEqual(await pressed(page), ['ViewConcentrations']);
+            await page.keyboard.press('End');
+            await readingBecomes(page, 'H2 0.227');
+            assert.equal(await shown(page, '#Results'), true);
+        });
+
+    check('a view chosen while paused is drawn at once and the run goes on in it',
+        async (t) => {
+            const { page } = await openPage(t);
+            await enter(page, ['1', '1', '0', '350']);
+            await page.click('#BitBtn1');
+            await page.keyboard.press('p');
+            await page.click('#ViewQuotient');
+            // The Q view is drawn while the run is held: its K line, black
+            // across the plot's middle, where the curve has not come yet.
+            await page.waitForFunction(() => {
+                const scratch = document.createElement('canvas');
+                scratch.width = 1;
+                scratch.height = 1;
+                const c = scratch.getContext('2d', { willReadFrequently: true });
+                c.drawImage(document.getElementById('WindowSurface'), 1200, 220, 1, 1, 0, 0, 1, 1);
+                return Array.from(c.getImageData(0, 0, 1, 1).data.slice(0, 3)).join() === '0,0,0';
+            });
+            assert.equal(await page.textContent('#GraphLabel1'), 'Click mouse on screen to resume');
+            assert.deepEqual(await pressed(page), ['ViewQuotient']);
+            await page.keyboard.press('p');
+            await waitForEnd(page);
+            assert.equal(await page.textContent('#FinalValues') !== '', true);
+        });
+
+    check('the link keeps the view', async (t) => {
+        const { page, context } = await openPage(t, {}, `${pageUrl}#h2=1&i2=1&hi=0&t=350&view=q`);
+        assert.equal(await page.$eval('#LinkNotice', (notice) => notice.hidden), true);
+        await runToEnd(page);
+        assert.deepEqual(await pressed(page), ['ViewQuotient']);
+        await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+        await page.click('#CopyLink');
+        assert.match(await page.inputValue('#LinkText'), /&view=q$/);
+    });
+});
