@@ -4,7 +4,6 @@
 #include "toolkit/ErrorBox.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QMenu>
 #include <QWidget>
 
@@ -27,11 +26,11 @@ QString Title(PlotView view) {
 
 PlotViewChoice::PlotViewChoice(QWidget* window, std::function<void()> changed)
     : QObject(window), Menu(new QMenu(QStringLiteral("View"), window)),
-      Next(new QAction(QStringLiteral("Next View"), window)), changed_(std::move(changed)) {
-    auto* group = new QActionGroup(this);
+      Next(new QAction(QStringLiteral("Next View"), window)), group_(this),
+      changed_(std::move(changed)) {
     for (std::size_t i = 0; i < kPlotViews.size(); ++i) {
         const PlotView view = kPlotViews.at(i);
-        auto* action = new QAction(Title(view), group);
+        auto* action = new QAction(Title(view), &group_);
         action->setCheckable(true);
         action->setChecked(view == view_);
         action->setShortcut(QKeySequence(Qt::Key_1 + static_cast<int>(i)));

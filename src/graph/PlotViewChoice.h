@@ -3,6 +3,7 @@
 
 #include "plot/PlotView.h"
 
+#include <QActionGroup>
 #include <QObject>
 #include <array>
 #include <functional>
@@ -29,6 +30,7 @@ public:
     void Choose(PlotView view);
 
 private:
+    QActionGroup group_;
     std::array<QAction*, 3> actions_{};
     PlotView view_ = PlotView::Concentrations;
     std::function<void()> changed_;

@@ -70,9 +70,9 @@ Scientific ScientificOf(Working value, int digits) {
 std::string Placed(const std::string& digits, int shift, std::string_view separator) {
     if (shift < 0) {
         return "0" + std::string(separator) +
-               std::string(static_cast<std::size_t>(-shift - 1), '0') + digits;
+               std::string(static_cast<std::size_t>(-shift) - 1, '0') + digits;
     }
-    const auto whole = static_cast<std::size_t>(shift + 1);
+    const auto whole = static_cast<std::size_t>(shift) + 1;
     if (whole >= digits.size()) {
         return digits + std::string(whole - digits.size(), '0');
     }

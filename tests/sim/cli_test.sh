@@ -27,12 +27,18 @@ expect full-run 0 1202 "" -- 1 1 0 350
 expect failed-step 0 8 "" -- 1 1 0 450
 expect refused 2 0 "Temperature must be between 250 and 450 degrees C." -- 1 1 0 451
 expect overflow 2 0 "Floating point overflow." -- 1 1 0 1e40
-usage="usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S] [--colours C]]
-                    [--change C]... [--] H2 I2 HI TEMP
+usage="usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S] [--colours C]
+                    [--view V]] [--change C]... [--] H2 I2 HI TEMP
        tavrolin-sim [--bytes] --sweep FROM:TO:STEP [--] H2 I2 HI"
 expect usage 2 0 "tavrolin-sim: four values are needed (H2 I2 HI TEMP), got 3
 $usage" -- 1 1 0
 expect version 0 1 "" -- --version
+expect unknown-view 2 0 "tavrolin-sim: --view: Value side is not concentrations, rates or q
+$usage" -- --png a.png --view side 1 1 0 350
+expect view-by-number 2 0 "tavrolin-sim: --view: Value 1 is not concentrations, rates or q
+$usage" -- --png a.png --view 1 1 1 0 350
+expect view-without-picture 2 0 "tavrolin-sim: --view requires --png
+$usage" -- --view rates 1 1 0 350
 # Control characters in a value come back escaped, on the message's one line.
 expect width-with-newline 2 0 "tavrolin-sim: --width: Value 640\\n is not a whole decimal number
 $usage" -- --png a.png --width $'640\n' 1 1 0 350

@@ -75,6 +75,20 @@ CLI::Validator Decimal(bool fraction) {
             "", "decimal"};
 }
 
+// A view by its name, as the page's links name it; CLI11's own mapping would
+// take the enumeration's numbers too, and answer in them.
+CLI::Validator ViewName() {
+    return {[](std::string& text) {
+                const auto view = ViewNamed(text);
+                if (!view) {
+                    return "Value " + text + " is not concentrations, rates or q";
+                }
+                text = std::to_string(static_cast<int>(*view));
+                return std::string();
+            },
+            "", "view"};
+}
+
 // What CLI11 cannot say by itself: how many values, and the picture's size.
 std::string CheckValues(const SimOptions& options) {
     if (options.Help || options.Version) {
@@ -125,13 +139,7 @@ ParsedArguments ParseSimArguments(std::span<const std::string_view> args) {
         ->transform(CLI::CheckedTransformer(std::map<std::string, ColourScheme>{
             {"design", ColourScheme::Design}, {"projector", ColourScheme::Projector}}))
         ->needs(png);
-    app.add_option("--view", options.View)
-        ->type_name("V")
-        ->transform(CLI::CheckedTransformer(
-            std::map<std::string, PlotView>{{"concentrations", PlotView::Concentrations},
-                                            {"rates", PlotView::Rates},
-                                            {"q", PlotView::Quotient}}))
-        ->needs(png);
+    app.add_option("--view", options.View)->type_name("V")->transform(ViewName())->needs(png);
     CLI::Option* sweep = app.add_option("--sweep", options.Sweep)
                              ->type_name("FROM:TO:STEP")
                              ->check(NotEmpty)
