@@ -14,6 +14,7 @@
 #include "support/RecordingCanvas.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -53,7 +54,8 @@ public:
     void WaitForMessages() override {}
     void HideHint() override {}
     void ShowCopy() override {}
-    void ShowFinalValues(const std::string&, const std::string&, const std::string&) override {}
+    void ShowFinalValues(const std::string& /*hi*/, const std::string& /*i2*/,
+                         const std::string& /*h2*/) override {}
     void ShowOverflowMessage() override { Overflowed = true; }
     void Close() override {}
 
@@ -101,7 +103,7 @@ struct AxisCase {
 };
 
 TEST(RateAxis, TenStepsOfOneTwoOrFiveInAPrefixedUnit) {
-    const AxisCase cases[] = {
+    const std::array<AxisCase, 3> cases{{
         {"1 1 0 at 350: 1.49 mmol/(L s)",
          Started(1, 1, 0, 350),
          {"   0.0", "   0.2", "   1.8"},
@@ -114,7 +116,7 @@ TEST(RateAxis, TenStepsOfOneTwoOrFiveInAPrefixedUnit) {
          Started(0, 0, 2, 350),
          {"     0", "    20", "   180"},
          "Rate (\u00B5mol/(L\u00B7s))"},
-    };
+    }};
     for (const AxisCase& c : cases) {
         const ViewAxis axis = RateAxis({c.Start}, ".");
         EXPECT_EQ((std::vector<std::string>{axis.Labels[0], axis.Labels[1], axis.Labels[9]}),
@@ -193,7 +195,7 @@ TEST(PlotView, AChoiceDuringTheRunKeepsItsStepsCallsAndPicture) {
         Experiment Run;
     };
     const ReactionChange more{ChangeKind::Add, Gas::HI, Stored(1)};
-    const SwitchCase cases[] = {
+    const std::array<SwitchCase, 4> cases{{
         {"to rates after the first step",
          PlotView::Concentrations,
          PlotView::Rates,
@@ -214,7 +216,7 @@ TEST(PlotView, AChoiceDuringTheRunKeepsItsStepsCallsAndPicture) {
          PlotView::Rates,
          433,
          {Entered(1, 1, 0, 350), {more}}},
-    };
+    }};
     for (const SwitchCase& c : cases) {
         ViewHost straight(c.To);
         const Ended unswitched = RunIn(straight, c.Run);
