@@ -2,12 +2,15 @@
 // The drawing of one run without pacing: the frame and all 1200 steps with
 // their arrows, on a window surface and a copy of 1920 x 1080 pixels; and of
 // an experiment's last run after four changes, which first draws the four
-// runs before it at once.
+// runs before it at once, in each view; and a view chosen at the last step
+// of that experiment, which draws all five runs again at once.
 #include "model/ArithmeticEnvironment.h"
 #include "model/Reaction.h"
 #include "plot/Animation.h"
 #include "plot/ExperimentGraph.h"
+#include "plot/PlotScene.h"
 #include "plot/PlotState.h"
+#include "plot/Scales.h"
 #include "toolkit/AxisTitle.h"
 #include "toolkit/ImageRunHost.h"
 
@@ -58,25 +61,59 @@ void BM_DrawFullRun(benchmark::State& bench) {
 }
 BENCHMARK(BM_DrawFullRun)->Unit(benchmark::kMillisecond);
 
+Experiment FiveRuns() {
+    return {Entered(),
+            {Change(ChangeKind::Add, Gas::H2, Exact(0.5L)),
+             Change(ChangeKind::Temperature, Gas::H2, Exact(400.0L)),
+             Change(ChangeKind::Volume, Gas::H2, Exact(0.5L)),
+             Change(ChangeKind::Remove, Gas::HI, Exact(0.5L))}};
+}
+
+// The argument is the view: 0 concentrations, 1 rates, 2 Q and K.
 void BM_DrawExperimentOfFiveRuns(benchmark::State& bench) {
     const Bitmap axisTitle = MakeAxisTitle();
-    const FrameSetting frame = FullHdFrame(axisTitle);
-    const Experiment experiment{Entered(),
-                                {Change(ChangeKind::Add, Gas::H2, Exact(0.5L)),
-                                 Change(ChangeKind::Temperature, Gas::H2, Exact(400.0L)),
-                                 Change(ChangeKind::Volume, Gas::H2, Exact(0.5L)),
-                                 Change(ChangeKind::Remove, Gas::HI, Exact(0.5L))}};
+    AxisTitles titles;
+    FrameSetting frame = FullHdFrame(axisTitle);
+    frame.TitleFor = [&titles](const std::string& text, int height) {
+        return titles.For(text, height);
+    };
+    const Experiment experiment = FiveRuns();
+    const PlotView view = kPlotViews.at(static_cast<std::size_t>(bench.range(0)));
     for (auto _ : bench) {
         bench.PauseTiming();
         TReactionState reaction;
         TPlotState plot;
-        ImageRunHost host(1920, 1080);
+        ImageRunHost host(1920, 1080, 1.0, kDesignColours, view);
         bench.ResumeTiming();
         RunExperimentGraph(host, 0, frame, experiment, reaction, plot);
         benchmark::DoNotOptimize(host.Overflowed());
     }
 }
-BENCHMARK(BM_DrawExperimentOfFiveRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawExperimentOfFiveRuns)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// A view chosen at the last step of the five runs: both surfaces cleared and
+// the whole experiment drawn again in it, as the window does between two
+// steps.
+void BM_SwitchViewAtTheLastStep(benchmark::State& bench) {
+    const Bitmap axisTitle = MakeAxisTitle();
+    AxisTitles titles;
+    PlotScene scene{FullHdFrame(axisTitle), RunStarts(FiveRuns()), {}};
+    scene.Frame.TitleFor = [&titles](const std::string& text, int height) {
+        return titles.For(text, height);
+    };
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        ImageRunHost host(1920, 1080);
+        TPlotState plot;
+        plot.YMax = YMaxFor(scene.Starts.front());
+        plot.ArrowScale = ArrowScaleFor(scene.Starts.back());
+        plot.Runs = static_cast<std::int32_t>(scene.Starts.size());
+        bench.ResumeTiming();
+        SwitchView(host, scene, PlotView::Rates, plot, 1200, &scene.Starts.back());
+        benchmark::DoNotOptimize(plot.Pens.ForwardY);
+    }
+}
+BENCHMARK(BM_SwitchViewAtTheLastStep)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
