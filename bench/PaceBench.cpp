@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pace of the graph window as a student meets it: the real window, shown
 // modally several times in one process on the display at hand (the first
-// showing after start included), each run from 1/1/0 at 350 C. Prints one
-// row a showing; bench/pace_bench.sh runs it under its own Xvfb and openbox.
+// showing after start included), each run from 1/1/0 at 350 C, on a quiet
+// machine or under load: two busy loops at nice 5, one per core of a
+// classroom computer, running throughout each showing ("throughout") or
+// stopped 0.15 s after it starts ("dropped": the pace counted under load,
+// the run without). Prints one row a showing; bench/pace_bench.sh runs it
+// under its own Xvfb and openbox.
+// Usage: pace_bench [SHOWINGS] [quiet|throughout|dropped]
 //   delay_count   the calibrated DelayCount
 //   slow_calls    calibration calls that took over 0.1 ms: none means the
 //                 count was taken on an idle window
@@ -18,12 +23,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -54,7 +63,37 @@ protected:
     }
 };
 
-Showing TimeOneShowing(TShowGraph& window) {
+// Two busy loops at nice 5, as an update, a virus scan and a browser would
+// load the machine.
+class Load {
+public:
+    Load() = default;
+    Load(const Load&) = delete;
+    Load& operator=(const Load&) = delete;
+    ~Load() { Stop(); }
+
+    void Start() {
+        for (QProcess& loop : loops_) {
+            loop.start(QStringLiteral("nice"),
+                       {QStringLiteral("-n"), QStringLiteral("5"), QStringLiteral("sh"),
+                        QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+            loop.waitForStarted();
+        }
+    }
+    void Stop() {
+        for (QProcess& loop : loops_) {
+            if (loop.state() != QProcess::NotRunning) {
+                loop.kill();
+                loop.waitForFinished();
+            }
+        }
+    }
+
+private:
+    std::array<QProcess, 2> loops_;
+};
+
+Showing TimeOneShowing(TShowGraph& window, Load* dropAfterStart) {
     Showing showing;
     QElapsedTimer clock;
     const auto now = [&clock] { return static_cast<double>(clock.nsecsElapsed()) * 1e-9; };
@@ -83,6 +122,12 @@ Showing TimeOneShowing(TShowGraph& window) {
         QMetaObject::invokeMethod(window.BitBtn1, &QPushButton::click, Qt::QueuedConnection);
     };
     window.Label2->installEventFilter(&watch);
+    QTimer drop;
+    drop.setSingleShot(true);
+    if (dropAfterStart != nullptr) {
+        QObject::connect(&drop, &QTimer::timeout, [dropAfterStart] { dropAfterStart->Stop(); });
+        drop.start(150);
+    }
     clock.start();
     window.ShowModal();
     window.Label2->removeEventFilter(&watch);
@@ -101,11 +146,23 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     tavrolin::TavrolinApplication app(argc, argv);
     const int showings = argc > 1 ? std::atoi(argv[1]) : 6;
+    const std::string load = argc > 2 ? argv[2] : "quiet";
+    if (load != "quiet" && load != "throughout" && load != "dropped") {
+        std::fprintf(stderr, "pace_bench: the load is quiet, throughout or dropped\n");
+        return 2;
+    }
     TShowGraph window;
-    std::printf("showing  delay_count  slow_calls  settle_s  run_s  total_s\n");
+    Load loops;
+    std::printf("load %s\nshowing  delay_count  slow_calls  settle_s  run_s  total_s\n",
+                load.c_str());
     for (int i = 1; i <= showings; ++i) {
         tavrolin::AcceptEntries({"1", "1", "0", "350"}, tavrolin::ReactionState);
-        const Showing s = TimeOneShowing(window);
+        if (load != "quiet") {
+            loops.Start();
+            QThread::msleep(200); // the loops have the cores before the showing
+        }
+        const Showing s = TimeOneShowing(window, load == "dropped" ? &loops : nullptr);
+        loops.Stop();
         std::printf("%7d  %11d  %10d  %8.3f  %5.2f  %7.2f\n", i, s.DelayCount, s.SlowCalls,
                     s.FirstCall, s.FinalValues - s.Calibrated, s.FinalValues);
         std::fflush(stdout);
