@@ -94,7 +94,8 @@ TShowGraph::TShowGraph()
     : windowCanvas_(FontSpec{"MS Sans Serif", 10, false, kBlack}, kSilver),
       copyCanvas_(FontSpec{"MS Sans Serif", 8, false, kBlack}, kSilver),
       axisTitle_(MakeAxisTitle()),
-      pump_([](QEventLoop::ProcessEventsFlags flags) { QApplication::processEvents(flags); }) {
+      pump_([](QEventLoop::ProcessEventsFlags flags) { QApplication::processEvents(flags); }),
+      steadyClock_([this](QEventLoop::ProcessEventsFlags flags) { pump_(flags); }) {
     setWindowTitle(QStringLiteral("Graph of results"));
     // A fixed frame with a close box only; an ordinary window.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

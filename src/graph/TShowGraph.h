@@ -5,6 +5,7 @@
 #include "plot/RunHost.h"
 #include "toolkit/AxisTitle.h"
 #include "toolkit/PainterCanvas.h"
+#include "toolkit/PumpClock.h"
 #include "toolkit/ViewSettings.h"
 
 #include <QEventLoop>
@@ -84,6 +85,10 @@ public:
     // until something comes first. Tests script it; benchmarks time it.
     using MessagePump = std::function<void(QEventLoop::ProcessEventsFlags)>;
     void SetMessagePump(MessagePump pump) { pump_ = std::move(pump); }
+    // The clock that keeps each run on its three-second schedule, sleeping
+    // through the pump; by default the steady clock. None: the calibrated
+    // calls alone pace the run (tests that script every call).
+    void SetRunClock(RunClock* clock) { runClock_ = clock; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -103,6 +108,7 @@ private:
     Canvas& CopyCanvas() override { return copyCanvas_; }
     void ProcessMessages() override { pump_(QEventLoop::AllEvents); }
     void WaitForMessages() override { pump_(QEventLoop::WaitForMoreEvents); }
+    [[nodiscard]] RunClock* Clock() override { return runClock_; }
     void HideHint() override;
     void ShowCopy() override;
     void ShowFinalValues(const std::string& hi, const std::string& i2,
@@ -156,6 +162,8 @@ private:
     Bitmap axisTitle_;  // Image1's picture
     AxisTitles titles_; // the other views' titles
     MessagePump pump_;
+    PumpClock steadyClock_;
+    RunClock* runClock_ = &steadyClock_;
     int modalResult_ = 0;
     bool modalWaiting_ = false;
     bool running_ = false;    // between the activation and the modal wait

@@ -3,6 +3,7 @@
 
 #include "PlotScene.h"
 #include "PlotText.h"
+#include "RunPacer.h"
 #include "Scales.h"
 #include "ViewCurves.h"
 #include "model/ArithmeticError.h"
@@ -67,24 +68,6 @@ void EraseBand(Canvas& canvas, Rgb background, int width, int y) {
     canvas.SetPenWidth(width);
     canvas.MoveTo(275, y);
     canvas.LineTo(475, y);
-}
-
-// followView takes up a view chosen during the calls.
-template <typename FollowView>
-void Pace(RunHost& host, std::int32_t pumpCount, FollowView followView) {
-    if (host.IsPaused()) {
-        // Held between two steps: only an event can end the hold, so sleep
-        // until one comes instead of spinning.
-        do {
-            host.WaitForMessages();
-            followView();
-        } while (host.IsPaused() && !host.IsCloseRequested());
-        return;
-    }
-    for (std::int64_t i = 0; i <= pumpCount; ++i) {
-        host.ProcessMessages();
-    }
-    followView();
 }
 
 void EndRun(RunHost& host, std::string_view separator, const TReactionState& reaction,
@@ -194,15 +177,18 @@ void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view dec
                      const PlotScene* scene) {
     try {
         std::int32_t counter = 1;
-        int steps = 0; // plotted in this run
+        int steps = 0;     // plotted in this run
+        int attempted = 0; // the plotted ones and a step that failed
         std::optional<TReactionState> arrowsOf;
-        const auto followView = [&] {
+        const std::function<void()> followView = [&] {
             while (scene != nullptr && host.WantedView() != plot.View) {
                 SwitchView(host, *scene, host.WantedView(), plot, steps,
                            arrowsOf ? &*arrowsOf : nullptr);
             }
         };
+        RunPacer pacer(host, pumpCount);
         for (;;) {
+            ++attempted;
             if (StepReaction(reaction)) {
                 PlotViewStep(host.WindowCanvas(), host.CopyCanvas(), reaction, plot, colours);
                 ++counter;
@@ -216,7 +202,7 @@ void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view dec
                     arrowsOf = reaction;
                 }
             }
-            Pace(host, pumpCount, followView);
+            pacer.AfterStep(attempted, followView);
             if (host.IsCloseRequested() || counter > kLastStep) {
                 break;
             }

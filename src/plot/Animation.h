@@ -41,8 +41,9 @@ void DrawEquilibriumLine(Canvas& window, Canvas& copy, const TReactionState& rea
                          const PlotColours& colours = kDesignColours);
 
 // Steps the model up to 1200 times, plotting each step, redrawing the arrows
-// after every counter value divisible by 10 and pacing with pumpCount + 1
-// message-processing calls (or the pause hold). Ends with the copy, the
+// after every counter value divisible by 10 and pacing each step with at
+// most pumpCount + 1 message-processing calls, on the host's clock where it
+// has one (RunPacer), or the pause hold. Ends with the copy, the
 // final values and the equilibrium line; a plotting overflow ends it with the
 // overflow message instead.
 // Finally closes the window if a close was requested.

@@ -8,6 +8,8 @@
 
 namespace tavrolin {
 
+class RunClock;
+
 // What a run needs of the graph window. The window's own event handlers run
 // only inside ProcessMessages, and reach the run only through the two flags.
 class RunHost {
@@ -21,6 +23,9 @@ public:
     // The view the user has chosen: a run starts in it and, between two
     // steps, takes up another chosen meanwhile.
     [[nodiscard]] virtual PlotView WantedView() const { return PlotView::Concentrations; }
+    // The clock that keeps a run on its three-second schedule; none where
+    // the processing calls alone pace it.
+    [[nodiscard]] virtual RunClock* Clock() { return nullptr; }
     // Handles all pending window events, then returns.
     virtual void ProcessMessages() = 0;
     // Like ProcessMessages, but first sleeps until at least one event is

@@ -4,6 +4,7 @@
 #include "graph/TShowGraph.h"
 #include "model/ArithmeticEnvironment.h"
 #include "model/Reaction.h"
+#include "plot/RunClock.h"
 #include "support/ModalWatcher.h"
 #include "support/PrivateHome.h"
 #include "support/ScriptedRun.h"
@@ -17,6 +18,7 @@
 #include <QWindow>
 #include <QtTest>
 #include <functional>
+#include <vector>
 
 using tavrolin::ReactionState;
 using tavrolin::TShowGraph;
@@ -43,6 +45,22 @@ protected:
 int Elapsed() {
     return ReactionState.ElapsedSeconds;
 }
+
+// A clock that only the run's sleeps move: every step's calls take no time,
+// so each step sleeps once, until its place on the schedule.
+class SleepOnlyClock : public tavrolin::RunClock {
+public:
+    std::vector<std::int64_t> Deadlines;
+
+    [[nodiscard]] std::int64_t Now() const override { return now_; }
+    void WaitForMessagesUntil(std::int64_t deadline) override {
+        Deadlines.push_back(deadline);
+        now_ = deadline;
+    }
+
+private:
+    std::int64_t now_ = 1'000'000'000;
+};
 
 } // namespace
 
@@ -201,6 +219,24 @@ private slots:
         QCOMPARE(window.ShowModal(), 1);
         QVERIFY(!paused);
         QCOMPARE(window.Label1->text(), QStringLiteral("Click mouse on screen to pause"));
+    }
+
+    // The window hands the run its clock: a step that ends early sleeps
+    // until its place, 2.5 ms a step from the first.
+    void aRunSleepsToItsPlaceOnTheSchedule() {
+        TShowGraph window;
+        Script script;
+        Install(window, script);
+        SleepOnlyClock clock;
+        window.SetRunClock(&clock);
+        AfterTheRun(window, script, [&] { window.BitBtn1->click(); });
+        window.ShowModal();
+        QCOMPARE(Elapsed(), 72000);
+        QCOMPARE(clock.Deadlines.size(), std::size_t{1200});
+        for (std::size_t step = 1; step <= clock.Deadlines.size(); ++step) {
+            QCOMPARE(clock.Deadlines[step - 1],
+                     1'000'000'000 + static_cast<std::int64_t>(step) * 2'500'000);
+        }
     }
 
     // The real message processing: held by a press before the run starts,

@@ -29,7 +29,10 @@ struct Script {
     std::function<void(int call)> Step = [](int) {};
 };
 
+// The run is paced by the scripted calls alone: no clock, so no call depends
+// on the time.
 inline void Install(TShowGraph& window, Script& script) {
+    window.SetRunClock(nullptr);
     window.SetMessagePump([&window, &script](QEventLoop::ProcessEventsFlags flags) {
         ++script.Calls;
         if (flags.testFlag(QEventLoop::WaitForMoreEvents)) {
