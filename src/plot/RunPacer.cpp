@@ -33,7 +33,9 @@ void RunPacer::AfterStep(int step, const std::function<void()>& followView) {
     for (std::int64_t i = 0; i < pumpCount_ && !late(); ++i) {
         host_.ProcessMessages();
     }
-    while (!late() && clock_ != nullptr && !host_.IsPaused() && !host_.IsCloseRequested()) {
+    // A pause that came in these calls holds after the next step, as the
+    // calls go on after it; a close ends the run at once.
+    while (!late() && clock_ != nullptr && !host_.IsCloseRequested()) {
         clock_->WaitForMessagesUntil(due);
     }
     followView();

@@ -96,8 +96,8 @@ struct StepSeen {
 };
 
 // A run of 1200 steps, each drawn in drawCost, paced with pumpCount.
-std::vector<StepSeen> Run(SimulatedMachine& machine, std::int32_t pumpCount,
-                          std::int64_t drawCost) {
+std::vector<StepSeen> RunSteps(SimulatedMachine& machine, std::int32_t pumpCount,
+                               std::int64_t drawCost) {
     RunPacer pacer(machine, pumpCount);
     std::vector<StepSeen> seen;
     for (int step = 1; step <= kSteps; ++step) {
@@ -146,7 +146,7 @@ TEST(RunPacer, KeepsTheScheduleOnEveryMachine) {
     constexpr std::int64_t kDraw = 100 * kMicrosecond;
     for (const PaceCase& c : cases) {
         SimulatedMachine machine(c.Speeds, c.PauseAt, c.PauseLength);
-        const std::vector<StepSeen> steps = Run(machine, c.PumpCount, kDraw);
+        const std::vector<StepSeen> steps = RunSteps(machine, c.PumpCount, kDraw);
         ASSERT_EQ(steps.size(), static_cast<std::size_t>(kSteps)) << c.Case;
         // The pause holds after the step in whose calls it came.
         const int heldAfter = c.PauseAt > 0 ? c.PauseAt + 1 : kSteps + 1;
@@ -166,7 +166,7 @@ TEST(RunPacer, KeepsTheScheduleOnEveryMachine) {
             // one it is in (the first, if the step began late).
             const std::int64_t began =
                 (step == 1 ? 0 : steps[static_cast<std::size_t>(step - 2)].End) + kDraw;
-            EXPECT_LE(s.End, std::max(due, began + CostAt(c.Speeds, step)) + CostAt(c.Speeds, step))
+            EXPECT_LE(s.End, std::max(due, began) + CostAt(c.Speeds, step))
                 << c.Case << ", step " << step;
             if (s.End > due) {
                 // Late: its calls went past its time, so it did not sleep.
@@ -196,11 +196,11 @@ TEST(RunPacer, EndsAtThreeSecondsWhereTheMachineCanKeepUp) {
     }};
     for (const EndCase& c : cases) {
         SimulatedMachine machine(c.Speeds, c.PauseAt, 5000 * kMillisecond);
-        EXPECT_EQ(Run(machine, c.PumpCount, 100 * kMicrosecond).back().End, c.End) << c.Case;
+        EXPECT_EQ(RunSteps(machine, c.PumpCount, 100 * kMicrosecond).back().End, c.End) << c.Case;
     }
     // Too slow throughout: 1200 steps of a draw and one call, not a step fewer.
     SimulatedMachine slow({{1, 4 * kMillisecond}}, 0, 0);
-    EXPECT_EQ(Run(slow, 500, 100 * kMicrosecond).back().End, kSteps * 4100 * kMicrosecond);
+    EXPECT_EQ(RunSteps(slow, 500, 100 * kMicrosecond).back().End, kSteps * 4100 * kMicrosecond);
 }
 
 TEST(RunPacer, WithoutAClockMakesTheCalibratedCalls) {
@@ -210,7 +210,7 @@ TEST(RunPacer, WithoutAClockMakesTheCalibratedCalls) {
         Unclocked() : SimulatedMachine({{1, 1 * kMicrosecond}}, 0, 0) {}
         [[nodiscard]] RunClock* Clock() override { return nullptr; }
     } machine;
-    for (const StepSeen& s : Run(machine, 7, 0)) {
+    for (const StepSeen& s : RunSteps(machine, 7, 0)) {
         EXPECT_EQ(s.Calls, 8);
         EXPECT_EQ(s.Waits, 0);
     }
