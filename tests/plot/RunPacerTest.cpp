@@ -200,7 +200,8 @@ TEST(RunPacer, EndsAtThreeSecondsWhereTheMachineCanKeepUp) {
     }
     // Too slow throughout: 1200 steps of a draw and one call, not a step fewer.
     SimulatedMachine slow({{1, 4 * kMillisecond}}, 0, 0);
-    EXPECT_EQ(RunSteps(slow, 500, 100 * kMicrosecond).back().End, kSteps * 4100 * kMicrosecond);
+    EXPECT_EQ(RunSteps(slow, 500, 100 * kMicrosecond).back().End,
+              std::int64_t{kSteps} * 4100 * kMicrosecond);
 }
 
 TEST(RunPacer, WithoutAClockMakesTheCalibratedCalls) {
