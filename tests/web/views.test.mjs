@@ -41,6 +41,8 @@ describe('the views in the page', () => {
                 if (await page.$eval('#ErrorBox', (box) => box.open)) {
                     assert.equal(await page.textContent('#ErrorMessage'), kOverflow);
                     await page.click('#ErrorButton');
+                    // The run ends once the box is answered.
+                    await page.waitForSelector('#Results:not([hidden])');
                 }
                 for (const [i, made] of run.changes.entries()) {
                     if (i === run.changes.length - 1) {
