@@ -90,9 +90,13 @@ std::string Superscript(int exponent) {
     return text;
 }
 
-constexpr std::array<const char*, 9> kRatePrefixes{"", "m", "\u00B5", "n", "p", "f", "a", "z", "y"};
-
 } // namespace
+
+std::string RateUnit(int power) {
+    static constexpr std::array<const char*, 9> kPrefixes{"",  "m", "\u00B5", "n", "p",
+                                                          "f", "a", "z",      "y"};
+    return std::string(kPrefixes.at(static_cast<std::size_t>(-power / 3))) + "mol/(L\u00B7s)";
+}
 
 std::string SignificantText(Working value, int digits, std::string_view decimalSeparator) {
     const Scientific s = ScientificOf(value, digits);
@@ -106,14 +110,13 @@ std::string SignificantText(Working value, int digits, std::string_view decimalS
 std::string RateText(Working rate, std::string_view decimalSeparator) {
     const Scientific s = ScientificOf(rate, 3);
     if (s.Digits.find_first_not_of('0') == std::string::npos) {
-        return "0 mol/(L\u00B7s)";
+        return "0 " + RateUnit(0);
     }
     // The prefix's power: the multiple of three at or below the exponent.
     int prefix = s.Exponent >= 0 ? 0 : -((2 - s.Exponent) / 3) * 3;
-    prefix = std::max(prefix, -3 * static_cast<int>(kRatePrefixes.size() - 1));
+    prefix = std::max(prefix, kLowestRatePower);
     const std::string sign = s.Negative ? "-" : "";
-    return sign + Placed(s.Digits, s.Exponent - prefix, decimalSeparator) + ' ' +
-           kRatePrefixes.at(static_cast<std::size_t>(-prefix / 3)) + "mol/(L\u00B7s)";
+    return sign + Placed(s.Digits, s.Exponent - prefix, decimalSeparator) + ' ' + RateUnit(prefix);
 }
 
 } // namespace tavrolin

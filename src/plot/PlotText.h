@@ -19,6 +19,13 @@ std::string FormatFixed3(Working value, int width, std::string_view decimalSepar
 // "1.44 × 10⁻⁵" (below 0.0001 or from 10^digits on).
 std::string SignificantText(Working value, int digits, std::string_view decimalSeparator);
 
+// The lowest power of ten the rate's unit has a prefix for (y, 10^-24).
+inline constexpr int kLowestRatePower = -24;
+
+// The rate's unit at a power of ten that is a multiple of three from 0 down
+// to kLowestRatePower: "mol/(L·s)", "mmol/(L·s)", "µmol/(L·s)" ...
+std::string RateUnit(int power);
+
 // A rate to three significant figures in the unit that keeps it between 1
 // and 1000: "1.49 mmol/(L·s)", "76.6 µmol/(L·s)"; "0 mol/(L·s)" for zero.
 std::string RateText(Working rate, std::string_view decimalSeparator);

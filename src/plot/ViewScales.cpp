@@ -13,10 +13,6 @@
 namespace tavrolin {
 namespace {
 
-// The powers of ten of the rate's unit, from mol to ymol, every third.
-constexpr std::array<const char*, 9> kPrefixes{"", "m", "\u00B5", "n", "p", "f", "a", "z", "y"};
-constexpr int kLowestPower = -3 * (static_cast<int>(kPrefixes.size()) - 1);
-
 Working Larger(Working a, Working b) {
     return a > b ? a : b;
 }
@@ -54,7 +50,7 @@ ViewAxis RateAxis(const std::vector<TReactionState>& starts, std::string_view de
     int power = 8;
     Working top = Exact(5e9L);
     [&] {
-        for (int n = kLowestPower - 1; n <= 8; ++n) {
+        for (int n = kLowestRatePower - 1; n <= 8; ++n) {
             for (const int d : {1, 2, 5}) {
                 top = FromInteger(d) * Exp10(FromInteger(n + 1));
                 if (top >= largest) {
@@ -68,7 +64,7 @@ ViewAxis RateAxis(const std::vector<TReactionState>& starts, std::string_view de
     // The prefix whose unit puts the step at 0.1 to 10 of it: labels of at
     // most one decimal.
     const int prefixPower =
-        std::clamp(3 * static_cast<int>(std::lround(power / 3.0)), kLowestPower, 0);
+        std::clamp(3 * static_cast<int>(std::lround(power / 3.0)), kLowestRatePower, 0);
     const int shift = power - prefixPower; // -1, 0 or 1 within the prefixes
     ViewAxis axis;
     axis.Scale = {Working{}, top};
@@ -82,8 +78,7 @@ ViewAxis RateAxis(const std::vector<TReactionState>& starts, std::string_view de
                 ? FormatFixed(Divide(FromInteger(value), FromInteger(10)), 1, 6, decimalSeparator)
                 : FormatFixed(FromInteger(value), 0, 6, decimalSeparator);
     }
-    axis.Title = std::string("Rate (") + kPrefixes[static_cast<std::size_t>(-prefixPower / 3)] +
-                 "mol/(L\u00B7s))";
+    axis.Title = "Rate (" + RateUnit(prefixPower) + ")";
     axis.TitleHeight = 110;
     return axis;
 }
