@@ -21,31 +21,6 @@ constexpr Working kC1200 = Exact(0xD.A740DA740DA740Ep-14L);
 
 constexpr int kLastStep = 1200;
 
-// Extends a curve from its last point to (x, y) on both canvases, unless
-// the segment is skipped; the first point of a run starts the curve there.
-struct CurveEnd {
-    std::int32_t& X;
-    std::int32_t& Y;
-};
-
-void ExtendCurve(Canvas& window, Canvas& copy, CurveEnd last, std::int32_t x, std::int32_t y,
-                 bool firstPoint, bool draw, Rgb color, int width) {
-    if (firstPoint) {
-        last.X = x;
-        last.Y = y;
-    }
-    if (draw) {
-        OnBoth(window, copy, [&](Canvas& c) {
-            c.MoveTo(last.X, last.Y);
-            c.SetPenColor(color);
-            c.SetPenWidth(width);
-            c.LineTo(x, y);
-        });
-    }
-    last.X = x;
-    last.Y = y;
-}
-
 // Integer sums wrap at 32 bits, as the pixel arithmetic always has.
 std::int32_t Add32(std::int64_t a, std::int64_t b) {
     return static_cast<std::int32_t>(a + b);
@@ -100,6 +75,31 @@ void DrawEquilibriumLine(Canvas& window, Canvas& copy, const TReactionState& rea
     OnBoth(window, copy, [&](Canvas& c) {
         c.SetFont({"Arial", 9, false, colours.Text});
         c.TextOut(400, 430, line);
+    });
+}
+
+void ExtendCurve(Canvas& window, Canvas& copy, CurveEnd last, std::int32_t x, std::int32_t y,
+                 bool firstPoint, bool draw, Rgb color, int width) {
+    if (firstPoint) {
+        last.X = x;
+        last.Y = y;
+    }
+    if (draw) {
+        OnBoth(window, copy, [&](Canvas& c) {
+            c.MoveTo(last.X, last.Y);
+            c.SetPenColor(color);
+            c.SetPenWidth(width);
+            c.LineTo(x, y);
+        });
+    }
+    last.X = x;
+    last.Y = y;
+}
+
+void LeaveCurvePen(Canvas& window, Canvas& copy, const PlotColours& colours) {
+    OnBoth(window, copy, [&](Canvas& c) {
+        c.SetPenStyle(PenStyle::Dotted);
+        c.SetPenWidth(colours.CurveWidth);
     });
 }
 

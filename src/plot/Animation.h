@@ -25,6 +25,21 @@ std::int32_t PlotX(std::int32_t elapsedSeconds, std::int32_t plotWidth, std::int
 // The y of a concentration: 400 at zero, 40 at YMax, unclipped beyond.
 std::int32_t PlotY(const SixByteReal& concentration, const TPlotState& plot);
 
+// A curve's last point, where its next segment starts.
+struct CurveEnd {
+    std::int32_t& X;
+    std::int32_t& Y;
+};
+
+// Extends a curve from its last point to (x, y) on both canvases, unless
+// the segment is skipped (draw false); a first point starts the curve there.
+void ExtendCurve(Canvas& window, Canvas& copy, CurveEnd last, std::int32_t x, std::int32_t y,
+                 bool firstPoint, bool draw, Rgb color, int width);
+
+// The pen as the frame leaves it for the curves: dotted (which the curves'
+// widths draw solid) and as wide as the curves.
+void LeaveCurvePen(Canvas& window, Canvas& copy, const PlotColours& colours);
+
 // Extends the H2, I2 and HI curves to the state after a step, on both canvases.
 void PlotStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlotState& plot,
               const PlotColours& colours = kDesignColours);

@@ -23,11 +23,7 @@ void DrawChangeMarkers(Canvas& window, Canvas& copy, const std::vector<ChangeMar
             c.TextOut(x + 3, 48, marker.Label);
         });
     }
-    // As the frame left them for the curves.
-    OnBoth(window, copy, [&](Canvas& c) {
-        c.SetPenStyle(PenStyle::Dotted);
-        c.SetPenWidth(colours.CurveWidth);
-    });
+    LeaveCurvePen(window, copy, colours);
 }
 
 void DrawScene(RunHost& host, const PlotScene& scene, TPlotState& plot, int steps) {

@@ -18,20 +18,6 @@ bool InDash(std::int32_t x) {
     return ((x - 80) / kDash) % 2 == 0;
 }
 
-void Segment(Canvas& window, Canvas& copy, std::int32_t& lastX, std::int32_t& lastY, std::int32_t x,
-             std::int32_t y, bool draw, Rgb color, int width) {
-    if (draw) {
-        OnBoth(window, copy, [&](Canvas& c) {
-            c.MoveTo(lastX, lastY);
-            c.SetPenColor(color);
-            c.SetPenWidth(width);
-            c.LineTo(x, y);
-        });
-    }
-    lastX = x;
-    lastY = y;
-}
-
 // The legend's left edge: far enough left of the plot's right end for its
 // longest line, never left of the axis.
 std::int32_t KeyLeft(const TPlotState& plot) {
@@ -71,22 +57,16 @@ void PlotViewStep(Canvas& window, Canvas& copy, const TReactionState& reaction, 
             ViewY(LoadSixByteReal(reaction.RateForward), plot.Scale, plot.PlotHeight);
         const std::int32_t yR =
             ViewY(LoadSixByteReal(reaction.RateReverse), plot.Scale, plot.PlotHeight);
-        if (first) {
-            pens.ForwardX = pens.ReverseX = x;
-            pens.ForwardY = yF;
-            pens.ReverseY = yR;
-        }
-        Segment(window, copy, pens.ForwardX, pens.ForwardY, x, yF, true, colours.I2, width);
-        Segment(window, copy, pens.ReverseX, pens.ReverseY, x, yR, InDash(x), colours.HI, width);
+        ExtendCurve(window, copy, {pens.ForwardX, pens.ForwardY}, x, yF, first, true, colours.I2,
+                    width);
+        ExtendCurve(window, copy, {pens.ReverseX, pens.ReverseY}, x, yR, first, InDash(x),
+                    colours.HI, width);
     } else {
         const auto q = ReactionQuotient(reaction);
         if (q) {
             const std::int32_t y = ViewY(Log10(*q), plot.Scale, plot.PlotHeight);
-            if (!pens.QDrawing) {
-                pens.QX = x;
-                pens.QY = y;
-            }
-            Segment(window, copy, pens.QX, pens.QY, x, y, true, colours.I2, width);
+            ExtendCurve(window, copy, {pens.QX, pens.QY}, x, y, !pens.QDrawing, true, colours.I2,
+                        width);
         }
         pens.QDrawing = q.has_value();
     }
@@ -142,11 +122,7 @@ void DrawViewKey(Canvas& window, Canvas& copy, const ViewAxis& axis,
             KeyLine(c, left, 74, "reverse rate", colours.HI, colours.CurveWidth, true, colours);
         });
     }
-    // As the frame left them for the curves.
-    OnBoth(window, copy, [&](Canvas& c) {
-        c.SetPenStyle(PenStyle::Dotted);
-        c.SetPenWidth(colours.CurveWidth);
-    });
+    LeaveCurvePen(window, copy, colours);
 }
 
 } // namespace tavrolin
