@@ -27,6 +27,20 @@ same() {
     fi
 }
 
+# The same picture from both programs: NAME for the message, then the
+# arguments that follow --png FILE.
+same_picture() {
+    local name=$1
+    shift
+    "${first[@]}" --png "$work/a.png" "$@" 2>/dev/null
+    "${second[@]}" --png "$work/b.png" "$@" 2>/dev/null
+    runs=$((runs + 1))
+    if ! cmp -s "$work/a.png" "$work/b.png"; then
+        differences=$((differences + 1))
+        echo "DIFFERENT picture: $name"
+    fi
+}
+
 concentrations=(0 1e-30 0.001 0.01 0.1 0.2267 0.3 0.5 0.73 0.999999 1 1.0000001)
 hydrogen_iodide=(0 1e-20 0.05 0.5 1 1.5 1.999 2 2.5)
 temperatures=(249.9 250 250.0000001 275 300 333.3 350 375 400 420 425 430 440 449.99 450 451)
@@ -81,29 +95,15 @@ if [[ $pictures == pictures ]]; then
             # format too) at two of the widths.
             for view in concentrations rates q; do
                 [[ $view == concentrations || $width != 1920 ]] || continue
-                "${first[@]}" --png "$work/a.png" --width "$width" --view "$view" \
-                    -- "${values[@]}" 2>/dev/null
-                "${second[@]}" --png "$work/b.png" --width "$width" --view "$view" \
-                    -- "${values[@]}" 2>/dev/null
-                runs=$((runs + 1))
-                if ! cmp -s "$work/a.png" "$work/b.png"; then
-                    differences=$((differences + 1))
-                    echo "DIFFERENT picture: $input at $width, $view"
-                fi
+                same_picture "$input at $width, $view" --width "$width" --view "$view" \
+                    -- "${values[@]}"
             done
         done
     done
     for width in 640 1030; do
         for view in concentrations rates q; do
-            "${first[@]}" --png "$work/a.png" --width "$width" --view "$view" \
-                --change H2+0.5 --change T=400 --change V=0.5 -- 1 1 0 350 2>/dev/null
-            "${second[@]}" --png "$work/b.png" --width "$width" --view "$view" \
-                --change H2+0.5 --change T=400 --change V=0.5 -- 1 1 0 350 2>/dev/null
-            runs=$((runs + 1))
-            if ! cmp -s "$work/a.png" "$work/b.png"; then
-                differences=$((differences + 1))
-                echo "DIFFERENT picture: an experiment at $width, $view"
-            fi
+            same_picture "an experiment at $width, $view" --width "$width" --view "$view" \
+                --change H2+0.5 --change T=400 --change V=0.5 -- 1 1 0 350
         done
     done
 fi
