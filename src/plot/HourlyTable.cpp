@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HourlyTable.h"
+
+#include "model/Equilibrium.h"
+#include "model/RunTable.h"
+
+namespace tavrolin {
+
+std::vector<HourlyRow> HourlyRows(const RunReadings& readings, std::string_view decimalSeparator) {
+    std::vector<HourlyRow> rows;
+    if (readings.Empty()) {
+        return rows;
+    }
+    const auto row = [&readings, decimalSeparator](int step) {
+        const TReactionState& state = readings.State(step);
+        const Reading reading = readings.At(step, decimalSeparator);
+        const auto decimal = [decimalSeparator](const SixByteReal& value) {
+            return TableDecimal(LoadSixByteReal(value), decimalSeparator);
+        };
+        const auto q = ReactionQuotient(state);
+        return HourlyRow{step,
+                         reading.Time,
+                         {decimal(state.ConcH2), decimal(state.ConcI2), decimal(state.ConcHI),
+                          q ? TableDecimal(*q, decimalSeparator) : std::string()}};
+    };
+    for (int step = 0; step <= readings.LastStep(); step += 60) {
+        rows.push_back(row(step));
+    }
+    if (readings.LastStep() % 60 != 0) {
+        rows.push_back(row(readings.LastStep()));
+    }
+    return rows;
+}
+
+} // namespace tavrolin

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PlotDescription.h"
+
+#include "PlotText.h"
+#include "model/Equilibrium.h"
+#include "model/RunTable.h"
+
+#include <algorithm>
+
+namespace tavrolin {
+namespace {
+
+const SixByteReal& Concentration(const TReactionState& state, std::size_t species) {
+    const std::array<const SixByteReal*, 3> all = {&state.ConcH2, &state.ConcI2, &state.ConcHI};
+    return *all.at(species);
+}
+
+// Within 1 % of the end value: |c - end| x 100 <= end, in the working format
+// so that every build reads the same minute.
+bool NearEnd(Working value, Working end) {
+    Working off = value - end;
+    if (off < Working{}) {
+        off = -off;
+    }
+    return off * FromInteger(100) <= end;
+}
+
+// The run's states in order, each with its minutes from the run's start.
+struct RunStates {
+    std::vector<const TReactionState*> States;
+    std::vector<int> Minutes;
+};
+
+SpeciesCourse Course(const RunStates& run, std::size_t species, std::string_view decimalSeparator) {
+    static constexpr std::array<const char*, 3> kNames = {"H2", "I2", "HI"};
+    const Working start = LoadSixByteReal(Concentration(*run.States.front(), species));
+    const Working end = LoadSixByteReal(Concentration(*run.States.back(), species));
+    SpeciesCourse course;
+    course.Species = kNames.at(species);
+    course.End = FormatFixed3(end, 0, decimalSeparator);
+    // An entered value as typed ("0.5"); one a change left, as the end
+    // values are written.
+    course.Start = TableDecimal(start, decimalSeparator);
+    if (course.Start.size() > course.End.size()) {
+        course.Start = FormatFixed3(start, 0, decimalSeparator);
+    }
+    if (FormatFixed3(start, 0, ".") == FormatFixed3(end, 0, ".")) {
+        course.Way = Trend::Stays;
+    } else {
+        course.Way = start < end ? Trend::Rises : Trend::Falls;
+    }
+    // The first state after the last one that was still outside 1 %.
+    std::size_t settled = run.States.size();
+    while (settled > 0 &&
+           NearEnd(LoadSixByteReal(Concentration(*run.States[settled - 1], species)), end)) {
+        --settled;
+    }
+    course.SettledMinutes = run.Minutes.at(std::min(settled, run.States.size() - 1));
+    return course;
+}
+
+std::string TimeText(int minutes, const DescriptionPhrases& phrases) {
+    const std::string hours = std::to_string(minutes / 60);
+    const std::string rest = std::to_string(minutes % 60);
+    if (minutes % 60 == 0) {
+        return FillPhrase(phrases.Hours, {{"hours", hours}});
+    }
+    if (minutes < 60) {
+        return FillPhrase(phrases.Minutes, {{"minutes", rest}});
+    }
+    return FillPhrase(phrases.HoursMinutes, {{"hours", hours}, {"minutes", rest}});
+}
+
+std::string SpeciesSentence(const SpeciesCourse& course, const DescriptionPhrases& phrases) {
+    const auto fill = [&course](const std::string& phrase) {
+        return FillPhrase(
+            phrase, {{"species", course.Species}, {"start", course.Start}, {"end", course.End}});
+    };
+    switch (course.Way) {
+    case Trend::Stays:
+        return fill(phrases.Stays) + phrases.Steady;
+    case Trend::Rises:
+    case Trend::Falls:
+        break;
+    }
+    const std::string sentence = fill(course.Way == Trend::Rises ? phrases.Rises : phrases.Falls);
+    if (course.SettledMinutes == 0) {
+        return sentence + phrases.SettledFromStart;
+    }
+    return sentence +
+           FillPhrase(phrases.Settled, {{"time", TimeText(course.SettledMinutes, phrases)}});
+}
+
+} // namespace
+
+std::string FillPhrase(std::string_view phrase,
+                       std::initializer_list<std::pair<std::string_view, std::string>> values) {
+    std::string text;
+    std::size_t at = 0;
+    while (at < phrase.size()) {
+        const std::size_t open = phrase.find('{', at);
+        const std::size_t close = open == std::string_view::npos ? open : phrase.find('}', open);
+        if (close == std::string_view::npos) {
+            break;
+        }
+        text += phrase.substr(at, open - at);
+        const std::string_view name = phrase.substr(open + 1, close - open - 1);
+        const auto* value = std::find_if(values.begin(), values.end(),
+                                         [name](const auto& pair) { return pair.first == name; });
+        text += value == values.end() ? std::string(phrase.substr(open, close - open + 1))
+                                      : value->second;
+        at = close + 1;
+    }
+    text += phrase.substr(std::min(at, phrase.size()));
+    return text;
+}
+
+std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const RunReadings& readings,
+                                    std::string_view decimalSeparator) {
+    std::vector<RunCourse> runs;
+    if (readings.Empty()) {
+        return runs;
+    }
+    const std::vector<TReactionState> starts = RunStarts(experiment);
+    for (std::size_t run = 0; run < starts.size(); ++run) {
+        // A run's first state is its start (after its change); its steps
+        // follow on the plot's numbering.
+        const int first = static_cast<int>(run) * kRunSteps;
+        const int last = std::min(first + kRunSteps, readings.LastStep());
+        if (last <= first && run > 0) {
+            break;
+        }
+        RunStates states{{&starts[run]}, {0}};
+        for (int step = first + 1; step <= last; ++step) {
+            states.States.push_back(&readings.State(step));
+            states.Minutes.push_back(step - first);
+        }
+        RunCourse course;
+        course.Run = static_cast<int>(run) + 1;
+        course.StartHour = first / 60;
+        course.Temperature =
+            TableDecimal(LoadSixByteReal(starts[run].TempKelvin) - Exact(273.0L), decimalSeparator);
+        course.Minutes = states.Minutes.back();
+        for (std::size_t species = 0; species < 3; ++species) {
+            course.Species.at(species) = Course(states, species, decimalSeparator);
+        }
+        const auto twoDecimals = [decimalSeparator](const std::optional<Working>& value) {
+            return value ? FormatFixed(*value, 2, 0, decimalSeparator) : std::string();
+        };
+        course.K = twoDecimals(EquilibriumConstant(*states.States.back()));
+        course.Q = twoDecimals(ReactionQuotient(*states.States.back()));
+        runs.push_back(std::move(course));
+    }
+    return runs;
+}
+
+std::string DescriptionText(const std::vector<RunCourse>& runs, const DescriptionPhrases& phrases) {
+    std::vector<std::string> sentences;
+    for (const RunCourse& run : runs) {
+        if (runs.size() > 1) {
+            sentences.push_back(
+                FillPhrase(phrases.RunLead, {{"run", std::to_string(run.Run)},
+                                             {"hour", std::to_string(run.StartHour)},
+                                             {"temperature", run.Temperature}}));
+        }
+        if (run.Minutes < kRunSteps) {
+            sentences.push_back(
+                FillPhrase(phrases.Lasted, {{"time", TimeText(run.Minutes, phrases)}}));
+        }
+        for (const SpeciesCourse& species : run.Species) {
+            sentences.push_back(SpeciesSentence(species, phrases));
+        }
+        sentences.push_back(run.Q.empty()
+                                ? FillPhrase(phrases.QUndefined, {{"k", run.K}})
+                                : FillPhrase(phrases.Equilibrium, {{"k", run.K}, {"q", run.Q}}));
+    }
+    std::string text;
+    for (const std::string& sentence : sentences) {
+        text += text.empty() ? "" : " ";
+        text += sentence;
+    }
+    return text;
+}
+
+} // namespace tavrolin

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "RunReadings.h"
+#include "model/Experiment.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrolin {
+
+enum class Trend { Rises, Falls, Stays };
+
+// How one gas's concentration went in one run.
+struct SpeciesCourse {
+    std::string Species; // "H2", "I2", "HI"
+    Trend Way = Trend::Stays;
+    std::string Start; // as the table writes it: "0", "0.5"
+    std::string End;   // three decimals, as the final values: "1.547"
+    // Minutes from the run's start after which the concentration stays
+    // within 1 % of its end value through the run's last step.
+    int SettledMinutes = 0;
+};
+
+// One run of the plot, read from its rows: the concentrations and, at its
+// last step, K and Q (two decimals, empty where undefined).
+struct RunCourse {
+    int Run = 1;
+    int StartHour = 0;       // on the plot's time axis
+    std::string Temperature; // "350"
+    int Minutes = 0;         // how long the run went on
+    std::array<SpeciesCourse, 3> Species;
+    std::string K;
+    std::string Q;
+};
+
+// The runs of an experiment as far as readings reach (the steps the plot
+// shows); a run with no step shown is left out.
+std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const RunReadings& readings,
+                                    std::string_view decimalSeparator);
+
+// The sentences a description is built from, each with named places in
+// braces. A translation gives its own; the defaults are English.
+struct DescriptionPhrases {
+    std::string Rises = "{species} rises from {start} to {end} mol/L";
+    std::string Falls = "{species} falls from {start} to {end} mol/L";
+    std::string Stays = "{species} stays at {end} mol/L";
+    std::string Settled = "; it is within 1 % of that after {time}.";
+    std::string SettledFromStart = "; it is within 1 % of that from the start.";
+    std::string Steady = ".";
+    std::string HoursMinutes = "{hours} h {minutes} min";
+    std::string Hours = "{hours} h";
+    std::string Minutes = "{minutes} min";
+    std::string RunLead = "Run {run}, from {hour} h at {temperature} °C:";
+    std::string Lasted = "The run lasts {time}.";
+    std::string Equilibrium = "At the end K = {k} and Q = {q}.";
+    std::string QUndefined = "At the end K = {k}; Q is undefined.";
+};
+
+// The text for a screen reader and for the description shown on request:
+// a sentence per gas and one for K and Q, each run led by its number where
+// the plot has more than one.
+std::string DescriptionText(const std::vector<RunCourse>& runs,
+                            const DescriptionPhrases& phrases = {});
+
+// A phrase with each {name} replaced by its value; unknown names stay.
+std::string FillPhrase(std::string_view phrase,
+                       std::initializer_list<std::pair<std::string_view, std::string>> values);
+
+} // namespace tavrolin

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The described plot and the table view read the run's own rows.
+#include "plot/PlotDescription.h"
+
+#include "model/RunTable.h"
+#include "plot/HourlyTable.h"
+#include "support/ByteText.h"
+#include "support/Entered.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace tavrolin {
+namespace {
+
+constexpr int kAllSteps = kRunSteps * (kMostChanges + 1);
+
+Experiment Single(long double h2, long double i2, long double hi, int celsius) {
+    return Experiment{test::Entered(h2, i2, hi, celsius), {}};
+}
+
+std::vector<RunCourse> Courses(const Experiment& experiment, int lastStep = kAllSteps) {
+    return DescribeRuns(experiment, RunReadings(experiment, lastStep), ".");
+}
+
+// The CSV's decimal cells, row by row: step -> {h2, i2, hi}.
+std::vector<std::array<std::string, 3>> CsvCells(const TReactionState& entered) {
+    std::istringstream table(RunTableText(entered, TableValues::Decimal));
+    std::vector<std::array<std::string, 3>> rows;
+    std::string row;
+    std::getline(table, row);
+    while (std::getline(table, row)) {
+        std::vector<std::string> cells;
+        std::istringstream line(row);
+        for (std::string cell; std::getline(line, cell, ',');) {
+            cells.push_back(cell);
+        }
+        rows.push_back({cells[2], cells[3], cells[4]});
+    }
+    return rows;
+}
+
+TEST(PlotDescriptionTest, ARunToEquilibriumReadsAsSentencesPerGas) {
+    EXPECT_EQ(DescriptionText(Courses(Single(1, 1, 0, 350))),
+              "H2 falls from 1 to 0.227 mol/L; it is within 1 % of that after 3 h 10 min. "
+              "I2 falls from 1 to 0.227 mol/L; it is within 1 % of that after 3 h 10 min. "
+              "HI rises from 0 to 1.547 mol/L; it is within 1 % of that after 2 h 24 min. "
+              "At the end K = 46.54 and Q = 46.54.");
+}
+
+// The minute a gas settles is the CSV's: the row before it is more than 1 %
+// from the last row, and every row from it on is within 1 %.
+TEST(PlotDescriptionTest, SettlingMinuteIsWhereTheTablesRowsStayWithinOnePercent) {
+    for (const auto& [h2, i2, hi, celsius] :
+         {std::tuple{1.0L, 1.0L, 0.0L, 350}, std::tuple{0.0L, 0.0L, 1.0L, 450},
+          std::tuple{0.5L, 0.2L, 0.1L, 250}}) {
+        const Experiment experiment = Single(h2, i2, hi, celsius);
+        const auto rows = CsvCells(test::Entered(h2, i2, hi, celsius));
+        const RunCourse run = Courses(experiment).at(0);
+        for (std::size_t species = 0; species < 3; ++species) {
+            const int settled = run.Species.at(species).SettledMinutes;
+            const double end = std::stod(rows.back().at(species));
+            const auto near = [&](std::size_t step) {
+                return std::fabs(std::stod(rows.at(step).at(species)) - end) <= end / 100;
+            };
+            SCOPED_TRACE(run.Species.at(species).Species + " at " + std::to_string(celsius));
+            ASSERT_GT(settled, 0);
+            EXPECT_FALSE(near(static_cast<std::size_t>(settled) - 1));
+            for (std::size_t step = settled; step < rows.size(); ++step) {
+                ASSERT_TRUE(near(step)) << step;
+            }
+        }
+    }
+}
+
+TEST(PlotDescriptionTest, GasesThatCannotReactStay) {
+    EXPECT_EQ(DescriptionText(Courses(Single(1, 0, 0, 350))),
+              "H2 stays at 1.000 mol/L. I2 stays at 0.000 mol/L. HI stays at 0.000 mol/L. "
+              "At the end K = 46.54; Q is undefined.");
+}
+
+TEST(PlotDescriptionTest, ARunCutShortSaysHowLongItLasted) {
+    const auto runs = Courses(Single(0.5, 0.2, 0.1, 250), 300);
+    ASSERT_EQ(runs.size(), 1U);
+    EXPECT_EQ(runs[0].Minutes, 300);
+    EXPECT_EQ(DescriptionText(runs).substr(0, 52),
+              "The run lasts 5 h. H2 falls from 0.5 to 0.487 mol/L;");
+}
+
+TEST(PlotDescriptionTest, EachRunOfAnExperimentIsLedByItsNumberHourAndTemperature) {
+    Experiment experiment = Single(1, 1, 0, 350);
+    experiment.Changes.push_back({ChangeKind::Temperature, Gas::H2, test::Stored(400)});
+    const std::string text = DescriptionText(Courses(experiment));
+    EXPECT_EQ(text.find("Run 1, from 0 h at 350 °C: H2 falls from 1 to 0.227 mol/L;"), 0U);
+    EXPECT_NE(text.find(" Run 2, from 20 h at 400 °C: H2 rises from 0.227 to 0.252 mol/L;"),
+              std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 35), "At the end K = 35.30 and Q = 35.30.");
+    // A plot that stops inside the first run describes that run alone.
+    EXPECT_EQ(Courses(experiment, 600).size(), 1U);
+}
+
+TEST(PlotDescriptionTest, ATranslationGivesItsOwnPhrases) {
+    DescriptionPhrases german;
+    german.Rises = "{species} steigt von {start} auf {end} mol/L";
+    german.Falls = "{species} fällt von {start} auf {end} mol/L";
+    german.Settled = " und liegt nach {time} innerhalb 1 % davon.";
+    german.HoursMinutes = "{hours} h {minutes} min";
+    german.Equilibrium = "Am Ende K = {k}, Q = {q}.";
+    auto runs = DescribeRuns(Single(1, 1, 0, 350), RunReadings(Single(1, 1, 0, 350), 1200), ",");
+    EXPECT_EQ(DescriptionText(runs, german).substr(0, 67),
+              "H2 fällt von 1 auf 0,227 mol/L und liegt nach 3 h 10 min innerhalb");
+}
+
+struct PhraseCase {
+    const char* Name;
+    const char* Phrase;
+    const char* Filled;
+};
+
+class FillPhraseTest : public testing::TestWithParam<PhraseCase> {};
+
+TEST_P(FillPhraseTest, FillsNamedPlaces) {
+    EXPECT_EQ(FillPhrase(GetParam().Phrase, {{"a", "1"}, {"b", "22"}}), GetParam().Filled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phrases, FillPhraseTest,
+                         testing::Values(PhraseCase{"both", "{a} and {b}", "1 and 22"},
+                                         PhraseCase{"repeated", "{b}{b}", "2222"},
+                                         PhraseCase{"unknownStays", "{a} {c}", "1 {c}"},
+                                         PhraseCase{"unclosedStays", "x {a", "x {a"},
+                                         PhraseCase{"noPlaces", "plain", "plain"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(HourlyTableTest, AnHourlyRowAndTheLastStepWithTheCsvsDecimals) {
+    const TReactionState entered = test::Entered(1, 1, 0, 350);
+    const auto csv = CsvCells(entered);
+    const auto full = HourlyRows(RunReadings(entered, 1200), ".");
+    ASSERT_EQ(full.size(), 21U);
+    EXPECT_EQ(full.back().Time, "20:00");
+    const auto cut = HourlyRows(RunReadings(entered, 130), ".");
+    std::vector<int> steps;
+    for (const HourlyRow& row : cut) {
+        steps.push_back(row.Step);
+        EXPECT_EQ(row.Values[0], csv.at(static_cast<std::size_t>(row.Step))[0]);
+        EXPECT_EQ(row.Values[2], csv.at(static_cast<std::size_t>(row.Step))[2]);
+    }
+    EXPECT_EQ(steps, (std::vector<int>{0, 60, 120, 130}));
+    EXPECT_EQ(cut[0].Values[3], ""); // no HI yet: Q undefined
+    EXPECT_EQ(cut[3].Time, "2:10");
+    EXPECT_EQ(full.back().Values[3].substr(0, 4), "46.5");
+}
+
+} // namespace
+} // namespace tavrolin
