@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReadingCursor.h"
 
+#include "AccessiblePlot.h"
 #include "ReadingView.h"
 #include "plot/Animation.h"
 
@@ -9,7 +10,8 @@
 
 namespace tavrolin {
 
-ReadingCursor::ReadingCursor(QWidget* window) : window_(window), view_(new ReadingView(window)) {}
+ReadingCursor::ReadingCursor(QWidget* window, AccessiblePlot* plot)
+    : plot_(plot), view_(new ReadingView(window)) {}
 
 void ReadingCursor::Take(const Experiment& experiment, int lastStep, int plotWidth) {
     readings_ = lastStep >= 0 ? RunReadings(experiment, lastStep) : RunReadings();
@@ -46,13 +48,13 @@ void ReadingCursor::PointAt(QPoint plotPoint) {
     }
 }
 
-bool ReadingCursor::Move(int key, bool shift, bool fromLast) {
+bool ReadingCursor::Move(int key, bool shift) {
     static const std::map<int, ReadingKey> kKeys{{Qt::Key_Left, ReadingKey::Left},
                                                  {Qt::Key_Right, ReadingKey::Right},
                                                  {Qt::Key_Home, ReadingKey::Home},
                                                  {Qt::Key_End, ReadingKey::End}};
     const auto found = kKeys.find(key);
-    if (readings_.Empty() || found == kKeys.end() || (step_ < 0 && !fromLast)) {
+    if (readings_.Empty() || found == kKeys.end()) {
         return false;
     }
     Show(StepAfterKey(step_, readings_.LastStep(), found->second, shift));
@@ -65,7 +67,7 @@ void ReadingCursor::Show(int step) {
     view_->Show(readings_.At(step, separator),
                 PlotX(readings_.State(step).ElapsedSeconds, plotWidth_, readings_.Runs()), zoom_,
                 colours_, font_, plotView_);
-    window_->setAccessibleDescription(view_->Text());
+    plot_->SetReading(view_->Text());
 }
 
 void ReadingCursor::Hide() {
@@ -74,7 +76,7 @@ void ReadingCursor::Hide() {
     }
     step_ = -1;
     view_->hide();
-    window_->setAccessibleDescription({});
+    plot_->SetReading({});
 }
 
 } // namespace tavrolin

@@ -11,19 +11,21 @@ class QWidget;
 
 namespace tavrolin {
 
+class AccessiblePlot;
 class ReadingView;
 
 // The graph window's reading cursor: which steps can be read, which one is
 // shown, and the view that shows it. The window tells it where the mouse is
-// (in plot pixels) and which keys come; the cursor keeps the window's
-// accessible description to the box's text while it shows.
+// (in plot pixels) and which keys come; the cursor keeps the accessible
+// plot's reading to the box's text while it shows.
 class ReadingCursor {
 public:
-    explicit ReadingCursor(QWidget* window);
+    ReadingCursor(QWidget* window, AccessiblePlot* plot);
 
     [[nodiscard]] ReadingView* View() const { return view_; }
     [[nodiscard]] int Step() const { return step_; } // -1 when hidden
     [[nodiscard]] bool Readable() const { return !readings_.Empty(); }
+    [[nodiscard]] const RunReadings& Readings() const { return readings_; }
 
     // The rows of the experiment's runs up to lastStep, on a plot this wide;
     // none for a negative lastStep.
@@ -39,15 +41,15 @@ public:
     // cursor elsewhere.
     void PointAt(QPoint plotPoint);
     // Left and Right (a step, ten with shift), Home and End. A hidden cursor
-    // starts from the last step when fromLast, else the keys wait for the
-    // mouse to show it. False for other keys and when there is nothing to read.
-    bool Move(int key, bool shift, bool fromLast);
+    // starts from the last step. False for other keys and when there is
+    // nothing to read.
+    bool Move(int key, bool shift);
     void Hide();
 
 private:
     void Show(int step);
 
-    QWidget* window_;
+    AccessiblePlot* plot_;
     ReadingView* view_;
     RunReadings readings_;
     int plotWidth_ = 0;

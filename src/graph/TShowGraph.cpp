@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TShowGraph.h"
 
+#include "graph/AccessiblePlot.h"
 #include "graph/ExperimentControl.h"
 #include "graph/PlotViewChoice.h"
 #include "graph/ReadingCursor.h"
 #include "graph/ReadingView.h"
+#include "graph/RunAnnouncer.h"
 #include "graph/RunResults.h"
+#include "graph/RunValues.h"
 #include "model/Reaction.h"
 #include "plot/Animation.h"
 #include "plot/ExperimentGraph.h"
 #include "plot/Frame.h"
 #include "plot/PlotState.h"
 #include "plot/RunReadings.h"
+#include "toolkit/AccessibleRole.h"
 #include "toolkit/AxisTitle.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/Fonts.h"
@@ -97,6 +101,7 @@ TShowGraph::TShowGraph()
       pump_([](QEventLoop::ProcessEventsFlags flags) { QApplication::processEvents(flags); }),
       steadyClock_([this](QEventLoop::ProcessEventsFlags flags) { pump_(flags); }) {
     setWindowTitle(QStringLiteral("Graph of results"));
+    SetAccessibleRole(this, QAccessible::Window);
     // A fixed frame with a close box only; an ordinary window.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -138,8 +143,12 @@ TShowGraph::TShowGraph()
     Results = new RunResults(this);
     Experiments = new ExperimentControl(this, [this] { RunNextOfExperiment(); });
     Views = new PlotViewChoice(this, [this] { FollowPlotView(); });
-    reading_ = std::make_unique<ReadingCursor>(this);
+    Plot = new AccessiblePlot(this);
+    Announcer = new RunAnnouncer(this);
+    reading_ = std::make_unique<ReadingCursor>(this, Plot);
     Cursor = reading_->View();
+    Values = new RunValues(
+        this, [this] { return std::pair(&Experiments->Current(), &reading_->Readings()); });
     // The cursor follows the mouse over the window and over the copy, and
     // the arrow keys from the focused button.
     setMouseTracking(true);
@@ -147,6 +156,9 @@ TShowGraph::TShowGraph()
     BitBtn1->installEventFilter(this);
     BitBtn1->raise(); // a window of its own: above the labels and the copy
     Experiments->Button->raise();
+    Plot->raise();
+    setTabOrder(BitBtn1, Experiments->Button);
+    setTabOrder(Experiments->Button, Plot);
     BitBtn1->setFocus();
 
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -225,7 +237,7 @@ void TShowGraph::MakeTop() {
 
 void TShowGraph::ClearForRun() {
     Results->Withdraw();
-    reading_->Drop();
+    DropReadings();
     overflowed_ = false;
     for (QWidget* control : {Image2, static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
                              static_cast<QWidget*>(Label2)}) {
@@ -272,6 +284,7 @@ void TShowGraph::StartRun() {
     };
     frame.Colours = *colours_;
     plotting_ = true;
+    PlacePlot();
     RunExperimentGraph(*this, DelayCount, frame, Experiments->Current(), ReactionState, PlotState);
     plotting_ = false;
     // Reached when the run has ended, by its last step, a failed one or the
@@ -308,6 +321,7 @@ void TShowGraph::TakeView() {
         Image2->setGeometry(rect());
     }
     RestyleReading();
+    PlacePlot();
     update();
 }
 
@@ -316,6 +330,7 @@ PlotView TShowGraph::WantedView() const {
 }
 
 void TShowGraph::FollowPlotView() {
+    Plot->SetViewName(Views->ActionFor(Views->View())->text());
     if (Results->Offered() && !running_) {
         RedrawFinishedPlot();
         update();
@@ -408,8 +423,13 @@ void TShowGraph::FormMouseDown() {
         TakeReadings(ReactionState.ElapsedSeconds / 60);
         PointAt(mapFromGlobal(QCursor::pos()));
     } else {
-        reading_->Drop();
+        DropReadings();
     }
+    const int minutes = ReactionState.ElapsedSeconds / 60;
+    Announcer->Announce(Paused ? QStringLiteral("Paused at %1:%2")
+                                     .arg(minutes / 60)
+                                     .arg(minutes % 60, 2, 10, QLatin1Char('0'))
+                               : QStringLiteral("Resumed"));
 }
 
 int TShowGraph::CursorStep() const {
@@ -419,6 +439,18 @@ int TShowGraph::CursorStep() const {
 void TShowGraph::TakeReadings(int lastStep) {
     reading_->Take(Experiments->Current(), lastStep, PlotState.PlotWidth);
     RestyleReading();
+    Plot->SetDescription(reading_->Readable()
+                             ? RunValues::Description(Experiments->Current(), reading_->Readings())
+                             : QString());
+}
+
+void TShowGraph::DropReadings() {
+    reading_->Drop();
+    Plot->SetDescription({});
+}
+
+void TShowGraph::PlacePlot() {
+    Plot->Place(WindowRect(QRect(80, 40, PlotState.PlotWidth, PlotState.PlotHeight)), *colours_);
 }
 
 void TShowGraph::RestyleReading() {
@@ -437,7 +469,12 @@ void TShowGraph::PointAt(QPoint windowPosition) {
 bool TShowGraph::MoveReading(const QKeyEvent& event) {
     // After the run the keys start from the last step; while paused, from
     // where the mouse showed the cursor.
-    return reading_->Move(event.key(), event.modifiers().testFlag(Qt::ShiftModifier), !running_);
+    if (!reading_->Move(event.key(), event.modifiers().testFlag(Qt::ShiftModifier))) {
+        return false;
+    }
+    // The reading is the plot's: a screen reader speaks it from there.
+    Plot->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void TShowGraph::BitBtn1Click() {
@@ -467,10 +504,23 @@ void TShowGraph::ShowFinalValues(const std::string& hi, const std::string& i2,
     Label2->setText(QString::fromStdString(hi));
     Label3->setText(QString::fromStdString(i2));
     Label4->setText(QString::fromStdString(h2));
-    for (QLabel* label : {Label2, Label3, Label4}) {
+    // Read out as "H2 0.227 mol/L": the species a caption's colour and place
+    // tell, and the unit its title gives.
+    QStringList values;
+    for (const auto& [label, species] : {std::pair{Label4, "H2"}, {Label3, "I2"}, {Label2, "HI"}}) {
         label->adjustSize();
         label->show();
+        const QString value = label->text().remove(u'[').remove(u']').trimmed();
+        label->setAccessibleName(QStringLiteral("%1 %2 mol/L").arg(QLatin1String(species), value));
+        values << label->accessibleName();
     }
+    const std::string separator = QLocale::system().decimalPoint().toStdString();
+    const QString equilibrium =
+        QString::fromStdString(EquilibriumLine(ReactionState, separator)).simplified();
+    Announcer->Announce(
+        QStringLiteral("The run has ended. %1. %2.")
+            .arg(values.join(QStringLiteral(", ")),
+                 QString(equilibrium).replace(QStringLiteral(" Q ="), QStringLiteral(", Q ="))));
 }
 
 void TShowGraph::ShowOverflowMessage() {
@@ -540,7 +590,9 @@ void TShowGraph::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
-        // Close is the default and the cancel button.
+    case Qt::Key_Space:
+        // Close is the default and the cancel button, and Space presses it
+        // as it would the focused button when the plot has the focus.
         BitBtn1->click();
         event->accept();
         return;

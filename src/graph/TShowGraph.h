@@ -20,11 +20,14 @@ class QTimer;
 
 namespace tavrolin {
 
+class AccessiblePlot;
 class ExperimentControl;
 class PlotViewChoice;
 class ReadingCursor;
 class ReadingView;
+class RunAnnouncer;
 class RunResults;
+class RunValues;
 class ViewActions;
 class ZoomLayout;
 
@@ -57,6 +60,11 @@ public:
     // while it is paused, where the mouse or the arrow keys put it.
     ReadingView* Cursor;
     [[nodiscard]] int CursorStep() const; // -1 when hidden
+    // The plot as a screen reader finds it, the news of the run it is told,
+    // and the run's values as a table and in words.
+    AccessiblePlot* Plot;
+    RunAnnouncer* Announcer;
+    RunValues* Values;
 
     // Marks the window modal, shows it maximised, runs MakeTop once and only
     // then starts the modal wait; returns the modal result when it closes.
@@ -143,6 +151,10 @@ private:
     [[nodiscard]] QRect WindowRect(const QRect& plotRect) const;
     // The cursor reads the run's rows up to lastStep.
     void TakeReadings(int lastStep);
+    // No readings: the cursor hidden and nothing to describe.
+    void DropReadings();
+    // The accessible plot over the frame as the window now draws it.
+    void PlacePlot();
     void RestyleReading();
     void PointAt(QPoint windowPosition);
     // Left, Right (Shift: ten steps), Home and End; false for other keys.

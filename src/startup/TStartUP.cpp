@@ -3,6 +3,7 @@
 
 #include "entry/EntryCheck.h"
 #include "graph/TShowGraph.h"
+#include "toolkit/AccessibleRole.h"
 #include "toolkit/EntryBox.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/Fonts.h"
@@ -94,6 +95,16 @@ TStartUP::TStartUP(TShowGraph& showGraph) : showGraph_(showGraph) {
     setTabOrder(I2Conc, HIConc);
     setTabOrder(HIConc, Temp);
     setTabOrder(Temp, BitBtn1);
+
+    // A screen reader names each box by the label in front of it, and the
+    // window as a window, by its caption.
+    SetAccessibleRole(this, QAccessible::Window);
+    for (const auto& [box, label] : {std::pair{H2Conc, H2ConcLabel},
+                                     {I2Conc, I2ConcLabel},
+                                     {HIConc, HIConcLabel},
+                                     {Temp, Label1}}) {
+        box->setAccessibleName(label->text());
+    }
 
     const std::initializer_list<std::pair<QWidget*, const char*>> names = {
         {BitBtn1, "BitBtn1"},

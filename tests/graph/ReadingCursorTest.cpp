@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reading cursor over the graph window: the run's own values where the
 // mouse or the keys put it, never drawn onto the plot.
+#include "graph/AccessiblePlot.h"
 #include "graph/ReadingView.h"
 #include "graph/TShowGraph.h"
 #include "model/ArithmeticEnvironment.h"
@@ -72,12 +73,15 @@ private slots:
                 QCOMPARE(window.CursorStep(), step);
                 QVERIFY(window.Cursor->isVisible());
                 QCOMPARE(window.Cursor->Text(), Expected(step, 1200));
-                QCOMPARE(window.accessibleDescription(), window.Cursor->Text());
+                // The focused plot carries the reading for a screen reader.
+                QCOMPARE(window.Plot->accessibleDescription(), window.Cursor->Text());
             }
             MoveTo(window, {300, 20}); // above the plot
             QCOMPARE(window.CursorStep(), -1);
             QVERIFY(!window.Cursor->isVisible());
-            QCOMPARE(window.accessibleDescription(), QString());
+            // Without a reading the plot is described again.
+            QVERIFY(window.Plot->accessibleDescription().startsWith(
+                QStringLiteral("H2 falls from 1 to 0.227 mol/L;")));
         };
         showing.Run();
         QVERIFY(showing.RunEnded);
@@ -133,7 +137,7 @@ private slots:
     }
 
     // While paused the cursor reads up to the step the run holds after;
-    // resuming hides it, and the keys do nothing until the mouse shows it.
+    // resuming hides it. The keys show it without the mouse.
     void aPausedRunIsReadUpToItsStep() {
         Enter(1, 1, 0, 350);
         Showing showing;
@@ -144,6 +148,8 @@ private slots:
             if (call == 300) {
                 window.FormMouseDown(); // pause
                 heldAt = ReactionState.ElapsedSeconds / 60;
+                Press(window, Qt::Key_End);
+                steps << window.CursorStep();
                 Press(window, Qt::Key_Home);
                 steps << window.CursorStep();
                 MoveTo(window, AtStep(1200)); // beyond the plotted steps
@@ -159,7 +165,7 @@ private slots:
         };
         showing.Run();
         QVERIFY(heldAt > 10);
-        QCOMPARE(steps, (QList<int>{-1, heldAt, 10, 11, -1}));
+        QCOMPARE(steps, (QList<int>{heldAt, 0, heldAt, 10, 11, -1}));
     }
 
     // After the overflow message the cursor stops at the last plotted step.

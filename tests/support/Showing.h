@@ -72,6 +72,8 @@ struct Showing {
     QList<DialogSeen> Dialogs;
     std::function<void(QFileDialog&)> Answer = [](QFileDialog& dialog) { dialog.reject(); };
     std::function<void()> AfterRun = [] {};
+    // Any other dialog the window opens: read, then closed.
+    std::function<void(QDialog&)> OtherDialog = [](QDialog& dialog) { dialog.reject(); };
     bool RunEnded = false;
 
     void Run() {
@@ -86,6 +88,8 @@ struct Showing {
                 Answer(*dialog);
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 box->button(QMessageBox::Ok)->click();
+            } else if (auto* other = qobject_cast<QDialog*>(modal)) {
+                OtherDialog(*other);
             } else if (modal == &Window) {
                 // On a timer of its own: inside the watcher's turn the watcher
                 // could not see the dialogs that AfterRun opens.

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessiblePlot.h"
+
+#include "toolkit/AccessibleRole.h"
+#include "toolkit/PainterCanvas.h"
+
+#include <QPainter>
+
+namespace tavrolin {
+namespace {
+
+// The focus mark: 2 pixels wide, just outside the plot's frame.
+constexpr int kMarkWidth = 2;
+constexpr int kMarkGap = 3;
+
+} // namespace
+
+AccessiblePlot::AccessiblePlot(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("Plot"));
+    SetAccessibleRole(this, QAccessible::Graphic);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::TabFocus);
+    SetViewName(QStringLiteral("Concentrations"));
+}
+
+void AccessiblePlot::Place(const QRect& frame, const PlotColours& colours) {
+    const int margin = kMarkGap + kMarkWidth;
+    setGeometry(frame.adjusted(-margin, -margin, margin, margin));
+    mark_ = colours.Text;
+    update();
+}
+
+void AccessiblePlot::SetViewName(const QString& name) {
+    setAccessibleName(QStringLiteral("Plot: %1").arg(name));
+}
+
+void AccessiblePlot::SetDescription(const QString& description) {
+    description_ = description;
+    Describe();
+}
+
+void AccessiblePlot::SetReading(const QString& reading) {
+    reading_ = reading;
+    Describe();
+}
+
+void AccessiblePlot::Describe() {
+    const QString text = reading_.isEmpty() ? description_ : reading_;
+    if (text != accessibleDescription()) {
+        setAccessibleDescription(text);
+    }
+}
+
+void AccessiblePlot::paintEvent(QPaintEvent* /*event*/) {
+    if (!hasFocus()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(QPen(ToQColor(mark_), kMarkWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(kMarkWidth / 2.0, kMarkWidth / 2.0, -kMarkWidth / 2.0,
+                                             -kMarkWidth / 2.0));
+}
+
+void AccessiblePlot::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void AccessiblePlot::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+} // namespace tavrolin

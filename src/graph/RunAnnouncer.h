@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace tavrolin {
+
+// Tells a screen reader what happened to the run (paused, resumed, ended),
+// wherever the focus is: a notification object with no size of its own
+// whose name is the news, shown afresh for each, as desktop notifications
+// are spoken.
+class RunAnnouncer : public QWidget {
+public:
+    explicit RunAnnouncer(QWidget* window);
+
+    void Announce(const QString& news);
+    [[nodiscard]] QString Last() const { return accessibleName(); }
+};
+
+} // namespace tavrolin

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RunTableDialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tavrolin {
+
+RunTableDialog::RunTableDialog(QWidget* window, const QString& description,
+                               const std::vector<HourlyRow>& rows)
+    : QDialog(window), Description(new QLabel(description, this)),
+      Table(new QTableWidget(static_cast<int>(rows.size()),
+                             static_cast<int>(kHourlyHeadings.size()), this)) {
+    setWindowTitle(QStringLiteral("Table and Description"));
+    Description->setObjectName(QStringLiteral("Description"));
+    Description->setWordWrap(true);
+    Description->setTextFormat(Qt::PlainText);
+    Description->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Description->setFocusPolicy(Qt::StrongFocus);
+    Description->setAccessibleName(QStringLiteral("Description of the plot"));
+
+    Table->setObjectName(QStringLiteral("Table"));
+    Table->setAccessibleName(QStringLiteral("Values of the run, one row per hour"));
+    QStringList headings;
+    for (const std::string_view heading : kHourlyHeadings) {
+        headings << QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size()));
+    }
+    Table->setHorizontalHeaderLabels(headings);
+    Table->verticalHeader()->hide();
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->setTabKeyNavigation(false); // Tab leaves the table; arrows walk it
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const HourlyRow& values = rows[row];
+        const auto put = [this, row](int column, const std::string& text) {
+            auto* item = new QTableWidgetItem(QString::fromStdString(text));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            Table->setItem(static_cast<int>(row), column, item);
+        };
+        put(0, values.Time);
+        for (std::size_t column = 0; column < values.Values.size(); ++column) {
+            put(static_cast<int>(column) + 1, values.Values.at(column));
+        }
+    }
+    Table->resizeColumnsToContents();
+    Table->setCurrentCell(0, 0);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Description);
+    layout->addWidget(Table, 1);
+    layout->addWidget(buttons);
+
+    // Wide enough for every column, tall enough for a dozen rows.
+    const int width = Table->horizontalHeader()->length() + 2 * Table->frameWidth() +
+                      Table->verticalScrollBar()->sizeHint().width() + 24;
+    Description->setMinimumWidth(width);
+    resize(width + layout->contentsMargins().left() + layout->contentsMargins().right(),
+           Table->rowHeight(0) * 14 + Description->heightForWidth(width) + 80);
+    Table->setFocus();
+}
+
+} // namespace tavrolin

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader finds in the windows: names and roles, the plot's
+// description, the news of the run, and the run's values as a table.
+#include "graph/AccessiblePlot.h"
+#include "graph/RunAnnouncer.h"
+#include "graph/RunTableDialog.h"
+#include "graph/RunValues.h"
+#include "graph/TShowGraph.h"
+#include "model/Reaction.h"
+#include "model/RunTable.h"
+#include "startup/TStartUP.h"
+#include "support/ScriptedRun.h"
+#include "support/Showing.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+#include <sstream>
+
+using tavrolin::ReactionState;
+using tavrolin::TShowGraph;
+using tavrolin::test::Enter;
+using tavrolin::test::Showing;
+
+namespace {
+
+QAccessible::Role RoleOf(QObject* object) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible != nullptr ? accessible->role() : QAccessible::NoRole;
+}
+
+QString NameOf(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+// The CSV's decimal rows: step -> the h2, i2 and hi cells.
+QList<QStringList> CsvRows() {
+    std::istringstream table(tavrolin::RunTableText(tavrolin::Experiment{ReactionState, {}},
+                                                    tavrolin::TableValues::Decimal));
+    QList<QStringList> rows;
+    std::string row;
+    std::getline(table, row);
+    while (std::getline(table, row)) {
+        rows << QString::fromStdString(row).split(u',').mid(2, 3);
+    }
+    return rows;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    void theParameterWindowNamesItsBoxesByTheirLabels() {
+        TShowGraph graph;
+        tavrolin::TStartUP window(graph);
+        QCOMPARE(RoleOf(&window), QAccessible::Window);
+        QCOMPARE(NameOf(&window),
+                 QStringLiteral("Hydrogen - Iodine - Hydrogen Iodide Equilibrium"));
+        QCOMPARE(NameOf(window.H2Conc), QStringLiteral("Hydrogen gas starting concentration (M)"));
+        QCOMPARE(NameOf(window.I2Conc), QStringLiteral("Iodine gas starting concentration (M)"));
+        QCOMPARE(NameOf(window.HIConc),
+                 QStringLiteral("Hydrogen Iodide starting concentration (M)"));
+        QCOMPARE(NameOf(window.Temp), QStringLiteral("Temperature (deg C )"));
+    }
+
+    // The window is a window named by its caption, the plot an image named
+    // by its view and described by the run, the final values read with
+    // their species and unit; pause, resume and the end are announced.
+    void theGraphWindowTellsTheRunToAScreenReader() {
+        Enter(1, 1, 0, 350);
+        Showing showing;
+        TShowGraph& window = showing.Window;
+        QStringList news;
+        QString descriptionWhilePaused;
+        showing.Pump.Step = [&](int call) {
+            if (call == 300 || call == 301) {
+                window.FormMouseDown();
+                news << window.Announcer->Last();
+                if (call == 300) {
+                    descriptionWhilePaused = window.Plot->accessibleDescription();
+                }
+            }
+        };
+        showing.AfterRun = [&] {
+            news << window.Announcer->Last();
+            QCOMPARE(RoleOf(&window), QAccessible::Window);
+            QCOMPARE(NameOf(&window), QStringLiteral("Graph of results"));
+            QCOMPARE(RoleOf(window.Plot), QAccessible::Graphic);
+            QCOMPARE(NameOf(window.Plot), QStringLiteral("Plot: Concentrations"));
+            QCOMPARE(window.Plot->accessibleDescription(),
+                     QStringLiteral("H2 falls from 1 to 0.227 mol/L; it is within 1 % of that "
+                                    "after 3 h 10 min. I2 falls from 1 to 0.227 mol/L; it is "
+                                    "within 1 % of that after 3 h 10 min. HI rises from 0 to "
+                                    "1.547 mol/L; it is within 1 % of that after 2 h 24 min. At "
+                                    "the end K = 46.54 and Q = 46.54."));
+            QCOMPARE(NameOf(window.Label4), QStringLiteral("H2 0.227 mol/L"));
+            QCOMPARE(NameOf(window.Label3), QStringLiteral("I2 0.227 mol/L"));
+            QCOMPARE(NameOf(window.Label2), QStringLiteral("HI 1.547 mol/L"));
+            QTest::keyClick(window.BitBtn1, Qt::Key_3);
+            QCOMPARE(NameOf(window.Plot), QStringLiteral("Plot: Q and K"));
+        };
+        showing.Run();
+        QVERIFY(showing.RunEnded);
+        QCOMPARE(news.size(), 3);
+        QVERIFY2(news[0].startsWith(QStringLiteral("Paused at ")), qPrintable(news[0]));
+        QCOMPARE(news[1], QStringLiteral("Resumed"));
+        QCOMPARE(news[2], QStringLiteral("The run has ended. H2 0.227 mol/L, I2 0.227 mol/L, "
+                                         "HI 1.547 mol/L. K = 46.54, Q = 46.54."));
+        QVERIFY(descriptionWhilePaused.startsWith(QStringLiteral("The run lasts ")));
+    }
+
+    // The arrow keys take the focus to the plot, which then speaks the
+    // reading; Tab reaches it too, and Space still closes the window.
+    void theKeysBringTheReadingToTheFocusedPlot() {
+        Enter(1, 1, 0, 350);
+        Showing showing;
+        TShowGraph& window = showing.Window;
+        showing.AfterRun = [&] {
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QTest::keyClick(window.BitBtn1, Qt::Key_Home);
+            QCOMPARE(QApplication::focusWidget(), window.Plot);
+            QVERIFY(window.Plot->accessibleDescription().startsWith(QStringLiteral("0:00\nH2")));
+            QTest::keyClick(window.Plot, Qt::Key_Right);
+            QCOMPARE(window.CursorStep(), 1);
+            QTest::keyClick(window.Plot, Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != window.Plot);
+        };
+        showing.Run();
+        QVERIFY(showing.RunEnded);
+    }
+
+    // T shows the described plot over a table of every hour and the last
+    // step, each value the CSV's.
+    void theTableShowsTheHoursWithTheCsvsValues() {
+        Enter(1, 1, 0, 350);
+        Showing showing;
+        TShowGraph& window = showing.Window;
+        QStringList description;
+        QList<QStringList> rows;
+        QStringList headings;
+        showing.OtherDialog = [&](QDialog& dialog) {
+            auto& table = static_cast<tavrolin::RunTableDialog&>(dialog);
+            description << table.Description->text();
+            QCOMPARE(RoleOf(table.Table), QAccessible::Table);
+            headings.clear();
+            for (int column = 0; column < table.Table->columnCount(); ++column) {
+                headings << table.Table->horizontalHeaderItem(column)->text();
+            }
+            for (int row = 0; row < table.Table->rowCount(); ++row) {
+                QStringList cells;
+                for (int column = 0; column < table.Table->columnCount(); ++column) {
+                    cells << table.Table->item(row, column)->text();
+                }
+                rows << cells;
+            }
+            dialog.reject();
+        };
+        showing.Pump.Step = [&](int call) {
+            if (call == 200) {
+                QTest::keyClick(window.BitBtn1, Qt::Key_T); // running: nothing to show
+                window.FormMouseDown();
+                QTest::keyClick(window.BitBtn1, Qt::Key_T); // paused: the steps so far
+                window.FormMouseDown();
+            }
+        };
+        showing.AfterRun = [&] { showing.Press(QKeySequence(Qt::Key_T)); };
+        showing.Run();
+        QCOMPARE(description.size(), 2);
+        QCOMPARE(description[1], window.Plot->accessibleDescription());
+        QCOMPARE(headings,
+                 (QStringList{"Time (h:min)", "H2 (mol/L)", "I2 (mol/L)", "HI (mol/L)", "Q"}));
+        const QList<QStringList> csv = CsvRows();
+        const auto last = rows.mid(rows.size() - 21);
+        QCOMPARE(last.size(), 21);
+        for (int hour = 0; hour <= 20; ++hour) {
+            QCOMPARE(last[hour][0], QStringLiteral("%1:00").arg(hour));
+            QCOMPARE(last[hour].mid(1, 3), csv[hour * 60]);
+        }
+        QCOMPARE(last[0][4], QString()); // Q is undefined without HI
+        QVERIFY(last[20][4].startsWith(QStringLiteral("46.5")));
+        // While paused the table ends at the step the run holds after.
+        QVERIFY(rows.size() > 21 && rows.size() < 21 + 21);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
