@@ -14,6 +14,7 @@ packages=(
     dpkg-dev desktop-file-utils appstream groff-base lintian file git
     g++-aarch64-linux-gnu qemu-user
     emscripten chromium fonts-liberation2 python3-fonttools
+    at-spi2-core python3-pyatspi dbus
 )
 # The browser tests' npm; a node from elsewhere brings its own.
 command -v npm >/dev/null || packages+=(npm)

@@ -3,8 +3,6 @@
 
 #include "toolkit/AccessibleRole.h"
 
-#include <QAccessible>
-
 namespace tavrolin {
 
 RunAnnouncer::RunAnnouncer(QWidget* window) : QWidget(window) {
@@ -13,13 +11,16 @@ RunAnnouncer::RunAnnouncer(QWidget* window) : QWidget(window) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
+    // Shown only with news: the window's own showing brings none.
+    hide();
 }
 
 void RunAnnouncer::Announce(const QString& news) {
+    // Shown afresh, so the same news twice (two pauses at one step) is
+    // spoken twice too.
+    hide();
     setAccessibleName(news);
-    // The same news twice (two pauses at one step) is spoken twice too.
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    show();
 }
 
 } // namespace tavrolin

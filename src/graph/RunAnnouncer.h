@@ -8,8 +8,8 @@ namespace tavrolin {
 
 // Tells a screen reader what happened to the run (paused, resumed, ended),
 // wherever the focus is: a notification object with no size of its own
-// whose name is the news, shown afresh for each, as desktop notifications
-// are spoken.
+// whose name is the news, shown for each as desktop notifications are, and
+// spoken as they are.
 class RunAnnouncer : public QWidget {
 public:
     explicit RunAnnouncer(QWidget* window);

@@ -99,6 +99,7 @@ TStartUP::TStartUP(TShowGraph& showGraph) : showGraph_(showGraph) {
     // A screen reader names each box by the label in front of it, and the
     // window as a window, by its caption.
     SetAccessibleRole(this, QAccessible::Window);
+    SetAccessibleRole(Panel1, QAccessible::Pane);
     for (const auto& [box, label] : {std::pair{H2Conc, H2ConcLabel},
                                      {I2Conc, I2ConcLabel},
                                      {HIConc, HIConcLabel},

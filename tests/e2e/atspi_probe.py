@@ -1,0 +1,166 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What a screen reader finds in the real program over AT-SPI: starts the
+program in the caller's X and D-Bus session, types a run with xdotool,
+pauses and resumes it with P and checks the names, roles and descriptions
+of the windows and the news the program sends at pause, resume and end.
+
+Usage: atspi_probe.py TAVROLIN1"""
+import os
+import subprocess
+import sys
+
+import pyatspi
+from gi.repository import GLib
+
+# Only guards against a hang: every wait ends as soon as what it waits for
+# is there.
+LIMIT_SECONDS = 120
+
+failures = []
+news = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def find(root, role, name=None, starts=None):
+    for node in walk(root):
+        if node.getRoleName() != role:
+            continue
+        if name is not None and node.name != name:
+            continue
+        if starts is not None and not node.name.startswith(starts):
+            continue
+        return node
+    return None
+
+
+def program():
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None and application.name == "tavrolin1":
+            return application
+    return None
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+
+
+def on_event(event):
+    try:
+        source = event.source
+        if source.getRoleName() == "notification" and event.detail1 == 1:
+            news.append(source.name)
+    except Exception:  # an object gone by the time the event is read
+        pass
+
+
+class Probe:
+    """Each step runs when the one before it is done, polled on the main loop."""
+
+    def __init__(self, app):
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = subprocess.Popen([app], env=env)
+        self.steps = [self.parameter_window, self.run_paused, self.resumed,
+                      self.run_ended, self.graph_window, self.close]
+        self.loop = GLib.MainLoop()
+
+    def parameter_window(self):
+        application = program()
+        frame = application and find(application, "frame",
+                                     "Hydrogen - Iodine - Hydrogen Iodide Equilibrium")
+        if frame is None:
+            return False
+        boxes = [node.name for node in walk(frame) if node.getRoleName() == "text"]
+        check(boxes == ["Hydrogen gas starting concentration (M)",
+                        "Iodine gas starting concentration (M)",
+                        "Hydrogen Iodide starting concentration (M)",
+                        "Temperature (deg C )"], "the four boxes are named by their labels")
+        subprocess.run(["xdotool", "type", "--delay", "40", "1"], check=True)
+        for value in ("1", "0", "350"):
+            key("Tab")
+            subprocess.run(["xdotool", "type", "--delay", "40", value], check=True)
+        key("Return")
+        return True
+
+    def run_paused(self):
+        application = program()
+        if find(application, "frame", "Graph of results") is None:
+            return False
+        key("p")
+        return True
+
+    def resumed(self):
+        if not any(n.startswith("Paused at ") for n in news):
+            return False
+        key("p")
+        return True
+
+    def run_ended(self):
+        return "Resumed" in news and any(n.startswith("The run has ended.") for n in news)
+
+    def graph_window(self):
+        graph = find(program(), "frame", "Graph of results")
+        check(graph is not None, "the graph window is a frame named by its caption")
+        plot = find(graph, "image", "Plot: Concentrations")
+        check(plot is not None, "the plot is an image named by its view")
+        check(plot is not None and plot.description.startswith(
+            "H2 falls from 1 to 0.227 mol/L; it is within 1 % of that after"),
+            "the plot's description summarises the curves")
+        names = {node.name for node in walk(graph) if node.getRoleName() == "label"}
+        check({"H2 0.227 mol/L", "I2 0.227 mol/L", "HI 1.547 mol/L"} <= names,
+              "the final values are read with species and unit")
+        check(news[0].startswith("Paused at ") and news[1] == "Resumed",
+              "pause and resume are announced: %r" % news[:2])
+        check(news[-1] == "The run has ended. H2 0.227 mol/L, I2 0.227 mol/L, "
+              "HI 1.547 mol/L. K = 46.54, Q = 46.54.", "the end is announced: %r" % news[-1])
+        key("Escape")
+        return True
+
+    def close(self):
+        if find(program(), "frame", "Graph of results") is not None:
+            application = program()
+            graph = find(application, "frame", "Graph of results")
+            if graph.getState().contains(pyatspi.STATE_SHOWING):
+                return False
+        return True
+
+    def tick(self):
+        try:
+            if self.steps and self.steps[0]():
+                self.steps.pop(0)
+        except Exception as error:  # the tree changes under the walk
+            print("retrying after", error)
+        if not self.steps:
+            self.loop.quit()
+            return False
+        return True
+
+    def give_up(self):
+        failures.append("timed out before: " + self.steps[0].__name__)
+        self.loop.quit()
+        return False
+
+    def run(self):
+        pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing")
+        GLib.timeout_add(200, self.tick)
+        GLib.timeout_add_seconds(LIMIT_SECONDS, self.give_up)
+        self.loop.run()
+        self.process.kill()
+        self.process.wait()
+
+
+Probe(sys.argv[1]).run()
+print("news:", news)
+sys.exit(1 if failures else 0)
