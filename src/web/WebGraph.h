@@ -72,6 +72,7 @@ public:
     // the view, for comparison with the desktop's.
     void Trace(bool on);
     [[nodiscard]] const std::string& TraceText() const { return trace_; }
+    [[nodiscard]] bool Held() const { return Paused; }
 
 private:
     // RunHost

@@ -11,6 +11,8 @@
 #include "model/Reaction.h"
 #include "model/RunTable.h"
 #include "plot/Animation.h"
+#include "plot/HourlyTable.h"
+#include "plot/PlotDescription.h"
 
 #include <array>
 #include <emscripten/emscripten.h>
@@ -193,6 +195,45 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_reading(int step) {
     return tavrolin::Hand(text);
 }
 
+// The described plot of the steps the cursor can read: a sentence per gas,
+// and K and Q at the end of each run.
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_description() {
+    const tavrolin::WebGraph& graph = ThePage().Graph;
+    return tavrolin::Hand(tavrolin::DescriptionText(
+        tavrolin::DescribeRuns(graph.Current(), graph.Readings(), graph.Separator())));
+}
+
+// The table view's rows, a line each, cells split by tabs: time, H2, I2, HI
+// and Q, as the CSV writes them.
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_hourly() {
+    std::string text;
+    for (const tavrolin::HourlyRow& row :
+         tavrolin::HourlyRows(ThePage().Graph.Readings(), ThePage().Graph.Separator())) {
+        text += row.Time;
+        for (const std::string& value : row.Values) {
+            text += '\t' + value;
+        }
+        text += '\n';
+    }
+    return tavrolin::Hand(text);
+}
+
+// "K = 46.54   Q = 46.54" for the run's last state, as the plot shows it.
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_equilibrium() {
+    return tavrolin::Hand(tavrolin::EquilibriumLine(tavrolin::ReactionState,
+                                                    ThePage().Graph.Separator()));
+}
+
+// A concentration at a step the cursor can read, for the audio trace:
+// species 0 H2, 1 I2, 2 HI.
+EMSCRIPTEN_KEEPALIVE double tavrolin_concentration(int step, int species) {
+    const tavrolin::TReactionState& state = ThePage().Graph.Readings().State(step);
+    const std::array<const tavrolin::SixByteReal*, 3> all = {&state.ConcH2, &state.ConcI2,
+                                                             &state.ConcHI};
+    return std::stod(tavrolin::TableDecimal(
+        tavrolin::LoadSixByteReal(*all.at(static_cast<std::size_t>(species)))));
+}
+
 // The step a key takes the cursor to from shown (-1: none shown): key 0
 // Left, 1 Right, 2 Home, 3 End; shift non-zero for ten steps.
 EMSCRIPTEN_KEEPALIVE int tavrolin_reading_key(int shown, int key, int shift) {
@@ -222,6 +263,11 @@ EMSCRIPTEN_KEEPALIVE void tavrolin_set_view(int view) {
 
 EMSCRIPTEN_KEEPALIVE void tavrolin_mouse_down() {
     ThePage().Graph.FormMouseDown();
+}
+
+// Whether the run is held, for the news of a press.
+EMSCRIPTEN_KEEPALIVE int tavrolin_paused() {
+    return ThePage().Graph.Held() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void tavrolin_close_click() {

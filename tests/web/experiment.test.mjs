@@ -54,9 +54,9 @@ describe('an experiment in the page', () => {
             assert.equal(await colourAt(600, 300), '255,255,255');
             // Time ran on: the reading cursor's last step is 60 hours in.
             await page.keyboard.press('End');
-            const reading = await page.$eval('#GraphArea',
-                (area) => area.getAttribute('aria-description'));
-            assert.equal(reading.split('\n')[0], '60:00 at 400 \u00B0C');
+            const reading = await page.$eval('#PlotCursor',
+                (plot) => plot.getAttribute('aria-valuetext'));
+            assert.equal(reading.split('; ')[0], '60:00 at 400 \u00B0C');
         });
 
     check('a refused change keeps the panel; C goes to it; none after an overflow',

@@ -308,7 +308,9 @@ describe('copying', () => {
 });
 
 describe('reading cursor', () => {
-    const described = (page) => page.$eval('#GraphArea', (a) => a.getAttribute('aria-description'));
+    // The focusable plot speaks the reading as its value.
+    const described = (page) =>
+        page.$eval('#PlotCursor', (a) => a.getAttribute('aria-valuetext').split('; ').join('\n'));
 
     check('the mouse, a finger and the keys read the run\'s own rows', async (t) => {
         const { page } = await openPage(t, { hasTouch: true });
@@ -325,7 +327,7 @@ describe('reading cursor', () => {
                                              'I2 ' + fixed(row(120)[3]), 'HI ' + fixed(row(120)[4])]);
         assert.equal(await shown(page, '#Reading'), true);
         await page.mouse.move(box.x + 40, box.y + 200); // left of the axis
-        assert.equal(await described(page), null);
+        assert.equal(await described(page), 'Use the arrow keys to read the steps');
         assert.equal(await shown(page, '#Reading'), false);
         for (const [key, time] of [['ArrowLeft', '20:00'], ['ArrowLeft', '19:59'],
                                    ['Shift+ArrowLeft', '19:49'], ['Home', '0:00'],
@@ -347,12 +349,12 @@ describe('reading cursor while paused', () => {
         await page.mouse.click(box.x + 300, box.y + 200); // pauses, and reads where it pressed
         assert.equal(await page.textContent('#GraphLabel1'), kResumeHint);
         await page.mouse.move(box.x + 1250, box.y + 200); // beyond the steps drawn so far
-        const held = await page.$eval('#GraphArea', (a) => a.getAttribute('aria-description'));
-        assert.notEqual(held, null);
-        assert.notEqual(held.split('\n')[0], '20:00');
+        const held = await page.$eval('#PlotCursor', (a) => a.getAttribute('aria-valuetext'));
+        assert.match(held, /^\d+:\d\d; H2 /);
+        assert.notEqual(held.split('; ')[0], '20:00');
         await page.keyboard.press('Home');
-        assert.equal((await page.$eval('#GraphArea', (a) => a.getAttribute('aria-description')))
-            .split('\n')[0], '0:00');
+        assert.equal((await page.$eval('#PlotCursor', (a) => a.getAttribute('aria-valuetext')))
+            .split('; ')[0], '0:00');
         await page.keyboard.press('p');
         assert.equal(await shown(page, '#Reading'), false);
         await page.waitForSelector('#Results:not([hidden])', { timeout: 30000 });

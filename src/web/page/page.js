@@ -27,6 +27,7 @@
     const readingLine = $('ReadingLine');
     const readingBox = $('ReadingBox');
     const errorBox = $('ErrorBox');
+    const singleKeys = $('SingleKeys');
 
     function bytes(base64) {
         const text = atob(base64);
@@ -154,6 +155,7 @@
         showGraph.hidden = false;
         document.body.classList.add('graph-open');
         layout = layOut();
+        access.place(layout.width - 100);
         await runGraph('tavrolin_run');
     }
 
@@ -164,7 +166,6 @@
         surfaces[1].hidden = true;
         results.hidden = true;
         experiment.hide();
-        finalValues.textContent = '';
         delete finalValues.dataset.h2;
         delete finalValues.dataset.i2;
         delete finalValues.dataset.hi;
@@ -172,12 +173,16 @@
         hideReading();
         running = true;
         finished = false;
+        access.clear();
+        table.refresh();
         const runProjector = projector;
         const outcome = await core.ccall(call, 'number',
             ['number', 'number', 'string', 'number'],
             [layout.width, layout.ratio, separator, runProjector ? 1 : 0], { async: true });
         running = false;
         finished = outcome === 0;
+        access.readable();
+        table.refresh();
         if (finished && projector !== runProjector) {
             await redraw(); // colours chosen during the run
         }
@@ -253,10 +258,15 @@
     }
 
     function pressView() {
+        const toggles = !hint.hidden;
         core._tavrolin_mouse_down();
         wake();
         if (core._tavrolin_reading_last() < 0) {
             hideReading(); // resumed
+        }
+        if (toggles) {
+            access.paused(core._tavrolin_paused() === 1);
+            table.refresh();
         }
     }
 
@@ -279,7 +289,7 @@
     function hideReading() {
         readingStep = -1;
         reading.hidden = true;
-        graphArea.removeAttribute('aria-description');
+        access.reading(-1);
     }
 
     function showReading(step) {
@@ -307,7 +317,7 @@
         // Right of the line, or left of it where the view ends.
         const right = x + 7 + readingBox.offsetWidth <= layout.width - 4;
         readingBox.style.left = (right ? x + 7 : x - 6 - readingBox.offsetWidth) + 'px';
-        graphArea.setAttribute('aria-description', lines.join('\n'));
+        access.reading(readingStep, lines);
     }
 
     // A pointer's place in plot pixels, however the view is scaled.
@@ -336,16 +346,18 @@
         }
     });
 
-    // Left and Right step (Shift: ten steps) once the cursor shows, or from
-    // the last step after the run; Home and End go to the ends.
+    // Left and Right step (Shift: ten steps) from the cursor, or from the
+    // last step readable while paused or after the run; Home and End go to
+    // the ends. The keys bring the focus to the plot, which reads the step.
     function moveReading(event) {
         // In the order of the core's ReadingKey.
         const key = ['ArrowLeft', 'ArrowRight', 'Home', 'End'].indexOf(event.key);
         if (key < 0 || event.ctrlKey || event.altKey || event.metaKey ||
-            core._tavrolin_reading_last() < 0 || (readingStep < 0 && running)) {
+            event.target instanceof HTMLInputElement || core._tavrolin_reading_last() < 0) {
             return false;
         }
         event.preventDefault();
+        access.focusPlot();
         showReading(core._tavrolin_reading_key(readingStep, key, event.shiftKey ? 1 : 0));
         return true;
     }
@@ -377,11 +389,16 @@
             return;
         }
         const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
-        if (plain && !running && !event.repeat && experiment.key(event)) {
+        // Letter and digit keys act only in the graph view, and not at all
+        // when the user has turned them off.
+        const letters = plain && !event.repeat && singleKeys.checked &&
+            showGraph.contains(document.activeElement) &&
+            !(event.target instanceof HTMLInputElement);
+        if (letters && !running && experiment.key(event)) {
             event.preventDefault();
             return;
         }
-        if (plain && !event.repeat && views.key(event)) {
+        if (letters && (views.key(event) || table.key(event))) {
             event.preventDefault();
             return;
         }
@@ -393,7 +410,8 @@
             ((event.key === 'Enter' || event.key === ' ') && plain && !onButton)) {
             event.preventDefault();
             pressClose();
-        } else if ((event.key === 'p' || event.key === 'P' || event.key === 'Pause') && plain) {
+        } else if (((letters && (event.key === 'p' || event.key === 'P')) ||
+                    event.key === 'Pause') && plain) {
             event.preventDefault();
             if (!event.repeat) {
                 pressView();
@@ -577,8 +595,7 @@
         finalValues.dataset.h2 = h2;
         finalValues.dataset.i2 = i2;
         finalValues.dataset.hi = hi;
-        finalValues.textContent =
-            `Final concentrations in mol/L: H2 ${h2}, I2 ${i2}, HI ${hi}.`;
+        access.ended(h2, i2, hi);
     }
 
     const page = {
@@ -620,7 +637,11 @@
                 showReading(readingStep);
             }
         },
+        viewChanged: (title) => access.viewName(title),
     });
+
+    const access = tavrolinAccess({ core: () => core });
+    const table = tavrolinTable({ core: () => core });
 
     // ---- Start ----------------------------------------------------------
 

@@ -6,8 +6,8 @@
 //
 // app: core() (the module), running(), wake() (a held run sees the choice),
 // finished() (a plot that has ended and shows), redraw() (the finished plot
-// drawn again) and readingChanged() (the reading cursor's text again, in the
-// view).
+// drawn again), readingChanged() (the reading cursor's text again, in the
+// view) and viewChanged(title) (the view's name, "Rates").
 function tavrolinViews(app) {
     'use strict';
 
@@ -19,6 +19,7 @@ function tavrolinViews(app) {
         'Forward and reverse rates over twenty hours',
         'log10 Q and log10 K over twenty hours',
     ];
+    const kTitles = ['Concentrations', 'Rates', 'Q and K'];
     // The views' names in a link (#view=rates), as the companion's --view.
     const kNames = ['concentrations', 'rates', 'q'];
     let view = 0;
@@ -41,6 +42,7 @@ function tavrolinViews(app) {
             await app.redraw();
         }
         app.readingChanged();
+        app.viewChanged(kTitles[view]);
     }
 
     buttons.forEach((button, i) => button.addEventListener('click', () => choose(i)));

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The graph view for a screen reader. The plot is a slider over its frame,
+// reached with Tab: its value is the reading cursor's step, its value text
+// the reading, its description the run in words, and the arrow keys move
+// it once the run is paused or has ended (a screen reader in browse mode
+// hands a slider its keys). Pause, resume and the end of a run are told
+// through a live region.
+//
+// app: core() (the module).
+function tavrolinAccess(app) {
+    'use strict';
+
+    const $ = (id) => document.getElementById(id);
+    const plot = $('PlotCursor');
+    const announcer = $('Announcer');
+    const description = $('PlotDescription');
+    const finalValues = $('FinalValues');
+    const kNoReading = 'The run is on; pause it to read its steps';
+    const kArrows = 'Use the arrow keys to read the steps';
+
+    const text = (pointer) => app.core().UTF8ToString(pointer);
+
+    // A live region speaks a change of its text: the same news again is
+    // spoken again after the text was cleared for a moment.
+    function announce(news) {
+        announcer.textContent = '';
+        requestAnimationFrame(() => { announcer.textContent = news; });
+    }
+
+    // The plot's frame in plot pixels, with room for the focus ring.
+    function place(plotWidth) {
+        plot.style.left = '76px';
+        plot.style.top = '36px';
+        plot.style.width = (plotWidth + 8) + 'px';
+        plot.style.height = '368px';
+    }
+
+    // What can be read changed: the run paused, resumed or ended.
+    function readable() {
+        const last = app.core()._tavrolin_reading_last();
+        plot.setAttribute('aria-valuemax', String(Math.max(last, 0)));
+        if (last < 0) {
+            description.textContent = '';
+            plot.setAttribute('aria-valuenow', '0');
+            plot.setAttribute('aria-valuetext', kNoReading);
+            return;
+        }
+        description.textContent = text(app.core()._tavrolin_description());
+    }
+
+    return {
+        place,
+        readable,
+        // The cursor shows this step with these lines, or none (step < 0).
+        reading(step, lines) {
+            if (step < 0) {
+                const last = app.core()._tavrolin_reading_last();
+                plot.setAttribute('aria-valuetext', last < 0 ? kNoReading : kArrows);
+                return;
+            }
+            plot.setAttribute('aria-valuenow', String(step));
+            plot.setAttribute('aria-valuetext', lines.join('; '));
+        },
+        viewName(name) {
+            plot.setAttribute('aria-label', 'Plot: ' + name);
+        },
+        focusPlot() {
+            if (document.activeElement !== plot) {
+                plot.focus();
+            }
+        },
+        paused(on) {
+            if (on) {
+                const last = app.core()._tavrolin_reading_last();
+                const time = last >= 0 ? text(app.core()._tavrolin_reading(last)).split('\n')[0] : '';
+                announce(time ? 'Paused at ' + time : 'Paused');
+            } else {
+                announce('Resumed');
+            }
+            readable();
+        },
+        // The run ended whole: its final values, K and Q, without the
+        // brackets the plot draws them in.
+        ended(h2, i2, hi) {
+            const bare = (value) => value.replace(/[[\]]/g, '').trim();
+            const equilibrium = text(app.core()._tavrolin_equilibrium())
+                .replace(/\s+Q =/, ', Q =');
+            finalValues.textContent = `The run has ended. H2 ${bare(h2)} mol/L, ` +
+                `I2 ${bare(i2)} mol/L, HI ${bare(hi)} mol/L. ${equilibrium}.`;
+        },
+        clear() {
+            finalValues.textContent = '';
+            announcer.textContent = '';
+            readable();
+        },
+    };
+}
