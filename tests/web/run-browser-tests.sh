@@ -7,4 +7,5 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 npm ci --prefix "$here" --no-audit --no-fund --loglevel=error
 TAVROLIN_PAGE=$(realpath "$1") TAVROLIN_SIM=$(realpath "$2") TAVROLIN_PLOT_TRACE=$(realpath "$3") \
-    node --test "$here/page.test.mjs" "$here/experiment.test.mjs" "$here/views.test.mjs"
+    node --test "$here/page.test.mjs" "$here/experiment.test.mjs" "$here/views.test.mjs" \
+        "$here/accessibility.test.mjs"

@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page as a screen reader and an audit find it: the names and roles of
+// its controls, the news of a run, the plot read by the keys, the described
+// plot and the table, and axe-core's WCAG 2.1 A and AA rules in each state
+// of the page, at a desktop's and a phone's width, in both colour schemes.
+
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { describe } from 'node:test';
+
+import { check, enter, kPauseHint, openPage, runToEnd, useBrowser } from './browser.mjs';
+
+useBrowser();
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
+                               'utf8');
+
+// The design scheme's own colours, below 3:1 on silver and kept as designed:
+// the grey pause hint. The projector scheme is the conforming alternative.
+const kDesignExceptions = [{ id: 'color-contrast', target: '#GraphLabel1' }];
+
+// axe-core's violations of WCAG 2.1 A and AA: rule and element.
+async function audit(page) {
+    await page.evaluate(axeSource); // evaluated, not inlined: the page's policy allows no source
+    return page.evaluate(async () => {
+        const result = await window.axe.run(document, {
+            runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
+        });
+        // Rules that found something to check: an audit of an empty page proves nothing.
+        if (result.passes.length < 10) {
+            return [{ id: 'too few rules applied', target: String(result.passes.length) }];
+        }
+        return result.violations.flatMap((violation) => violation.nodes.map((node) => ({
+            id: violation.id, target: node.target.join(' '),
+        })));
+    });
+}
+
+const excepted = (found) => kDesignExceptions.some(
+    (exception) => exception.id === found.id && exception.target === found.target);
+
+const valueText = (page) =>
+    page.$eval('#PlotCursor', (plot) => plot.getAttribute('aria-valuetext'));
+
+describe('axe-core', () => {
+    for (const width of [1280, 390]) {
+        check(`no violation in any state at ${width} wide but the design's own colours`,
+            async (t) => {
+                const { page } = await openPage(t, { viewport: { width, height: 800 } });
+                const seen = {};
+                seen.parameters = await audit(page);
+                await enter(page, ['x', '1', '0', '350']);
+                await page.click('#BitBtn1');
+                await page.waitForSelector('#ErrorBox[open]');
+                seen.refusal = await audit(page);
+                await page.click('#ErrorButton');
+                await enter(page, ['1', '1', '0', '350']);
+                await page.click('#BitBtn1');
+                await page.waitForFunction(() => document.getElementById('Announcer')
+                    .textContent === '' && window.tavrolinTrace !== undefined);
+                await page.keyboard.press('p');
+                await page.waitForFunction(() => document.getElementById('Announcer')
+                    .textContent.startsWith('Paused'));
+                await page.keyboard.press('End');
+                seen.paused = await audit(page);
+                await page.keyboard.press('p');
+                await page.waitForSelector('#Results:not([hidden])', { timeout: 30000 });
+                await page.keyboard.press('End');
+                seen.ended = await audit(page);
+                await page.keyboard.press('t');
+                seen.table = await audit(page);
+                for (const [state, found] of Object.entries(seen)) {
+                    assert.deepEqual(found.filter((violation) => !excepted(violation)), [],
+                                     state);
+                }
+                await page.click('#Projector');
+                await page.waitForFunction(() => document.body.classList.contains('projector'));
+                await page.keyboard.press('End');
+                assert.deepEqual(await audit(page), [], 'projector colours, table and cursor');
+            });
+    }
+});
+
+describe('accessibility tree', () => {
+    check('every control has its role and name', async (t) => {
+        const { page } = await openPage(t);
+        const expectRoles = async (roles) => {
+            for (const [role, name] of roles) {
+                assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1,
+                             `${role} "${name}"`);
+            }
+        };
+        await expectRoles([
+            ['textbox', 'Hydrogen gas starting concentration (M)'],
+            ['textbox', 'Iodine gas starting concentration (M)'],
+            ['textbox', 'Hydrogen Iodide starting concentration (M)'],
+            ['textbox', 'Temperature (deg C )'],
+            ['button', 'Show Graph'],
+            ['main', 'Hydrogen - Iodine - Hydrogen Iodide Equilibrium'],
+        ]);
+        await enter(page, ['1', '1', '0', '350']);
+        await runToEnd(page);
+        await expectRoles([
+            ['region', 'Graph of results'],
+            ['slider', 'Plot: Concentrations'],
+            ['img', 'Concentrations of H2, I2 and HI over twenty hours'],
+            ['button', 'Close'],
+            ['button', 'Save Picture'], ['button', 'Save Data'], ['button', 'Copy Link'],
+            ['group', 'View'],
+            ['button', 'Concentrations'], ['button', 'Rates'], ['button', 'Q and K'],
+            ['button', 'Projector Colours'], ['button', 'Table'],
+            ['checkbox', 'Single-key shortcuts'],
+        ]);
+        await page.keyboard.press('2');
+        await expectRoles([['slider', 'Plot: Rates']]);
+        await page.keyboard.press('t');
+        await expectRoles([['region', 'Table and description'], ['region', 'Values of the run'],
+                           ['table', 'Values of the run, one row per hour']]);
+        assert.equal(await page.getByRole('columnheader').count(), 5);
+        assert.equal(await page.getByRole('rowheader').count(), 21);
+    });
+
+    check('pause, resume and the end are announced; the plot reads the steps without the mouse',
+        async (t) => {
+            const { page } = await openPage(t);
+            await enter(page, ['1', '1', '0', '350']);
+            await page.click('#BitBtn1');
+            await page.waitForFunction(() => window.tavrolinTrace !== undefined);
+            await page.waitForTimeout(300); // some steps drawn: not a timing check
+            await page.keyboard.press('p');
+            await page.waitForFunction(() =>
+                document.getElementById('Announcer').textContent.startsWith('Paused at '));
+            const paused = await page.textContent('#Announcer');
+            assert.match(paused, /^Paused at \d+:\d\d$/);
+            await page.keyboard.press('ArrowLeft');
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'PlotCursor');
+            assert.equal((await valueText(page)).split('; ')[0], paused.slice('Paused at '.length));
+            await page.keyboard.press('p');
+            await page.waitForFunction(() =>
+                document.getElementById('Announcer').textContent === 'Resumed');
+            await page.waitForSelector('#Results:not([hidden])', { timeout: 30000 });
+            assert.equal(await page.textContent('#FinalValues'),
+                         'The run has ended. H2 0.227 mol/L, I2 0.227 mol/L, HI 1.547 mol/L. ' +
+                         'K = 46.54, Q = 46.54.');
+        });
+
+    check('the cursor\'s spoken text is the table\'s row at three steps', async (t) => {
+        const { page } = await openPage(t);
+        await enter(page, ['1', '1', '0', '350']);
+        await runToEnd(page);
+        await page.keyboard.press('t');
+        const rows = await page.$$eval('#RunTable tbody tr',
+            (trs) => trs.map((tr) => [...tr.children].map((cell) => cell.textContent)));
+        assert.equal(rows.length, 21);
+        const spokenRow = (text) => text.split('; ').slice(0, 4);
+        const fromTable = (row) => [row[0], 'H2 ' + Number(row[1]).toFixed(3),
+                                    'I2 ' + Number(row[2]).toFixed(3),
+                                    'HI ' + Number(row[3]).toFixed(3)];
+        await page.focus('#PlotCursor');
+        await page.keyboard.press('Home');
+        assert.deepEqual(spokenRow(await valueText(page)), fromTable(rows[0]));
+        for (let i = 0; i < 30; ++i) {
+            await page.keyboard.press('Shift+ArrowRight'); // five hours, ten steps a press
+        }
+        assert.deepEqual(spokenRow(await valueText(page)), fromTable(rows[5]));
+        await page.keyboard.press('End');
+        assert.deepEqual(spokenRow(await valueText(page)), fromTable(rows[20]));
+        assert.equal(await page.getAttribute('#PlotCursor', 'aria-valuenow'), '1200');
+    });
+
+    for (const [values, described] of [
+        [['1', '1', '0', '350'],
+         'H2 falls from 1 to 0.227 mol/L; it is within 1 % of that after 3 h 10 min. ' +
+         'I2 falls from 1 to 0.227 mol/L; it is within 1 % of that after 3 h 10 min. ' +
+         'HI rises from 0 to 1.547 mol/L; it is within 1 % of that after 2 h 24 min. ' +
+         'At the end K = 46.54 and Q = 46.54.'],
+        [['0', '0', '1', '450'],
+         'H2 rises from 0 to 0.139 mol/L; it is within 1 % of that after 13 min. ' +
+         'I2 rises from 0 to 0.139 mol/L; it is within 1 % of that after 13 min. ' +
+         'HI falls from 1 to 0.721 mol/L; it is within 1 % of that after 10 min. ' +
+         'At the end K = 26.78 and Q = 26.78.'],
+        // Slow at 250 °C: still far from K after twenty hours.
+        [['0.5', '0.2', '0.1', '250'],
+         'H2 falls from 0.5 to 0.456 mol/L; it is within 1 % of that after 17 h 36 min. ' +
+         'I2 falls from 0.2 to 0.156 mol/L; it is within 1 % of that after 19 h 10 min. ' +
+         'HI rises from 0.1 to 0.188 mol/L; it is within 1 % of that after 19 h 30 min. ' +
+         'At the end K = 80.87 and Q = 0.50.'],
+    ]) {
+        check(`the plot of ${values.join(' ')} is described in words`, async (t) => {
+            const { page } = await openPage(t);
+            await enter(page, values);
+            await runToEnd(page);
+            assert.equal(await page.textContent('#PlotDescription'), described);
+            await page.click('#TableButton');
+            assert.equal(await page.textContent('#DescriptionText'), described);
+            const describedBy = await page.evaluate(() => document.getElementById(
+                document.getElementById('PlotCursor').getAttribute('aria-describedby')).textContent);
+            assert.equal(describedBy, described);
+        });
+    }
+
+    check('letter keys can be turned off; the Pause key stays', async (t) => {
+        const { page } = await openPage(t);
+        await enter(page, ['1', '1', '0', '350']);
+        await page.click('#BitBtn1');
+        await page.waitForFunction(() => window.tavrolinTrace !== undefined);
+        await page.uncheck('#SingleKeys');
+        for (const key of ['p', '2', 't']) {
+            await page.keyboard.press(key);
+        }
+        assert.equal(await page.textContent('#GraphLabel1'), kPauseHint);
+        assert.equal(await page.getAttribute('#ViewRates', 'aria-pressed'), 'false');
+        assert.equal(await page.isHidden('#TablePanel'), true);
+        await page.keyboard.press('Pause');
+        await page.waitForFunction(() =>
+            document.getElementById('Announcer').textContent.startsWith('Paused'));
+        await page.keyboard.press('Pause');
+        await page.waitForSelector('#Results:not([hidden])', { timeout: 30000 });
+    });
+});
