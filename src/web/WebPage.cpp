@@ -265,6 +265,11 @@ EMSCRIPTEN_KEEPALIVE void tavrolin_mouse_down() {
     ThePage().Graph.FormMouseDown();
 }
 
+// Minutes the run has gone, for the tests to wait on its progress.
+EMSCRIPTEN_KEEPALIVE int tavrolin_minutes() {
+    return tavrolin::ReactionState.ElapsedSeconds / 60;
+}
+
 // Whether the run is held, for the news of a press.
 EMSCRIPTEN_KEEPALIVE int tavrolin_paused() {
     return ThePage().Graph.Held() ? 1 : 0;

@@ -57,8 +57,7 @@ describe('axe-core', () => {
                 await page.click('#ErrorButton');
                 await enter(page, ['1', '1', '0', '350']);
                 await page.click('#BitBtn1');
-                await page.waitForFunction(() => document.getElementById('Announcer')
-                    .textContent === '' && window.tavrolinTrace !== undefined);
+                await page.waitForFunction(() => window.tavrolinTrace.minutes() > 10);
                 await page.keyboard.press('p');
                 await page.waitForFunction(() => document.getElementById('Announcer')
                     .textContent.startsWith('Paused'));
@@ -126,8 +125,7 @@ describe('accessibility tree', () => {
             const { page } = await openPage(t);
             await enter(page, ['1', '1', '0', '350']);
             await page.click('#BitBtn1');
-            await page.waitForFunction(() => window.tavrolinTrace !== undefined);
-            await page.waitForTimeout(300); // some steps drawn: not a timing check
+            await page.waitForFunction(() => window.tavrolinTrace.minutes() > 10);
             await page.keyboard.press('p');
             await page.waitForFunction(() =>
                 document.getElementById('Announcer').textContent.startsWith('Paused at '));

@@ -670,6 +670,7 @@
     window.tavrolinTrace = {
         start: () => core._tavrolin_trace(1),
         text: () => core.ccall('tavrolin_trace_text', 'string', [], []),
+        minutes: () => core._tavrolin_minutes(),
     };
 
     start();
