@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Animation.h"
 
+#include "CurveLabels.h"
 #include "PlotScene.h"
 #include "PlotText.h"
 #include "RunPacer.h"
@@ -45,8 +46,15 @@ void EraseBand(Canvas& canvas, Rgb background, int width, int y) {
     canvas.LineTo(475, y);
 }
 
+// Where a styled curve is drawn along x: I2 in dashes of 10 pixels with
+// gaps of 7, HI in dots of 2 with gaps of 7 (the wide pen's round ends
+// close part of each gap).
+bool InStyle(std::int32_t x, std::int32_t on, std::int32_t off) {
+    return (x - 80) % (on + off) < on;
+}
+
 void EndRun(RunHost& host, std::string_view separator, const TReactionState& reaction,
-            const PlotColours& colours) {
+            const TPlotState& plot, const PlotColours& colours) {
     host.HideHint();
     host.ProcessMessages();
     host.ShowCopy();
@@ -56,6 +64,7 @@ void EndRun(RunHost& host, std::string_view separator, const TReactionState& rea
     host.ShowFinalValues(caption(reaction.ConcHI), caption(reaction.ConcI2),
                          caption(reaction.ConcH2));
     DrawEquilibriumLine(host.WindowCanvas(), host.CopyCanvas(), reaction, separator, colours);
+    DrawCurveLabels(host.WindowCanvas(), host.CopyCanvas(), plot, colours);
 }
 
 } // namespace
@@ -130,11 +139,12 @@ void PlotStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlo
     const std::int32_t yI = PlotY(reaction.ConcI2, plot);
     const bool drawI2 = !plot.SkipI2;
     plot.SkipI2 = drawI2 && yI == plot.LastH2Y;
-    ExtendCurve(window, copy, {plot.LastI2X, plot.LastI2Y}, x, yI, first, drawI2, colours.I2,
-                width);
+    const bool styled = colours.StyledCurves;
+    ExtendCurve(window, copy, {plot.LastI2X, plot.LastI2Y}, x, yI, first,
+                drawI2 && (!styled || InStyle(x, 10, 7)), colours.I2, width);
 
     ExtendCurve(window, copy, {plot.LastHIX, plot.LastHIY}, x, PlotY(reaction.ConcHI, plot), first,
-                true, colours.HI, width);
+                !styled || InStyle(x, 2, 7), colours.HI, width);
     plot.FirstPoint = false;
 }
 
@@ -207,7 +217,7 @@ void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view dec
                 break;
             }
         }
-        EndRun(host, decimalSeparator, reaction, colours);
+        EndRun(host, decimalSeparator, reaction, plot, colours);
     } catch (const ArithmeticError&) {
         host.ShowOverflowMessage();
     }

@@ -16,6 +16,9 @@ struct PlotColours {
     Rgb I2;
     Rgb HI;
     int CurveWidth = 2; // in plot pixels
+    // The three curves differ by more than colour: I2 dashed, HI dotted, and
+    // each named at its end.
+    bool StyledCurves = false;
 
     friend bool operator==(const PlotColours&, const PlotColours&) = default;
 };
@@ -34,7 +37,8 @@ inline constexpr PlotColours kDesignColours{
 
 // For a projector: dark colours on white, every text and curve at least
 // 4.5 : 1 against the background (WCAG 2), the three species apart for
-// red-green colour-vision deficiencies too, and thicker curves.
+// red-green colour-vision deficiencies too, thicker curves, told apart by
+// their line styles and labels as well.
 inline constexpr PlotColours kProjectorColours{
     .Background = kWhite,
     .Text = kBlack,
@@ -44,6 +48,7 @@ inline constexpr PlotColours kProjectorColours{
     .I2 = {106, 27, 154}, // violet, 9.4 : 1
     .HI = {0, 105, 92},   // dark teal, 6.6 : 1
     .CurveWidth = 3,
+    .StyledCurves = true,
 };
 
 // A surface starts in the scheme's background and text colours: what it

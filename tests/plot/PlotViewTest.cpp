@@ -12,6 +12,7 @@
 #include "support/ByteText.h"
 #include "support/Entered.h"
 #include "support/RecordingCanvas.h"
+#include "support/ViewHost.h"
 
 #include <algorithm>
 #include <array>
@@ -28,42 +29,7 @@ using test::Entered;
 using test::RecordingCanvas;
 using test::Started;
 using test::Stored;
-
-// A window never paused or closed, whose user chooses switchTo after pump
-// call switchAt (never with 0).
-class ViewHost : public RunHost {
-public:
-    ViewHost(PlotView first, PlotView switchTo = PlotView::Concentrations, int switchAt = 0)
-        : view_(first), switchTo_(switchTo), switchAt_(switchAt) {}
-
-    RecordingCanvas Window;
-    RecordingCanvas Copy;
-    int Pumps = 0;
-    bool Overflowed = false;
-
-    Canvas& WindowCanvas() override { return Window; }
-    Canvas& CopyCanvas() override { return Copy; }
-    [[nodiscard]] bool IsPaused() const override { return false; }
-    [[nodiscard]] bool IsCloseRequested() const override { return false; }
-    [[nodiscard]] PlotView WantedView() const override { return view_; }
-    void ProcessMessages() override {
-        if (++Pumps == switchAt_) {
-            view_ = switchTo_;
-        }
-    }
-    void WaitForMessages() override {}
-    void HideHint() override {}
-    void ShowCopy() override {}
-    void ShowFinalValues(const std::string& /*hi*/, const std::string& /*i2*/,
-                         const std::string& /*h2*/) override {}
-    void ShowOverflowMessage() override { Overflowed = true; }
-    void Close() override {}
-
-private:
-    PlotView view_;
-    PlotView switchTo_;
-    int switchAt_;
-};
+using test::ViewHost;
 
 struct Ended {
     TReactionState Reaction;
