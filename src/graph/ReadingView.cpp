@@ -13,6 +13,11 @@ constexpr int kPlotTop = 40;
 constexpr int kPlotBottom = 400;
 constexpr int kGap = 6;     // between the line and the box, in plot pixels
 constexpr int kPadding = 4; // inside the box
+// A value's swatch of its curve's colour, left of its line, outlined in the
+// text colour so that even white on silver shows.
+constexpr int kSwatchWidth = 12;
+constexpr int kSwatchHeight = 5;
+constexpr int kSwatchGap = 4;
 
 } // namespace
 
@@ -63,7 +68,8 @@ void ReadingView::paintEvent(QPaintEvent* /*event*/) {
         textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
     }
     const int padding = qRound(kPadding * zoom);
-    const QSize box(textWidth + (2 * padding),
+    const int swatch = qRound((kSwatchWidth + kSwatchGap) * zoom);
+    const QSize box(textWidth + swatch + (2 * padding),
                     (metrics.height() * static_cast<int>(lines.size())) + (2 * padding));
     // Right of the line, or left of it where the window ends.
     int left = qRound(x + (kGap * zoom));
@@ -73,12 +79,21 @@ void ReadingView::paintEvent(QPaintEvent* /*event*/) {
     const QRect frame(QPoint(left, qRound((kPlotTop + kGap) * zoom)), box);
     painter.fillRect(frame, ToQColor(colours_.Background));
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    // Every line in the text colour, which reads on the background in both
+    // schemes; the curves' colours only in the swatches.
     const std::array<Rgb, 5> ink = ReadingInk(view_, colours_);
-    int baseline = frame.top() + padding + metrics.ascent();
+    int top = frame.top() + padding;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        painter.setPen(ToQColor(ink.at(static_cast<std::size_t>(i))));
-        painter.drawText(frame.left() + padding, baseline, lines[i]);
-        baseline += metrics.height();
+        const Rgb curve = ink.at(static_cast<std::size_t>(i));
+        if (curve != colours_.Text) {
+            const QRectF mark(frame.left() + padding,
+                              top + ((metrics.height() - (kSwatchHeight * zoom)) / 2),
+                              kSwatchWidth * zoom, kSwatchHeight * zoom);
+            painter.fillRect(mark, ToQColor(curve));
+            painter.drawRect(mark);
+        }
+        painter.drawText(frame.left() + padding + swatch, top + metrics.ascent(), lines[i]);
+        top += metrics.height();
     }
 }
 

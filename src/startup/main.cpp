@@ -5,6 +5,7 @@
 #include "startup/TStartUP.h"
 #include "toolkit/DisplayCheck.h"
 #include "toolkit/ErrorBox.h"
+#include "toolkit/FocusStyle.h"
 #include "toolkit/Glyphs.h"
 #include "toolkit/QuietSession.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
     tavrolin::TavrolinApplication::setApplicationName(QStringLiteral("tavrolin1"));
     tavrolin::TavrolinApplication::setDesktopFileName(QStringLiteral("tavrolin1"));
     tavrolin::TavrolinApplication::setWindowIcon(tavrolin::ApplicationIcon());
+    tavrolin::TavrolinApplication::setStyle(new tavrolin::FocusStyle);
 
     tavrolin::TShowGraph showGraph;
     tavrolin::TStartUP startUp(showGraph);

@@ -9,7 +9,7 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { describe } from 'node:test';
 
-import { check, enter, kPauseHint, openPage, runToEnd, useBrowser } from './browser.mjs';
+import { check, enter, kPauseHint, openPage, pageUrl, runToEnd, useBrowser } from './browser.mjs';
 
 useBrowser();
 
@@ -39,6 +39,19 @@ async function audit(page) {
 
 const excepted = (found) => kDesignExceptions.some(
     (exception) => exception.id === found.id && exception.target === found.target);
+
+// WCAG 2's contrast ratio of two CSS colours "rgb(r, g, b)".
+function contrast(a, b) {
+    const luminance = (css) => {
+        const [r, g, bl] = css.match(/\d+(\.\d+)?/g).slice(0, 3).map((c) => {
+            const v = Number(c) / 255;
+            return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+    };
+    const [high, low] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+    return (high + 0.05) / (low + 0.05);
+}
 
 const valueText = (page) =>
     page.$eval('#PlotCursor', (plot) => plot.getAttribute('aria-valuetext'));
@@ -78,6 +91,52 @@ describe('axe-core', () => {
                 await page.keyboard.press('End');
                 assert.deepEqual(await audit(page), [], 'projector colours, table and cursor');
             });
+    }
+});
+
+// axe-core cannot tell what lies under the cursor's box and the focus ring,
+// drawn over the plot: their colours are measured here.
+describe('contrast over the plot', () => {
+    check('the reading box\'s text and the plot\'s focus ring in both schemes', async (t) => {
+        const { page } = await openPage(t);
+        await enter(page, ['1', '1', '0', '350']);
+        await runToEnd(page);
+        for (const scheme of ['design', 'projector']) {
+            if (scheme === 'projector') {
+                await page.click('#Projector');
+                await page.waitForFunction(() => document.body.classList.contains('projector'));
+            }
+            await page.focus('#PlotCursor');
+            await page.keyboard.press('End');
+            const seen = await page.evaluate(() => {
+                const style = (id) => getComputedStyle(document.getElementById(id));
+                return {
+                    text: style('ReadingBox').color,
+                    box: style('ReadingBox').backgroundColor,
+                    ring: style('PlotCursor').outlineColor,
+                    ringWidth: style('PlotCursor').outlineWidth,
+                    page: getComputedStyle(document.body).backgroundColor,
+                };
+            });
+            assert.ok(contrast(seen.text, seen.box) >= 4.5, `${scheme}: ${JSON.stringify(seen)}`);
+            assert.ok(contrast(seen.ring, seen.page) >= 3, `${scheme}: ${JSON.stringify(seen)}`);
+            assert.equal(seen.ringWidth, '2px');
+        }
+    });
+});
+
+describe('the user\'s contrast settings', () => {
+    for (const [name, options, url, projector] of [
+        ['no setting', {}, pageUrl, 'false'],
+        ['more contrast', { contrast: 'more' }, pageUrl, 'true'],
+        ['forced colours', { forcedColors: 'active' }, pageUrl, 'true'],
+        ['more contrast, but a link in the design\'s colours', { contrast: 'more' },
+         pageUrl + '#h2=1&i2=1&hi=0&t=350&colours=design', 'false'],
+    ]) {
+        check(`${name}: projector colours ${projector === 'true' ? 'on' : 'off'}`, async (t) => {
+            const { page } = await openPage(t, options, url);
+            assert.equal(await page.getAttribute('#Projector', 'aria-pressed'), projector);
+        });
     }
 });
 

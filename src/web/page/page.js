@@ -303,12 +303,19 @@
         // Plain calls: while a paused run is suspended, ccall would be asynchronous.
         const lines = core.UTF8ToString(core._tavrolin_reading(readingStep)).split('\n');
         const colour = (which) => css(core._tavrolin_colour(which));
+        // Every line in the text colour, which reads on the background in
+        // both schemes; a value's curve colour in a swatch before it.
         readingBox.replaceChildren(...lines.map((line, i) => {
             const row = document.createElement('div');
-            row.textContent = line;
-            row.style.color = css(core._tavrolin_reading_ink(i));
+            const ink = core._tavrolin_reading_ink(i);
+            const swatch = document.createElement('span');
+            swatch.className = 'swatch';
+            swatch.style.background = ink === core._tavrolin_colour(4) ? 'transparent' : css(ink);
+            swatch.style.borderColor = ink === core._tavrolin_colour(4) ? 'transparent' : colour(4);
+            row.append(swatch, line);
             return row;
         }));
+        readingBox.style.color = colour(4);
         readingBox.style.background = colour(3);
         readingBox.style.borderColor = colour(4);
         readingLine.style.background = colour(4);
@@ -659,6 +666,12 @@
         if (core._tavrolin_start() !== 1) {
             await showBox('tavrolin1', 'The 80-bit arithmetic cannot be set up here.', 'OK');
             return;
+        }
+        // A user who asked the system for more contrast, or for its own
+        // colours, starts in the projector's; the button switches back, and
+        // a link's own colours still win.
+        if (matchMedia('(prefers-contrast: more), (forced-colors: active)').matches) {
+            setProjector(true);
         }
         experiment.readLink();
         showGraphButton.disabled = false;
