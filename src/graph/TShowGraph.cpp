@@ -9,6 +9,7 @@
 #include "graph/RunAnnouncer.h"
 #include "graph/RunResults.h"
 #include "graph/RunValues.h"
+#include "graph/SingleKeys.h"
 #include "model/Reaction.h"
 #include "plot/Animation.h"
 #include "plot/ExperimentGraph.h"
@@ -149,6 +150,12 @@ TShowGraph::TShowGraph()
     Cursor = reading_->View();
     Values = new RunValues(
         this, [this] { return std::pair(&Experiments->Current(), &reading_->Readings()); });
+    Keys = new SingleKeys(this);
+    for (const PlotView view : kPlotViews) {
+        Keys->Govern(Views->ActionFor(view));
+    }
+    Keys->Govern(Views->Next);
+    Keys->Govern(Values->Show);
     // The cursor follows the mouse over the window and over the copy, and
     // the arrow keys from the focused button.
     setMouseTracking(true);
@@ -598,7 +605,8 @@ void TShowGraph::keyPressEvent(QKeyEvent* event) {
         return;
     case Qt::Key_C:
         // The Change… button's key; Ctrl+C copies the picture.
-        if (event->modifiers() == Qt::NoModifier && Experiments->Button->isVisible()) {
+        if (event->modifiers() == Qt::NoModifier && Keys->On() &&
+            Experiments->Button->isVisible()) {
             Experiments->Button->click();
             event->accept();
             return;
@@ -609,8 +617,8 @@ void TShowGraph::keyPressEvent(QKeyEvent* event) {
         // The keyboard's press on the window. A held key toggles once, and
         // Ctrl+P and the like stay free for shortcuts.
         if (event->key() == Qt::Key_P &&
-            event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier |
-                                            Qt::MetaModifier)) {
+            (!Keys->On() || event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier |
+                                                            Qt::MetaModifier))) {
             break;
         }
         if (!event->isAutoRepeat()) {
@@ -641,7 +649,8 @@ void TShowGraph::contextMenuEvent(QContextMenuEvent* event) {
     // the run's end; the press that brought it pauses as any press does.
     RunGuarded([this, event] {
         Results->ShowMenu(event->globalPos(),
-                          QList<QAction*>{Views->Menu->menuAction()} + viewKeys_->All());
+                          QList<QAction*>{Views->Menu->menuAction(), Values->Show} +
+                              viewKeys_->All() + QList<QAction*>{Keys->Toggle});
     });
 }
 

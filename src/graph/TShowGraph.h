@@ -28,6 +28,7 @@ class ReadingView;
 class RunAnnouncer;
 class RunResults;
 class RunValues;
+class SingleKeys;
 class ViewActions;
 class ZoomLayout;
 
@@ -65,6 +66,8 @@ public:
     AccessiblePlot* Plot;
     RunAnnouncer* Announcer;
     RunValues* Values;
+    // Whether the single-key shortcuts act, a setting the user keeps.
+    SingleKeys* Keys;
 
     // Marks the window modal, shows it maximised, runs MakeTop once and only
     // then starts the modal wait; returns the modal result when it closes.

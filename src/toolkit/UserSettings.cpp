@@ -9,6 +9,7 @@ namespace tavrolin {
 namespace {
 
 const QString kSaveFolder = QStringLiteral("SaveFolder");
+const QString kSingleKeys = QStringLiteral("SingleKeyShortcuts");
 
 } // namespace
 
@@ -27,6 +28,16 @@ QString KeptSaveFolder() {
 void KeepSaveFolder(const QString& folder) {
     QSettings settings(UserSettingsFile(), QSettings::IniFormat);
     settings.setValue(kSaveFolder, folder);
+}
+
+bool KeptSingleKeys() {
+    const QSettings settings(UserSettingsFile(), QSettings::IniFormat);
+    return settings.value(kSingleKeys).toString() != QStringLiteral("false");
+}
+
+void KeepSingleKeys(bool on) {
+    QSettings settings(UserSettingsFile(), QSettings::IniFormat);
+    settings.setValue(kSingleKeys, on ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 } // namespace tavrolin

@@ -16,4 +16,9 @@ QString UserSettingsFile();
 QString KeptSaveFolder();
 void KeepSaveFolder(const QString& folder);
 
+// Whether the graph window's letter and digit keys act (P, C, 1, 2, 3, V,
+// T); on unless the user turned them off.
+bool KeptSingleKeys();
+void KeepSingleKeys(bool on);
+
 } // namespace tavrolin

@@ -2,15 +2,20 @@
 // What a screen reader finds in the windows: names and roles, the plot's
 // description, the news of the run, and the run's values as a table.
 #include "graph/AccessiblePlot.h"
+#include "graph/PlotViewChoice.h"
 #include "graph/RunAnnouncer.h"
 #include "graph/RunTableDialog.h"
 #include "graph/RunValues.h"
+#include "graph/SingleKeys.h"
 #include "graph/TShowGraph.h"
+#include "model/ArithmeticEnvironment.h"
 #include "model/Reaction.h"
 #include "model/RunTable.h"
 #include "startup/TStartUP.h"
+#include "support/PrivateHome.h"
 #include "support/ScriptedRun.h"
 #include "support/Showing.h"
+#include "toolkit/ErrorBox.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -137,6 +142,38 @@ private slots:
         QVERIFY(showing.RunEnded);
     }
 
+    // Turned off, the letter and digit keys do nothing, in the window that
+    // turned them off and in the next; Pause still pauses.
+    void singleKeysCanBeTurnedOffAndStaySo() {
+        Enter(1, 1, 0, 350);
+        {
+            Showing showing;
+            TShowGraph& window = showing.Window;
+            QVERIFY(window.Keys->On());
+            QString hint;
+            showing.Pump.Step = [&](int call) {
+                if (call == 100) {
+                    window.Keys->Toggle->trigger();
+                    for (const Qt::Key key : {Qt::Key_P, Qt::Key_2, Qt::Key_V, Qt::Key_T}) {
+                        QTest::keyClick(window.BitBtn1, key);
+                    }
+                    hint = window.Label1->text();
+                    QTest::keyClick(window.BitBtn1, Qt::Key_Pause);
+                    QTest::keyClick(window.BitBtn1, Qt::Key_Pause);
+                }
+            };
+            showing.Run();
+            QCOMPARE(hint, QStringLiteral("Click mouse on screen to pause"));
+            QCOMPARE(window.Views->View(), tavrolin::PlotView::Concentrations);
+            QCOMPARE(window.Announcer->Last().left(6), QStringLiteral("The ru"));
+        }
+        TShowGraph next;
+        QVERIFY(!next.Keys->On());
+        QVERIFY(next.Views->Next->shortcut().isEmpty());
+        next.Keys->Toggle->trigger();
+        QCOMPARE(next.Views->Next->shortcut(), QKeySequence(Qt::Key_V));
+    }
+
     // T shows the described plot over a table of every hour and the last
     // step, each value the CSV's.
     void theTableShowsTheHoursWithTheCsvsValues() {
@@ -191,5 +228,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(AccessibilityTest)
+int main(int argc, char** argv) {
+    const tavrolin::PrivateHome home;
+    tavrolin::EstablishArithmeticEnvironment();
+    tavrolin::TavrolinApplication app(argc, argv);
+    AccessibilityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "AccessibilityTest.moc"
