@@ -11,6 +11,7 @@
 #include "model/Reaction.h"
 #include "model/RunTable.h"
 #include "plot/Animation.h"
+#include "plot/AudioTrace.h"
 #include "plot/HourlyTable.h"
 #include "plot/PlotDescription.h"
 
@@ -67,6 +68,12 @@ int Reported(RunOutcome outcome) {
 // The page's Projector Colours toggle: 0 off, else on.
 ColourScheme SchemeOf(int projector) {
     return projector != 0 ? ColourScheme::Projector : ColourScheme::Design;
+}
+
+// The last audio trace made, for the page to copy out.
+std::vector<float>& Tone() {
+    static std::vector<float> tone;
+    return tone;
 }
 
 } // namespace
@@ -220,8 +227,8 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_hourly() {
 
 // "K = 46.54   Q = 46.54" for the run's last state, as the plot shows it.
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_equilibrium() {
-    return tavrolin::Hand(tavrolin::EquilibriumLine(tavrolin::ReactionState,
-                                                    ThePage().Graph.Separator()));
+    return tavrolin::Hand(
+        tavrolin::EquilibriumLine(tavrolin::ReactionState, ThePage().Graph.Separator()));
 }
 
 // A concentration at a step the cursor can read, for the audio trace:
@@ -232,6 +239,19 @@ EMSCRIPTEN_KEEPALIVE double tavrolin_concentration(int step, int species) {
                                                              &state.ConcHI};
     return std::stod(tavrolin::TableDecimal(
         tavrolin::LoadSixByteReal(*all.at(static_cast<std::size_t>(species)))));
+}
+
+// The audio trace of a gas (0 H2, 1 I2, 2 HI) over the steps the cursor can
+// read, as mono samples at this rate; tavrolin_tone_length says how many.
+EMSCRIPTEN_KEEPALIVE const float* tavrolin_tone(int species, int sampleRate) {
+    tavrolin::ToneSetting setting;
+    setting.SampleRate = sampleRate;
+    tavrolin::Tone() = tavrolin::ToneSamples(ThePage().Graph.Readings(), species, setting);
+    return tavrolin::Tone().data();
+}
+
+EMSCRIPTEN_KEEPALIVE int tavrolin_tone_length() {
+    return static_cast<int>(tavrolin::Tone().size());
 }
 
 // The step a key takes the cursor to from shown (-1: none shown): key 0

@@ -257,12 +257,39 @@ describe('accessibility tree', () => {
         });
     }
 
+    check('L plays the chosen gas\'s curve for five seconds; the arrow keys choose the gas',
+        async (t) => {
+            const { page } = await openPage(t);
+            await enter(page, ['1', '1', '0', '350']);
+            await page.click('#BitBtn1');
+            await page.waitForFunction(() => window.tavrolinTrace.minutes() > 10);
+            await page.keyboard.press('l'); // running: nothing to hear yet
+            await page.waitForFunction(() => document.getElementById('Announcer').textContent
+                .startsWith('The curves can be heard once'));
+            await page.waitForSelector('#Results:not([hidden])', { timeout: 30000 });
+            await page.keyboard.press('l');
+            const heard = await page.evaluate(() => window.tavrolinListened);
+            assert.equal(heard.species, 2);
+            assert.ok(Math.abs(heard.seconds - 5) < 0.01, String(heard.seconds));
+            assert.equal(await page.evaluate(() => document.activeElement.value), '2');
+            await page.keyboard.press('ArrowLeft'); // I2, while HI still plays
+            await page.waitForFunction(() => window.tavrolinListened.species === 1);
+            await page.waitForFunction(() => document.getElementById('Announcer').textContent
+                .startsWith('Listening to I2'));
+            // The arrow keys chose the gas and left the reading cursor alone.
+            assert.equal(await page.isHidden('#Reading'), true);
+        });
+
     check('letter keys can be turned off; the Pause key stays', async (t) => {
         const { page } = await openPage(t);
         await enter(page, ['1', '1', '0', '350']);
         await page.click('#BitBtn1');
         await page.waitForFunction(() => window.tavrolinTrace !== undefined);
-        await page.uncheck('#SingleKeys');
+        // Space works the check box, and leaves the graph view open.
+        await page.focus('#SingleKeys');
+        await page.keyboard.press(' ');
+        assert.equal(await page.isChecked('#SingleKeys'), false);
+        assert.equal(await page.isVisible('#ShowGraph'), true);
         for (const key of ['p', '2', 't']) {
             await page.keyboard.press(key);
         }

@@ -49,6 +49,7 @@ function tavrolinAccess(app) {
     }
 
     return {
+        announce,
         place,
         readable,
         // The cursor shows this step with these lines, or none (step < 0).

@@ -236,6 +236,7 @@
     });
 
     function closeGraph() {
+        listen.stop();
         experiment.hide();
         showGraph.hidden = true;
         startUp.hidden = false;
@@ -398,23 +399,26 @@
         const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
         // Letter and digit keys act only in the graph view, and not at all
         // when the user has turned them off.
+        const typing = event.target instanceof HTMLInputElement &&
+            !['radio', 'checkbox'].includes(event.target.type);
         const letters = plain && !event.repeat && singleKeys.checked &&
-            showGraph.contains(document.activeElement) &&
-            !(event.target instanceof HTMLInputElement);
+            showGraph.contains(document.activeElement) && !typing;
         if (letters && !running && experiment.key(event)) {
             event.preventDefault();
             return;
         }
-        if (letters && (views.key(event) || table.key(event))) {
+        if (letters && (views.key(event) || table.key(event) || listen.key(event))) {
             event.preventDefault();
             return;
         }
-        const onButton = event.target instanceof HTMLButtonElement;
+        // Enter and Space belong to the control or the table they are pressed in.
+        const onControl = event.target instanceof HTMLButtonElement ||
+            event.target instanceof HTMLInputElement || $('TablePanel').contains(event.target);
         if (moveReading(event)) {
             return;
         }
         if (event.key === 'Escape' ||
-            ((event.key === 'Enter' || event.key === ' ') && plain && !onButton)) {
+            ((event.key === 'Enter' || event.key === ' ') && plain && !onControl)) {
             event.preventDefault();
             pressClose();
         } else if (((letters && (event.key === 'p' || event.key === 'P')) ||
@@ -649,6 +653,7 @@
 
     const access = tavrolinAccess({ core: () => core });
     const table = tavrolinTable({ core: () => core });
+    const listen = tavrolinListen({ core: () => core, announce: (news) => access.announce(news) });
 
     // ---- Start ----------------------------------------------------------
 
