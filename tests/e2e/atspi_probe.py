@@ -87,6 +87,11 @@ class Probe:
                         "Iodine gas starting concentration (M)",
                         "Hydrogen Iodide starting concentration (M)",
                         "Temperature (deg C )"], "the four boxes are named by their labels")
+        window = subprocess.run(["xdotool", "search", "--name", frame.name],
+                                capture_output=True, text=True).stdout.split()
+        if not window:
+            return False
+        subprocess.run(["xdotool", "windowactivate", "--sync", window[0]], check=True)
         subprocess.run(["xdotool", "type", "--delay", "40", "1"], check=True)
         for value in ("1", "0", "350"):
             key("Tab")
