@@ -9,9 +9,10 @@
 namespace tavrolin {
 namespace {
 
-// The focus mark: 2 pixels wide, just outside the plot's frame.
+// The focus mark: 2 pixels wide, right outside the plot's frame, clear of
+// the axis labels and of the projector's names at the curves' ends.
 constexpr int kMarkWidth = 2;
-constexpr int kMarkGap = 3;
+constexpr int kMarkGap = 0;
 
 } // namespace
 

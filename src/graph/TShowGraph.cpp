@@ -291,7 +291,7 @@ void TShowGraph::StartRun() {
     };
     frame.Colours = *colours_;
     plotting_ = true;
-    PlacePlot();
+    PlacePlot(PlotWidthFor(frame.OuterWidth));
     RunExperimentGraph(*this, DelayCount, frame, Experiments->Current(), ReactionState, PlotState);
     plotting_ = false;
     // Reached when the run has ended, by its last step, a failed one or the
@@ -328,7 +328,7 @@ void TShowGraph::TakeView() {
         Image2->setGeometry(rect());
     }
     RestyleReading();
-    PlacePlot();
+    PlacePlot(PlotWidthFor(PlotOuterWidth()));
     update();
 }
 
@@ -456,8 +456,12 @@ void TShowGraph::DropReadings() {
     Plot->SetDescription({});
 }
 
-void TShowGraph::PlacePlot() {
-    Plot->Place(WindowRect(QRect(80, 40, PlotState.PlotWidth, PlotState.PlotHeight)), *colours_);
+void TShowGraph::PlacePlot(int plotWidth) {
+    // The mark's top runs under the final values, which stand above the
+    // plot's top; the rest just outside the frame.
+    constexpr int kTop = 52;
+    constexpr int kHeight = 348;
+    Plot->Place(WindowRect(QRect(80, kTop, plotWidth, kHeight)), *colours_);
 }
 
 void TShowGraph::RestyleReading() {

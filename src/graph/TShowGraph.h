@@ -156,8 +156,9 @@ private:
     void TakeReadings(int lastStep);
     // No readings: the cursor hidden and nothing to describe.
     void DropReadings();
-    // The accessible plot over the frame as the window now draws it.
-    void PlacePlot();
+    // The accessible plot over a frame of this plot width as the window now
+    // draws it.
+    void PlacePlot(int plotWidth);
     void RestyleReading();
     void PointAt(QPoint windowPosition);
     // Left, Right (Shift: ten steps), Home and End; false for other keys.

@@ -27,12 +27,13 @@ function tavrolinAccess(app) {
         requestAnimationFrame(() => { announcer.textContent = news; });
     }
 
-    // The plot's frame in plot pixels, with room for the focus ring.
+    // The plot's frame in plot pixels; its focus ring goes round it, under
+    // the final values and clear of the names at the curves' ends.
     function place(plotWidth) {
-        plot.style.left = '76px';
-        plot.style.top = '36px';
-        plot.style.width = (plotWidth + 8) + 'px';
-        plot.style.height = '368px';
+        plot.style.left = '80px';
+        plot.style.top = '52px';
+        plot.style.width = plotWidth + 'px';
+        plot.style.height = '348px';
     }
 
     // What can be read changed: the run paused, resumed or ended.
