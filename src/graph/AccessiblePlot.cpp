@@ -32,7 +32,8 @@ void AccessiblePlot::Place(const QRect& frame, const PlotColours& colours) {
 }
 
 void AccessiblePlot::SetViewName(const QString& name) {
-    setAccessibleName(QStringLiteral("Plot: %1").arg(name));
+    viewName_ = QStringLiteral("Plot: %1").arg(name);
+    Describe();
 }
 
 void AccessiblePlot::SetDescription(const QString& description) {
@@ -45,10 +46,16 @@ void AccessiblePlot::SetReading(const QString& reading) {
     Describe();
 }
 
+// A screen reader speaks the focused object's name again when it changes,
+// not its description: the reading goes into the name, a line to a phrase.
 void AccessiblePlot::Describe() {
-    const QString text = reading_.isEmpty() ? description_ : reading_;
-    if (text != accessibleDescription()) {
-        setAccessibleDescription(text);
+    const QString name =
+        reading_.isEmpty() ? viewName_ : QString(reading_).replace(u'\n', QStringLiteral(", "));
+    if (name != accessibleName()) {
+        setAccessibleName(name);
+    }
+    if (description_ != accessibleDescription()) {
+        setAccessibleDescription(description_);
     }
 }
 

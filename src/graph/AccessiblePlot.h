@@ -9,9 +9,9 @@
 namespace tavrolin {
 
 // The plot as a screen reader finds it: an image over the plot's frame,
-// reached with Tab, named after the view it shows. Its description is the
-// reading under the cursor while one shows, otherwise the described run.
-// It draws only its focus mark and lets the mouse through to the window.
+// reached with Tab, named after the view it shows, or by the reading under
+// the cursor while one shows; described by the run in words. It draws
+// only its focus mark and lets the mouse through to the window.
 class AccessiblePlot : public QWidget {
 public:
     explicit AccessiblePlot(QWidget* window);
@@ -32,6 +32,7 @@ protected:
 private:
     void Describe();
 
+    QString viewName_;
     QString description_;
     QString reading_;
     Rgb mark_ = kBlack;

@@ -22,7 +22,8 @@ RunTableDialog::RunTableDialog(QWidget* window, const QString& description,
     Description->setTextFormat(Qt::PlainText);
     Description->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Description->setFocusPolicy(Qt::StrongFocus);
-    Description->setAccessibleName(QStringLiteral("Description of the plot"));
+    // Spoken as the dialog opens, before the table takes the focus.
+    setAccessibleDescription(description);
 
     Table->setObjectName(QStringLiteral("Table"));
     Table->setAccessibleName(QStringLiteral("Values of the run, one row per hour"));

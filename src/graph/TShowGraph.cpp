@@ -478,13 +478,19 @@ void TShowGraph::PointAt(QPoint windowPosition) {
 }
 
 bool TShowGraph::MoveReading(const QKeyEvent& event) {
-    // After the run the keys start from the last step; while paused, from
-    // where the mouse showed the cursor.
+    // From the cursor where it shows, else from the last step readable.
+    const bool focused = Plot->hasFocus();
     if (!reading_->Move(event.key(), event.modifiers().testFlag(Qt::ShiftModifier))) {
         return false;
     }
-    // The reading is the plot's: a screen reader speaks it from there.
-    Plot->setFocus(Qt::OtherFocusReason);
+    // The reading is the plot's name: a screen reader speaks it as the plot
+    // takes the focus. Later moves are told as news too, since Orca cannot
+    // read the name changes this Qt sends over AT-SPI.
+    if (focused) {
+        Announcer->Announce(Plot->accessibleName());
+    } else {
+        Plot->setFocus(Qt::OtherFocusReason);
+    }
     return true;
 }
 

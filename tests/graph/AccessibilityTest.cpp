@@ -132,9 +132,10 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&window));
             QTest::keyClick(window.BitBtn1, Qt::Key_Home);
             QCOMPARE(QApplication::focusWidget(), window.Plot);
-            QVERIFY(window.Plot->accessibleDescription().startsWith(QStringLiteral("0:00\nH2")));
+            QVERIFY(window.Plot->accessibleName().startsWith(QStringLiteral("0:00, H2 1.000")));
             QTest::keyClick(window.Plot, Qt::Key_Right);
             QCOMPARE(window.CursorStep(), 1);
+            QVERIFY(window.Announcer->Last().startsWith(QStringLiteral("0:01, H2 ")));
             QTest::keyClick(window.Plot, Qt::Key_Tab);
             QVERIFY(QApplication::focusWidget() != window.Plot);
         };

@@ -73,13 +73,15 @@ private slots:
                 QCOMPARE(window.CursorStep(), step);
                 QVERIFY(window.Cursor->isVisible());
                 QCOMPARE(window.Cursor->Text(), Expected(step, 1200));
-                // The focused plot carries the reading for a screen reader.
-                QCOMPARE(window.Plot->accessibleDescription(), window.Cursor->Text());
+                // The focused plot's name is the reading, for a screen reader.
+                QCOMPARE(window.Plot->accessibleName(),
+                         window.Cursor->Text().replace(u'\n', QStringLiteral(", ")));
             }
             MoveTo(window, {300, 20}); // above the plot
             QCOMPARE(window.CursorStep(), -1);
             QVERIFY(!window.Cursor->isVisible());
-            // Without a reading the plot is described again.
+            // Without a reading the plot is named by its view again.
+            QCOMPARE(window.Plot->accessibleName(), QStringLiteral("Plot: Concentrations"));
             QVERIFY(window.Plot->accessibleDescription().startsWith(
                 QStringLiteral("H2 falls from 1 to 0.227 mol/L;")));
         };

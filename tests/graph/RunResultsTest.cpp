@@ -73,13 +73,14 @@ void RightClick(QWidget* target) {
 }
 
 // The view, zoom and colour entries, which the menu holds during a run too.
-const QStringList kViewEntries{
-    QStringLiteral("View\t"),
-    QStringLiteral("Table and Description\u2026\tT"),
-    QStringLiteral("Zoom In\tCtrl++"), QStringLiteral("Zoom Out\tCtrl+-"),
-    QStringLiteral("Actual Size\tCtrl+0"), QStringLiteral("Fit to Screen\tCtrl+9"),
-    QStringLiteral("Projector Colours\tCtrl+Shift+H"),
-    QStringLiteral("Single-Key Shortcuts\t")};
+const QStringList kViewEntries{QStringLiteral("View\t"),
+                               QStringLiteral("Table and Description\u2026\tT"),
+                               QStringLiteral("Zoom In\tCtrl++"),
+                               QStringLiteral("Zoom Out\tCtrl+-"),
+                               QStringLiteral("Actual Size\tCtrl+0"),
+                               QStringLiteral("Fit to Screen\tCtrl+9"),
+                               QStringLiteral("Projector Colours\tCtrl+Shift+H"),
+                               QStringLiteral("Single-Key Shortcuts\t")};
 
 const QKeySequence kCopy(Qt::CTRL | Qt::Key_C);
 const QKeySequence kSavePicture(Qt::CTRL | Qt::Key_S);
