@@ -223,7 +223,14 @@ describe('accessibility tree', () => {
         assert.deepEqual(spokenRow(await valueText(page)), fromTable(rows[5]));
         await page.keyboard.press('End');
         assert.deepEqual(spokenRow(await valueText(page)), fromTable(rows[20]));
-        assert.equal(await page.getAttribute('#PlotCursor', 'aria-valuenow'), '1200');
+        // The mouse's reading is told as news while the plot has no focus.
+        await page.focus('#CloseButton');
+        const box = await page.$eval('#GraphArea', (a) => a.getBoundingClientRect().toJSON());
+        await page.mouse.move(box.x + 80 + 118, box.y + 200); // step 120 on 1280 wide
+        await page.waitForFunction(() =>
+            document.getElementById('Announcer').textContent.startsWith('2:00; H2 '));
+        assert.deepEqual(spokenRow(await page.textContent('#Announcer')), fromTable(rows[2]));
+        assert.equal(await page.getAttribute('#PlotCursor', 'aria-valuenow'), '120');
     });
 
     for (const [values, described] of [

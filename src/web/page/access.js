@@ -3,8 +3,8 @@
 // reached with Tab: its value is the reading cursor's step, its value text
 // the reading, its description the run in words, and the arrow keys move
 // it once the run is paused or has ended (a screen reader in browse mode
-// hands a slider its keys). Pause, resume and the end of a run are told
-// through a live region.
+// hands a slider its keys). Pause, resume, the end of a run and a reading
+// the pointer shows are told through a live region.
 //
 // app: core() (the module).
 function tavrolinAccess(app) {
@@ -62,6 +62,11 @@ function tavrolinAccess(app) {
             }
             plot.setAttribute('aria-valuenow', String(step));
             plot.setAttribute('aria-valuetext', lines.join('; '));
+            // The focused plot speaks its value; a reading the pointer
+            // brings elsewhere is told as news.
+            if (document.activeElement !== plot) {
+                announce(lines.join('; '));
+            }
         },
         viewName(name) {
             plot.setAttribute('aria-label', 'Plot: ' + name);
