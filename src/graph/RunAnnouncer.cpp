@@ -23,4 +23,11 @@ void RunAnnouncer::Announce(const QString& news) {
     show();
 }
 
+void RunAnnouncer::Paused(bool paused, int minutes) {
+    Announce(paused ? QStringLiteral("Paused at %1:%2")
+                          .arg(minutes / 60)
+                          .arg(minutes % 60, 2, 10, QLatin1Char('0'))
+                    : QStringLiteral("Resumed"));
+}
+
 } // namespace tavrolin

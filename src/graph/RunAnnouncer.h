@@ -15,6 +15,8 @@ public:
     explicit RunAnnouncer(QWidget* window);
 
     void Announce(const QString& news);
+    // "Paused at 2:05" after this many minutes of the run, or "Resumed".
+    void Paused(bool paused, int minutes);
     [[nodiscard]] QString Last() const { return accessibleName(); }
 };
 

@@ -14,6 +14,7 @@
 #include "plot/Animation.h"
 #include "plot/ExperimentGraph.h"
 #include "plot/Frame.h"
+#include "plot/PlotDescription.h"
 #include "plot/PlotState.h"
 #include "plot/RunReadings.h"
 #include "toolkit/AccessibleRole.h"
@@ -432,11 +433,7 @@ void TShowGraph::FormMouseDown() {
     } else {
         DropReadings();
     }
-    const int minutes = ReactionState.ElapsedSeconds / 60;
-    Announcer->Announce(Paused ? QStringLiteral("Paused at %1:%2")
-                                     .arg(minutes / 60)
-                                     .arg(minutes % 60, 2, 10, QLatin1Char('0'))
-                               : QStringLiteral("Resumed"));
+    Announcer->Paused(Paused, ReactionState.ElapsedSeconds / 60);
 }
 
 int TShowGraph::CursorStep() const {
@@ -523,21 +520,17 @@ void TShowGraph::ShowFinalValues(const std::string& hi, const std::string& i2,
     Label4->setText(QString::fromStdString(h2));
     // Read out as "H2 0.227 mol/L": the species a caption's colour and place
     // tell, and the unit its title gives.
-    QStringList values;
-    for (const auto& [label, species] : {std::pair{Label4, "H2"}, {Label3, "I2"}, {Label2, "HI"}}) {
+    const std::string separator = QLocale::system().decimalPoint().toStdString();
+    for (const auto& [label, species, value] :
+         {std::tuple{Label4, "H2", &ReactionState.ConcH2},
+          {Label3, "I2", &ReactionState.ConcI2},
+          {Label2, "HI", &ReactionState.ConcHI}}) {
         label->adjustSize();
         label->show();
-        const QString value = label->text().remove(u'[').remove(u']').trimmed();
-        label->setAccessibleName(QStringLiteral("%1 %2 mol/L").arg(QLatin1String(species), value));
-        values << label->accessibleName();
+        label->setAccessibleName(
+            QString::fromStdString(SpokenFinalValue(species, *value, separator)));
     }
-    const std::string separator = QLocale::system().decimalPoint().toStdString();
-    const QString equilibrium =
-        QString::fromStdString(EquilibriumLine(ReactionState, separator)).simplified();
-    Announcer->Announce(
-        QStringLiteral("The run has ended. %1. %2.")
-            .arg(values.join(QStringLiteral(", ")),
-                 QString(equilibrium).replace(QStringLiteral(" Q ="), QStringLiteral(", Q ="))));
+    Announcer->Announce(QString::fromStdString(EndOfRunNews(ReactionState, separator)));
 }
 
 void TShowGraph::ShowOverflowMessage() {

@@ -115,6 +115,23 @@ std::string FillPhrase(std::string_view phrase,
     return text;
 }
 
+std::string SpokenFinalValue(std::string_view species, const SixByteReal& value,
+                             std::string_view decimalSeparator) {
+    return std::string(species) + ' ' + FormatFixed3(LoadSixByteReal(value), 0, decimalSeparator) +
+           " mol/L";
+}
+
+std::string EndOfRunNews(const TReactionState& ended, std::string_view decimalSeparator) {
+    const auto twoDecimals = [decimalSeparator](const std::optional<Working>& value) {
+        return value ? FormatFixed(*value, 2, 0, decimalSeparator) : std::string();
+    };
+    return "The run has ended. " + SpokenFinalValue("H2", ended.ConcH2, decimalSeparator) + ", " +
+           SpokenFinalValue("I2", ended.ConcI2, decimalSeparator) + ", " +
+           SpokenFinalValue("HI", ended.ConcHI, decimalSeparator) + ". K = " +
+           twoDecimals(EquilibriumConstant(ended)) + ", Q = " +
+           twoDecimals(ReactionQuotient(ended)) + ".";
+}
+
 std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const RunReadings& readings,
                                     std::string_view decimalSeparator) {
     std::vector<RunCourse> runs;

@@ -65,6 +65,15 @@ struct DescriptionPhrases {
 std::string DescriptionText(const std::vector<RunCourse>& runs,
                             const DescriptionPhrases& phrases = {});
 
+// The news at the end of a run that ended whole, for a screen reader: "The
+// run has ended. H2 0.227 mol/L, I2 0.227 mol/L, HI 1.547 mol/L. K = 46.54,
+// Q = 46.54." The final values as the window shows them, without brackets.
+std::string EndOfRunNews(const TReactionState& ended, std::string_view decimalSeparator);
+
+// A final value as a screen reader reads it: "H2 0.227 mol/L".
+std::string SpokenFinalValue(std::string_view species, const SixByteReal& value,
+                             std::string_view decimalSeparator);
+
 // A phrase with each {name} replaced by its value; unknown names stay.
 std::string FillPhrase(std::string_view phrase,
                        std::initializer_list<std::pair<std::string_view, std::string>> values);

@@ -225,10 +225,10 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_hourly() {
     return tavrolin::Hand(text);
 }
 
-// "K = 46.54   Q = 46.54" for the run's last state, as the plot shows it.
-EMSCRIPTEN_KEEPALIVE const char* tavrolin_equilibrium() {
+// The news of a run that ended whole: its final values, K and Q.
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_end_news() {
     return tavrolin::Hand(
-        tavrolin::EquilibriumLine(tavrolin::ReactionState, ThePage().Graph.Separator()));
+        tavrolin::EndOfRunNews(tavrolin::ReactionState, ThePage().Graph.Separator()));
 }
 
 // A concentration at a step the cursor can read, for the audio trace:

@@ -112,6 +112,13 @@ TEST(PlotDescriptionTest, ATranslationGivesItsOwnPhrases) {
               "H2 fällt von 1 auf 0,227 mol/L und liegt nach 3 h 10 min innerhalb");
 }
 
+TEST(PlotDescriptionTest, TheEndOfARunIsToldWithItsFinalValuesKAndQ) {
+    const TReactionState ended = RunModel(test::Entered(1, 1, 0, 350)).Final;
+    EXPECT_EQ(EndOfRunNews(ended, "."), "The run has ended. H2 0.227 mol/L, I2 0.227 mol/L, "
+                                        "HI 1.547 mol/L. K = 46.54, Q = 46.54.");
+    EXPECT_EQ(SpokenFinalValue("HI", ended.ConcHI, ","), "HI 1,547 mol/L");
+}
+
 struct PhraseCase {
     const char* Name;
     const char* Phrase;

@@ -86,14 +86,9 @@ function tavrolinAccess(app) {
             }
             readable();
         },
-        // The run ended whole: its final values, K and Q, without the
-        // brackets the plot draws them in.
-        ended(h2, i2, hi) {
-            const bare = (value) => value.replace(/[[\]]/g, '').trim();
-            const equilibrium = text(app.core()._tavrolin_equilibrium())
-                .replace(/\s+Q =/, ', Q =');
-            finalValues.textContent = `The run has ended. H2 ${bare(h2)} mol/L, ` +
-                `I2 ${bare(i2)} mol/L, HI ${bare(hi)} mol/L. ${equilibrium}.`;
+        // The run ended whole: its final values, K and Q.
+        ended() {
+            finalValues.textContent = text(app.core()._tavrolin_end_news());
         },
         clear() {
             finalValues.textContent = '';

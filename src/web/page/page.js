@@ -606,7 +606,7 @@
         finalValues.dataset.h2 = h2;
         finalValues.dataset.i2 = i2;
         finalValues.dataset.hi = hi;
-        access.ended(h2, i2, hi);
+        access.ended();
     }
 
     const page = {
