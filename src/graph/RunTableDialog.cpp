@@ -21,9 +21,8 @@ RunTableDialog::RunTableDialog(QWidget* window, const QString& description,
     Description->setWordWrap(true);
     Description->setTextFormat(Qt::PlainText);
     Description->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A screen reader reads it as the dialog opens, before the table.
     Description->setFocusPolicy(Qt::StrongFocus);
-    // Spoken as the dialog opens, before the table takes the focus.
-    setAccessibleDescription(description);
 
     Table->setObjectName(QStringLiteral("Table"));
     Table->setAccessibleName(QStringLiteral("Values of the run, one row per hour"));
