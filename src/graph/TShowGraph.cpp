@@ -521,10 +521,9 @@ void TShowGraph::ShowFinalValues(const std::string& hi, const std::string& i2,
     // Read out as "H2 0.227 mol/L": the species a caption's colour and place
     // tell, and the unit its title gives.
     const std::string separator = QLocale::system().decimalPoint().toStdString();
-    for (const auto& [label, species, value] :
-         {std::tuple{Label4, "H2", &ReactionState.ConcH2},
-          {Label3, "I2", &ReactionState.ConcI2},
-          {Label2, "HI", &ReactionState.ConcHI}}) {
+    for (const auto& [label, species, value] : {std::tuple{Label4, "H2", &ReactionState.ConcH2},
+                                                {Label3, "I2", &ReactionState.ConcI2},
+                                                {Label2, "HI", &ReactionState.ConcHI}}) {
         label->adjustSize();
         label->show();
         label->setAccessibleName(

@@ -127,9 +127,9 @@ std::string EndOfRunNews(const TReactionState& ended, std::string_view decimalSe
     };
     return "The run has ended. " + SpokenFinalValue("H2", ended.ConcH2, decimalSeparator) + ", " +
            SpokenFinalValue("I2", ended.ConcI2, decimalSeparator) + ", " +
-           SpokenFinalValue("HI", ended.ConcHI, decimalSeparator) + ". K = " +
-           twoDecimals(EquilibriumConstant(ended)) + ", Q = " +
-           twoDecimals(ReactionQuotient(ended)) + ".";
+           SpokenFinalValue("HI", ended.ConcHI, decimalSeparator) +
+           ". K = " + twoDecimals(EquilibriumConstant(ended)) +
+           ", Q = " + twoDecimals(ReactionQuotient(ended)) + ".";
 }
 
 std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const RunReadings& readings,
