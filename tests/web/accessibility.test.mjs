@@ -143,10 +143,19 @@ describe('the user\'s contrast settings', () => {
 describe('accessibility tree', () => {
     check('every control has its role and name', async (t) => {
         const { page } = await openPage(t);
+        // Each role and name once by the ARIA rules, and in Chromium's own
+        // accessibility tree, which is what a screen reader is given.
+        const cdp = await page.context().newCDPSession(page);
+        const kChromiumRoles = { img: 'image' };
         const expectRoles = async (roles) => {
+            const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+            const tree = nodes.filter((node) => !node.ignored).map((node) =>
+                `${node.role?.value} "${node.name?.value ?? ''}"`);
             for (const [role, name] of roles) {
                 assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1,
                              `${role} "${name}"`);
+                assert.ok(tree.includes(`${kChromiumRoles[role] ?? role} "${name}"`),
+                          `${role} "${name}" in Chromium's tree`);
             }
         };
         await expectRoles([
