@@ -23,11 +23,8 @@ void RunAnnouncer::Announce(const QString& news) {
     show();
 }
 
-void RunAnnouncer::Paused(bool paused, int minutes) {
-    Announce(paused ? QStringLiteral("Paused at %1:%2")
-                          .arg(minutes / 60)
-                          .arg(minutes % 60, 2, 10, QLatin1Char('0'))
-                    : QStringLiteral("Resumed"));
+void RunAnnouncer::Paused(bool paused, const QString& time) {
+    Announce(paused ? QStringLiteral("Paused at %1").arg(time) : QStringLiteral("Resumed"));
 }
 
 } // namespace tavrolin

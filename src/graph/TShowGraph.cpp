@@ -433,7 +433,7 @@ void TShowGraph::FormMouseDown() {
     } else {
         DropReadings();
     }
-    Announcer->Paused(Paused, ReactionState.ElapsedSeconds / 60);
+    Announcer->Paused(Paused, QString::fromStdString(ClockTime(ReactionState.ElapsedSeconds)));
 }
 
 int TShowGraph::CursorStep() const {
@@ -521,13 +521,12 @@ void TShowGraph::ShowFinalValues(const std::string& hi, const std::string& i2,
     // Read out as "H2 0.227 mol/L": the species a caption's colour and place
     // tell, and the unit its title gives.
     const std::string separator = QLocale::system().decimalPoint().toStdString();
-    for (const auto& [label, species, value] : {std::tuple{Label4, "H2", &ReactionState.ConcH2},
-                                                {Label3, "I2", &ReactionState.ConcI2},
-                                                {Label2, "HI", &ReactionState.ConcHI}}) {
+    for (const auto& [label, gas] :
+         {std::pair{Label4, Gas::H2}, {Label3, Gas::I2}, {Label2, Gas::HI}}) {
         label->adjustSize();
         label->show();
         label->setAccessibleName(
-            QString::fromStdString(SpokenFinalValue(species, *value, separator)));
+            QString::fromStdString(SpokenFinalValue(ReactionState, gas, separator)));
     }
     Announcer->Announce(QString::fromStdString(EndOfRunNews(ReactionState, separator)));
 }

@@ -13,10 +13,6 @@ constexpr std::array<std::string_view, 3> kFormulas{"H2", "I2", "HI"};
 constexpr std::array<ChangeProblem, 3> kOutOfRange{
     ChangeProblem::H2OutOfRange, ChangeProblem::I2OutOfRange, ChangeProblem::HIOutOfRange};
 
-std::string_view Formula(Gas gas) {
-    return kFormulas.at(static_cast<std::size_t>(gas));
-}
-
 std::string Decimal(const SixByteReal& value, std::string_view separator) {
     return TableDecimal(LoadSixByteReal(value), separator);
 }
@@ -31,6 +27,22 @@ bool IsZero(const SixByteReal& value) {
 }
 
 } // namespace
+
+std::string_view Formula(Gas gas) {
+    return kFormulas.at(static_cast<std::size_t>(gas));
+}
+
+const SixByteReal& ConcentrationOf(const TReactionState& state, Gas gas) {
+    switch (gas) {
+    case Gas::I2:
+        return state.ConcI2;
+    case Gas::HI:
+        return state.ConcHI;
+    case Gas::H2:
+        break;
+    }
+    return state.ConcH2;
+}
 
 std::string ChangeText(const ReactionChange& change) {
     switch (change.Kind) {

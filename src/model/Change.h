@@ -11,6 +11,12 @@ namespace tavrolin {
 
 enum class Gas { H2, I2, HI };
 
+// A gas's formula as the program writes it: "H2", "I2", "HI".
+std::string_view Formula(Gas gas);
+
+// A gas's stored concentration in a state.
+const SixByteReal& ConcentrationOf(const TReactionState& state, Gas gas);
+
 enum class ChangeKind {
     Add,         // an amount of one gas, mol/L
     Remove,      // an amount of one gas, mol/L

@@ -70,11 +70,8 @@ void EndRun(RunHost& host, std::string_view separator, const TReactionState& rea
 } // namespace
 
 std::string EquilibriumLine(const TReactionState& reaction, std::string_view decimalSeparator) {
-    const auto text = [decimalSeparator](const std::optional<Working>& value) {
-        return value ? FormatFixed(*value, 2, 0, decimalSeparator) : std::string();
-    };
-    return "K = " + text(EquilibriumConstant(reaction)) +
-           "   Q = " + text(ReactionQuotient(reaction));
+    return "K = " + TwoDecimals(EquilibriumConstant(reaction), decimalSeparator) +
+           "   Q = " + TwoDecimals(ReactionQuotient(reaction), decimalSeparator);
 }
 
 void DrawEquilibriumLine(Canvas& window, Canvas& copy, const TReactionState& reaction,

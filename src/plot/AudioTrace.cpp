@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AudioTrace.h"
 
+#include "model/Change.h"
 #include "model/RunTable.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -15,8 +15,8 @@ namespace {
 // A concentration as a double: exact, since the stored format has fewer
 // significant bits.
 double Concentration(const TReactionState& state, int species) {
-    const std::array<const SixByteReal*, 3> all = {&state.ConcH2, &state.ConcI2, &state.ConcHI};
-    return std::stod(TableDecimal(LoadSixByteReal(*all.at(static_cast<std::size_t>(species)))));
+    return std::stod(
+        TableDecimal(LoadSixByteReal(ConcentrationOf(state, static_cast<Gas>(species)))));
 }
 
 constexpr double kClickSeconds = 0.006;

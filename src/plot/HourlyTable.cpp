@@ -13,13 +13,12 @@ std::vector<HourlyRow> HourlyRows(const RunReadings& readings, std::string_view 
     }
     const auto row = [&readings, decimalSeparator](int step) {
         const TReactionState& state = readings.State(step);
-        const Reading reading = readings.At(step, decimalSeparator);
         const auto decimal = [decimalSeparator](const SixByteReal& value) {
             return TableDecimal(LoadSixByteReal(value), decimalSeparator);
         };
         const auto q = ReactionQuotient(state);
         return HourlyRow{step,
-                         reading.Time,
+                         ClockTime(state.ElapsedSeconds),
                          {decimal(state.ConcH2), decimal(state.ConcI2), decimal(state.ConcHI),
                           q ? TableDecimal(*q, decimalSeparator) : std::string()}};
     };

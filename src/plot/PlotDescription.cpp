@@ -2,6 +2,7 @@
 #include "PlotDescription.h"
 
 #include "PlotText.h"
+#include "model/Change.h"
 #include "model/Equilibrium.h"
 #include "model/RunTable.h"
 
@@ -9,11 +10,6 @@
 
 namespace tavrolin {
 namespace {
-
-const SixByteReal& Concentration(const TReactionState& state, std::size_t species) {
-    const std::array<const SixByteReal*, 3> all = {&state.ConcH2, &state.ConcI2, &state.ConcHI};
-    return *all.at(species);
-}
 
 // Within 1 % of the end value: |c - end| x 100 <= end, in the working format
 // so that every build reads the same minute.
@@ -31,12 +27,11 @@ struct RunStates {
     std::vector<int> Minutes;
 };
 
-SpeciesCourse Course(const RunStates& run, std::size_t species, std::string_view decimalSeparator) {
-    static constexpr std::array<const char*, 3> kNames = {"H2", "I2", "HI"};
-    const Working start = LoadSixByteReal(Concentration(*run.States.front(), species));
-    const Working end = LoadSixByteReal(Concentration(*run.States.back(), species));
+SpeciesCourse Course(const RunStates& run, Gas gas, std::string_view decimalSeparator) {
+    const Working start = LoadSixByteReal(ConcentrationOf(*run.States.front(), gas));
+    const Working end = LoadSixByteReal(ConcentrationOf(*run.States.back(), gas));
     SpeciesCourse course;
-    course.Species = kNames.at(species);
+    course.Species = Formula(gas);
     course.End = FormatFixed3(end, 0, decimalSeparator);
     // An entered value as typed ("0.5"); one a change left, as the end
     // values are written.
@@ -52,7 +47,7 @@ SpeciesCourse Course(const RunStates& run, std::size_t species, std::string_view
     // The first state after the last one that was still outside 1 %.
     std::size_t settled = run.States.size();
     while (settled > 0 &&
-           NearEnd(LoadSixByteReal(Concentration(*run.States[settled - 1], species)), end)) {
+           NearEnd(LoadSixByteReal(ConcentrationOf(*run.States[settled - 1], gas)), end)) {
         --settled;
     }
     course.SettledMinutes = run.Minutes.at(std::min(settled, run.States.size() - 1));
@@ -115,21 +110,19 @@ std::string FillPhrase(std::string_view phrase,
     return text;
 }
 
-std::string SpokenFinalValue(std::string_view species, const SixByteReal& value,
+std::string SpokenFinalValue(const TReactionState& ended, Gas gas,
                              std::string_view decimalSeparator) {
-    return std::string(species) + ' ' + FormatFixed3(LoadSixByteReal(value), 0, decimalSeparator) +
+    return std::string(Formula(gas)) + ' ' +
+           FormatFixed3(LoadSixByteReal(ConcentrationOf(ended, gas)), 0, decimalSeparator) +
            " mol/L";
 }
 
 std::string EndOfRunNews(const TReactionState& ended, std::string_view decimalSeparator) {
-    const auto twoDecimals = [decimalSeparator](const std::optional<Working>& value) {
-        return value ? FormatFixed(*value, 2, 0, decimalSeparator) : std::string();
-    };
-    return "The run has ended. " + SpokenFinalValue("H2", ended.ConcH2, decimalSeparator) + ", " +
-           SpokenFinalValue("I2", ended.ConcI2, decimalSeparator) + ", " +
-           SpokenFinalValue("HI", ended.ConcHI, decimalSeparator) +
-           ". K = " + twoDecimals(EquilibriumConstant(ended)) +
-           ", Q = " + twoDecimals(ReactionQuotient(ended)) + ".";
+    return "The run has ended. " + SpokenFinalValue(ended, Gas::H2, decimalSeparator) + ", " +
+           SpokenFinalValue(ended, Gas::I2, decimalSeparator) + ", " +
+           SpokenFinalValue(ended, Gas::HI, decimalSeparator) +
+           ". K = " + TwoDecimals(EquilibriumConstant(ended), decimalSeparator) +
+           ", Q = " + TwoDecimals(ReactionQuotient(ended), decimalSeparator) + ".";
 }
 
 std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const RunReadings& readings,
@@ -159,13 +152,11 @@ std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const RunReadi
             TableDecimal(LoadSixByteReal(starts[run].TempKelvin) - Exact(273.0L), decimalSeparator);
         course.Minutes = states.Minutes.back();
         for (std::size_t species = 0; species < 3; ++species) {
-            course.Species.at(species) = Course(states, species, decimalSeparator);
+            course.Species.at(species) =
+                Course(states, static_cast<Gas>(species), decimalSeparator);
         }
-        const auto twoDecimals = [decimalSeparator](const std::optional<Working>& value) {
-            return value ? FormatFixed(*value, 2, 0, decimalSeparator) : std::string();
-        };
-        course.K = twoDecimals(EquilibriumConstant(*states.States.back()));
-        course.Q = twoDecimals(ReactionQuotient(*states.States.back()));
+        course.K = TwoDecimals(EquilibriumConstant(*states.States.back()), decimalSeparator);
+        course.Q = TwoDecimals(ReactionQuotient(*states.States.back()), decimalSeparator);
         runs.push_back(std::move(course));
     }
     return runs;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "RunReadings.h"
+#include "model/Change.h"
 #include "model/Experiment.h"
 
 #include <array>
@@ -71,7 +72,7 @@ std::string DescriptionText(const std::vector<RunCourse>& runs,
 std::string EndOfRunNews(const TReactionState& ended, std::string_view decimalSeparator);
 
 // A final value as a screen reader reads it: "H2 0.227 mol/L".
-std::string SpokenFinalValue(std::string_view species, const SixByteReal& value,
+std::string SpokenFinalValue(const TReactionState& ended, Gas gas,
                              std::string_view decimalSeparator);
 
 // A phrase with each {name} replaced by its value; unknown names stay.

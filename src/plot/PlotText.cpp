@@ -6,6 +6,10 @@
 
 namespace tavrolin {
 
+std::string TwoDecimals(const std::optional<Working>& value, std::string_view decimalSeparator) {
+    return value ? FormatFixed(*value, 2, 0, decimalSeparator) : std::string();
+}
+
 std::string FormatFixed3(Working value, int width, std::string_view decimalSeparator) {
     return FormatFixed(value, 3, width, decimalSeparator);
 }

@@ -3,6 +3,7 @@
 
 #include "model/WorkingFormat.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ namespace tavrolin {
 // printf's "%*.*f" (decimals places, right-aligned in width characters) with
 // the point replaced by the user's decimal separator.
 std::string FormatFixed(Working value, int decimals, int width, std::string_view decimalSeparator);
+
+// Two decimals, as the K/Q line writes K and Q; empty where undefined.
+std::string TwoDecimals(const std::optional<Working>& value, std::string_view decimalSeparator);
 
 // printf's "%*.3f", the plot's labels and final values.
 std::string FormatFixed3(Working value, int width, std::string_view decimalSeparator);

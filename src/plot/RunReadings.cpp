@@ -69,6 +69,14 @@ std::array<Rgb, 5> ReadingInk(PlotView view, const PlotColours& colours) {
     return {colours.Text, colours.H2, colours.I2, colours.HI, colours.Text};
 }
 
+std::string ClockTime(std::int32_t elapsedSeconds) {
+    const std::int32_t minutes = elapsedSeconds / 60;
+    std::string time = std::to_string(minutes / 60) + ':';
+    time += minutes % 60 < 10 ? "0" : "";
+    time += std::to_string(minutes % 60);
+    return time;
+}
+
 int StepAfterKey(int shown, int last, ReadingKey key, bool shift) {
     const int stride = shift ? 10 : 1;
     int step = last; // End, and a first Left or Right from the last step
@@ -84,10 +92,6 @@ int StepAfterKey(int shown, int last, ReadingKey key, bool shift) {
 
 Reading RunReadings::At(int step, std::string_view decimalSeparator) const {
     const TReactionState& state = State(step);
-    const std::int32_t minutes = state.ElapsedSeconds / 60;
-    std::string time = std::to_string(minutes / 60) + ':';
-    time += minutes % 60 < 10 ? "0" : "";
-    time += std::to_string(minutes % 60);
     const auto value = [decimalSeparator](const SixByteReal& concentration) {
         return FormatFixed3(LoadSixByteReal(concentration), 5, decimalSeparator);
     };
@@ -106,12 +110,12 @@ Reading RunReadings::At(int step, std::string_view decimalSeparator) const {
     const auto k = EquilibriumConstant(state);
     Reading reading;
     reading.Step = step;
-    reading.Time = time;
+    reading.Time = ClockTime(state.ElapsedSeconds);
     reading.Temperature = temperature;
     reading.H2 = value(state.ConcH2);
     reading.I2 = value(state.ConcI2);
     reading.HI = value(state.ConcHI);
-    reading.Q = q ? FormatFixed(*q, 2, 0, decimalSeparator) : std::string();
+    reading.Q = TwoDecimals(q, decimalSeparator);
     reading.Forward = RateText(forward, decimalSeparator);
     reading.Reverse = RateText(reverse, decimalSeparator);
     reading.RateRatio =

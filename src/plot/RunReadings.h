@@ -45,6 +45,9 @@ struct Reading {
 // colour, the rest in the text colour.
 std::array<Rgb, 5> ReadingInk(PlotView view, const PlotColours& colours);
 
+// The time on the plot's axis as hours and minutes: "2:05", "20:00".
+std::string ClockTime(std::int32_t elapsedSeconds);
+
 enum class ReadingKey { Left, Right, Home, End };
 
 // The step a key moves the cursor to among steps 0 to last: Home and End to

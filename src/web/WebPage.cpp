@@ -231,16 +231,6 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_end_news() {
         tavrolin::EndOfRunNews(tavrolin::ReactionState, ThePage().Graph.Separator()));
 }
 
-// A concentration at a step the cursor can read, for the audio trace:
-// species 0 H2, 1 I2, 2 HI.
-EMSCRIPTEN_KEEPALIVE double tavrolin_concentration(int step, int species) {
-    const tavrolin::TReactionState& state = ThePage().Graph.Readings().State(step);
-    const std::array<const tavrolin::SixByteReal*, 3> all = {&state.ConcH2, &state.ConcI2,
-                                                             &state.ConcHI};
-    return std::stod(tavrolin::TableDecimal(
-        tavrolin::LoadSixByteReal(*all.at(static_cast<std::size_t>(species)))));
-}
-
 // The audio trace of a gas (0 H2, 1 I2, 2 HI) over the steps the cursor can
 // read, as mono samples at this rate; tavrolin_tone_length says how many.
 EMSCRIPTEN_KEEPALIVE const float* tavrolin_tone(int species, int sampleRate) {

@@ -309,10 +309,11 @@
         readingBox.replaceChildren(...lines.map((line, i) => {
             const row = document.createElement('div');
             const ink = core._tavrolin_reading_ink(i);
+            const curve = ink !== core._tavrolin_colour(4); // not the text colour
             const swatch = document.createElement('span');
             swatch.className = 'swatch';
-            swatch.style.background = ink === core._tavrolin_colour(4) ? 'transparent' : css(ink);
-            swatch.style.borderColor = ink === core._tavrolin_colour(4) ? 'transparent' : colour(4);
+            swatch.style.background = curve ? css(ink) : 'transparent';
+            swatch.style.borderColor = curve ? colour(4) : 'transparent';
             row.append(swatch, line);
             return row;
         }));
