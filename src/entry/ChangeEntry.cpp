@@ -11,18 +11,29 @@
 namespace tavrolin {
 namespace {
 
-struct GasName {
+// Each gas's messages whole, so that a translation words each as its
+// language needs.
+struct GasMessages {
     std::string_view Formula;
-    std::string_view Name;
+    std::string_view Add;
+    std::string_view Remove;
+    std::string_view After;
 };
 
-constexpr std::array<GasName, 3> kGases{{
-    {"H2", "Hydrogen"},
-    {"I2", "Iodine"},
-    {"HI", "Hydrogen Iodide"},
+constexpr std::array<GasMessages, 3> kGases{{
+    {"H2", Translatable("Entry", "The amount of Hydrogen to add must be between 0 and 4"),
+     Translatable("Entry", "The amount of Hydrogen to remove must be between 0 and 4"),
+     Translatable("Entry", "Hydrogen concentration after the change must be between 0 and 4")},
+    {"I2", Translatable("Entry", "The amount of Iodine to add must be between 0 and 4"),
+     Translatable("Entry", "The amount of Iodine to remove must be between 0 and 4"),
+     Translatable("Entry", "Iodine concentration after the change must be between 0 and 4")},
+    {"HI", Translatable("Entry", "The amount of Hydrogen Iodide to add must be between 0 and 4"),
+     Translatable("Entry", "The amount of Hydrogen Iodide to remove must be between 0 and 4"),
+     Translatable("Entry",
+                  "Hydrogen Iodide concentration after the change must be between 0 and 4")},
 }};
 
-const GasName& NameOf(Gas gas) {
+const GasMessages& MessagesOf(Gas gas) {
     return kGases.at(static_cast<std::size_t>(gas));
 }
 
@@ -54,15 +65,15 @@ std::string RangeMessage(ChangeKind kind, Gas species) {
     case ChangeKind::Remove:
         break;
     }
-    return "The amount of " + std::string(NameOf(species).Name) + " to " +
-           (kind == ChangeKind::Add ? "add" : "remove") + " must be between 0 and 4";
+    const GasMessages& messages = MessagesOf(species);
+    return std::string(kind == ChangeKind::Add ? messages.Add : messages.Remove);
 }
 
 } // namespace
 
-ChangeReading ReadChange(ChangeKind kind, Gas species, std::string_view text) {
+ChangeReading ReadChange(ChangeKind kind, Gas species, std::string_view text, DecimalMarks marks) {
     ReactionChange change{kind, species, {}};
-    const NumberReading reading = ReadNumber(text);
+    const NumberReading reading = ReadNumber(text, marks);
     const Bounds bounds = BoundsOf(kind);
     try {
         StoreSixByteReal(change.Value, reading.Value);
@@ -103,8 +114,7 @@ std::string ChangeProblemMessage(ChangeProblem problem) {
     }
     const auto gas =
         static_cast<Gas>(static_cast<int>(problem) - static_cast<int>(ChangeProblem::H2OutOfRange));
-    return std::string(NameOf(gas).Name) +
-           " concentration after the change must be between 0 and 4";
+    return std::string(MessagesOf(gas).After);
 }
 
 std::string ChangeRefusalMessage(const std::optional<ChangeProblem>& problem,

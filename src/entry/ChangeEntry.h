@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "NumberReader.h"
 #include "model/Change.h"
+#include "model/Translatable.h"
 
 #include <optional>
 #include <string>
@@ -9,7 +11,9 @@
 
 namespace tavrolin {
 
-inline constexpr std::string_view kVolumeMessage = "The volume factor must be between 0.25 and 4";
+inline constexpr std::string_view kVolumeMessage =
+    Translatable("Entry", "The volume factor must be between 0.25 and 4");
+// The companion's and the links' own form, never shown in a window.
 inline constexpr std::string_view kChangeFormMessage =
     "A change is H2, I2 or HI with + or - and an amount (H2+0.5), T= and a temperature "
     "(T=400), or V= and a volume factor (V=0.5)";
@@ -20,11 +24,12 @@ struct ChangeReading {
     std::string Message; // when refused
 };
 
-// Reads the value of a change as the entry boxes are read (the point is the
-// separator), stores it in six bytes, and checks the stored value: an amount
-// from 0 to 4 mol/L, a temperature from 250 to 450 degrees C, a factor from
-// 0.25 to 4, bounds included. A number too large to store is out of range.
-ChangeReading ReadChange(ChangeKind kind, Gas species, std::string_view text);
+// Reads the value of a change as the entry boxes are read, stores it in six
+// bytes, and checks the stored value: an amount from 0 to 4 mol/L, a
+// temperature from 250 to 450 degrees C, a factor from 0.25 to 4, bounds
+// included. A number too large to store is out of range.
+ChangeReading ReadChange(ChangeKind kind, Gas species, std::string_view text,
+                         DecimalMarks marks = DecimalMarks::Point);
 
 // Reads a change as the companion and links write it: H2, I2 or HI, then +
 // or - and an amount; T= and a temperature; V= and a factor.

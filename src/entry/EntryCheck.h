@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "NumberReader.h"
 #include "model/Reaction.h"
+#include "model/Translatable.h"
 
 #include <optional>
 #include <string_view>
@@ -24,14 +26,18 @@ struct EntryRefusal {
     std::string_view Message;
 };
 
-inline constexpr std::string_view kH2Message = "Hydrogen concentration must be between 1 and 0.0";
-inline constexpr std::string_view kI2Message = "Iodine concentration must be between 1 and 0.0";
+inline constexpr std::string_view kH2Message =
+    Translatable("Entry", "Hydrogen concentration must be between 1 and 0.0");
+inline constexpr std::string_view kI2Message =
+    Translatable("Entry", "Iodine concentration must be between 1 and 0.0");
 inline constexpr std::string_view kHIMessage =
-    "Hydrogen Iodide concentration must be between 2 and 0.0";
-inline constexpr std::string_view kPresenceMessage =
-    "If you have no Hydrogen Iodide then you must have both Hydrogen and Iodine present";
+    Translatable("Entry", "Hydrogen Iodide concentration must be between 2 and 0.0");
+inline constexpr std::string_view kPresenceMessage = Translatable(
+    "Entry", "If you have no Hydrogen Iodide then you must have both Hydrogen and Iodine present");
 inline constexpr std::string_view kTempMessage =
-    "Temperature must be between 250 and 450 degrees C.";
+    Translatable("Entry", "Temperature must be between 250 and 450 degrees C.");
+
+// The messages are English; a front-end shows them in its language.
 
 // Reads the boxes in the order H2, I2, HI, temperature, storing each value
 // into its field of state before checking it, and stops at the first refusal.
@@ -39,6 +45,7 @@ inline constexpr std::string_view kTempMessage =
 // pass, TempKelvin holds the degrees + 273. A number too large for the
 // six-byte format throws the overflow ArithmeticError from its store and
 // leaves that field as it was.
-std::optional<EntryRefusal> AcceptEntries(const EntryTexts& texts, TReactionState& state);
+std::optional<EntryRefusal> AcceptEntries(const EntryTexts& texts, TReactionState& state,
+                                          DecimalMarks marks = DecimalMarks::Point);
 
 } // namespace tavrolin

@@ -69,7 +69,7 @@ private:
 
 } // namespace
 
-NumberReading ReadNumber(std::string_view text) {
+NumberReading ReadNumber(std::string_view text, DecimalMarks marks) {
     Scanner in(text);
     std::string mantissa;
     const auto refuse = [&mantissa] { return NumberReading{DecimalValue(mantissa, 0), false}; };
@@ -89,7 +89,7 @@ NumberReading ReadNumber(std::string_view text) {
         mantissa += digit;
     }
     std::int64_t fractionDigits = 0;
-    if (in.Accept('.')) {
+    if (in.Accept('.') || (marks == DecimalMarks::PointOrComma && in.Accept(','))) {
         while (in.AcceptDigit(digit)) {
             mantissa += digit;
             ++fractionDigits;

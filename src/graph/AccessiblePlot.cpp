@@ -2,6 +2,7 @@
 #include "AccessiblePlot.h"
 
 #include "toolkit/AccessibleRole.h"
+#include "toolkit/Language.h"
 #include "toolkit/PainterCanvas.h"
 
 #include <QPainter>
@@ -21,7 +22,6 @@ AccessiblePlot::AccessiblePlot(QWidget* window) : QWidget(window) {
     SetAccessibleRole(this, QAccessible::Graphic);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::TabFocus);
-    SetViewName(QStringLiteral("Concentrations"));
 }
 
 void AccessiblePlot::Place(const QRect& frame, const PlotColours& colours) {
@@ -32,7 +32,7 @@ void AccessiblePlot::Place(const QRect& frame, const PlotColours& colours) {
 }
 
 void AccessiblePlot::SetViewName(const QString& name) {
-    viewName_ = QStringLiteral("Plot: %1").arg(name);
+    viewName_ = Tr("AccessiblePlot", "Plot: %1").arg(name);
     Describe();
 }
 

@@ -2,6 +2,8 @@
 #include "ChangeDialog.h"
 
 #include "entry/ChangeEntry.h"
+#include "model/Translatable.h"
+#include "toolkit/Language.h"
 #include "toolkit/RefusalBox.h"
 
 #include <QButtonGroup>
@@ -25,11 +27,17 @@ struct KindText {
 };
 
 constexpr std::array<KindText, 4> kKinds{{
-    {ChangeKind::Add, "A&dd a gas", "A&mount (M):", "0 to 4 mol/L"},
-    {ChangeKind::Remove, "&Remove a gas", "A&mount (M):", "0 to 4 mol/L, no more than there is"},
-    {ChangeKind::Temperature, "New &temperature", "Te&mperature (\u00B0C):", "250 to 450 \u00B0C"},
-    {ChangeKind::Volume, "New &volume",
-     "&Factor (volume \u00D7):", "0.25 to 4: 0.5 halves the volume, 2 doubles it"},
+    {ChangeKind::Add, Translatable("ChangeDialog", "A&dd a gas"),
+     Translatable("ChangeDialog", "A&mount (M):"), Translatable("ChangeDialog", "0 to 4 mol/L")},
+    {ChangeKind::Remove, Translatable("ChangeDialog", "&Remove a gas"),
+     Translatable("ChangeDialog", "A&mount (M):"),
+     Translatable("ChangeDialog", "0 to 4 mol/L, no more than there is")},
+    {ChangeKind::Temperature, Translatable("ChangeDialog", "New &temperature"),
+     Translatable("ChangeDialog", "Te&mperature (°C):"),
+     Translatable("ChangeDialog", "250 to 450 °C")},
+    {ChangeKind::Volume, Translatable("ChangeDialog", "New &volume"),
+     Translatable("ChangeDialog", "&Factor (volume ×):"),
+     Translatable("ChangeDialog", "0.25 to 4: 0.5 halves the volume, 2 doubles it")},
 }};
 
 } // namespace
@@ -38,22 +46,22 @@ ChangeDialog::ChangeDialog(QWidget* parent, Check check)
     : QDialog(parent), Kind(new QButtonGroup(this)), Species(new QComboBox(this)),
       Value(new QLineEdit(this)), ValueLabel(new QLabel(this)), ValueRange(new QLabel(this)),
       check_(std::move(check)) {
-    setWindowTitle(QStringLiteral("Change"));
+    setWindowTitle(Tr("ChangeDialog", "Change"));
     // A small fixed dialog with a close box only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     auto* kinds = new QVBoxLayout;
     for (const KindText& kind : kKinds) {
-        auto* choice = new QRadioButton(QString::fromUtf8(kind.Choice), this);
+        auto* choice = new QRadioButton(Tr("ChangeDialog", kind.Choice), this);
         Kind->addButton(choice, static_cast<int>(kind.Kind));
         kinds->addWidget(choice);
     }
     Kind->button(static_cast<int>(ChangeKind::Add))->setChecked(true);
     Species->addItems({QStringLiteral("H2"), QStringLiteral("I2"), QStringLiteral("HI")});
-    Species->setAccessibleName(QStringLiteral("Gas"));
+    Species->setAccessibleName(Tr("ChangeDialog", "Gas"));
 
     auto* form = new QFormLayout;
-    auto* gasLabel = new QLabel(QStringLiteral("&Gas:"), this);
+    auto* gasLabel = new QLabel(Tr("ChangeDialog", "&Gas:"), this);
     gasLabel->setBuddy(Species);
     form->addRow(gasLabel, Species);
     ValueLabel->setBuddy(Value);
@@ -65,7 +73,7 @@ ChangeDialog::ChangeDialog(QWidget* parent, Check check)
     connect(buttons, &QDialogButtonBox::rejected, this, &ChangeDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("After this run, change the vessel:"), this));
+    layout->addWidget(new QLabel(Tr("ChangeDialog", "After this run, change the vessel:"), this));
     layout->addLayout(kinds);
     layout->addLayout(form);
     layout->addWidget(buttons);
@@ -93,18 +101,19 @@ ChangeKind ChangeDialog::ChosenKind() const {
 // adding and removing.
 void ChangeDialog::FollowKind() {
     const KindText& kind = kKinds.at(static_cast<std::size_t>(ChosenKind()));
-    ValueLabel->setText(QString::fromUtf8(kind.Value));
-    ValueRange->setText(QString::fromUtf8(kind.Range));
+    ValueLabel->setText(Tr("ChangeDialog", kind.Value));
+    ValueRange->setText(Tr("ChangeDialog", kind.Range));
     Value->setAccessibleName(ValueLabel->text().remove(u'&').remove(u':'));
     const bool gas = ChosenKind() == ChangeKind::Add || ChosenKind() == ChangeKind::Remove;
     Species->setEnabled(gas);
 }
 
 void ChangeDialog::accept() {
-    const ChangeReading reading = ReadChange(
-        ChosenKind(), static_cast<Gas>(Species->currentIndex()), Value->text().toStdString());
+    const ChangeReading reading =
+        ReadChange(ChosenKind(), static_cast<Gas>(Species->currentIndex()),
+                   Value->text().toStdString(), TypedDecimalMarks());
     if (!reading.Change) {
-        Refuse(QString::fromStdString(reading.Message));
+        Refuse(Tr("Entry", reading.Message));
         return;
     }
     if (const auto refusal = check_(*reading.Change)) {

@@ -4,6 +4,7 @@
 #include "ChangeDialog.h"
 #include "entry/ChangeEntry.h"
 #include "toolkit/ErrorBox.h"
+#include "toolkit/Language.h"
 #include "toolkit/ModalRun.h"
 
 #include <QPushButton>
@@ -12,14 +13,20 @@
 namespace tavrolin {
 
 ExperimentControl::ExperimentControl(QWidget* window, std::function<void()> runNext)
-    : QObject(window), Button(new QPushButton(QStringLiteral("&Change\u2026"), window)),
-      window_(window), runNext_(std::move(runNext)) {
+    : QObject(window), Button(new QPushButton(window)), window_(window),
+      runNext_(std::move(runNext)) {
     Button->setObjectName(QStringLiteral("ChangeButton"));
     Button->setGeometry(88, 425, 80, 25);
-    Button->setToolTip(QStringLiteral("Change the vessel and run another twenty hours (C)"));
+    Retranslate();
     Button->hide();
     connect(Button, &QPushButton::clicked, this,
             [this] { RunGuarded([this] { AskForChange(); }); });
+}
+
+void ExperimentControl::Retranslate() {
+    Button->setText(Tr("ExperimentControl", "&Change…"));
+    Button->setToolTip(
+        Tr("ExperimentControl", "Change the vessel and run another twenty hours (C)"));
 }
 
 void ExperimentControl::Start(const TReactionState& entered) {

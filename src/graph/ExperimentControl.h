@@ -23,6 +23,8 @@ public:
     QPushButton* Button;
 
     // A new showing: an experiment of the entered values alone.
+    // Puts the button's texts in the language spoken now.
+    void Retranslate();
     void Start(const TReactionState& entered);
     [[nodiscard]] const Experiment& Current() const { return experiment_.Current(); }
     // The last run has ended in this state: the button shows where it can

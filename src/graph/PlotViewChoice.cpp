@@ -2,6 +2,7 @@
 #include "PlotViewChoice.h"
 
 #include "toolkit/ErrorBox.h"
+#include "toolkit/Language.h"
 
 #include <QAction>
 #include <QMenu>
@@ -13,24 +14,23 @@ namespace {
 QString Title(PlotView view) {
     switch (view) {
     case PlotView::Rates:
-        return QStringLiteral("Rates");
+        return Tr("PlotViewChoice", "Rates");
     case PlotView::Quotient:
-        return QStringLiteral("Q and K");
+        return Tr("PlotViewChoice", "Q and K");
     case PlotView::Concentrations:
         break;
     }
-    return QStringLiteral("Concentrations");
+    return Tr("PlotViewChoice", "Concentrations");
 }
 
 } // namespace
 
 PlotViewChoice::PlotViewChoice(QWidget* window, std::function<void()> changed)
-    : QObject(window), Menu(new QMenu(QStringLiteral("View"), window)),
-      Next(new QAction(QStringLiteral("Next View"), window)), group_(this),
+    : QObject(window), Menu(new QMenu(window)), Next(new QAction(window)), group_(this),
       changed_(std::move(changed)) {
     for (std::size_t i = 0; i < kPlotViews.size(); ++i) {
         const PlotView view = kPlotViews.at(i);
-        auto* action = new QAction(Title(view), &group_);
+        auto* action = new QAction(&group_);
         action->setCheckable(true);
         action->setChecked(view == view_);
         action->setShortcut(QKeySequence(Qt::Key_1 + static_cast<int>(i)));
@@ -48,6 +48,15 @@ PlotViewChoice::PlotViewChoice(QWidget* window, std::function<void()> changed)
             [this] { RunGuarded([this] { Choose(NextView(view_)); }); });
     window->addAction(Next);
     Menu->addAction(Next);
+    Retranslate();
+}
+
+void PlotViewChoice::Retranslate() {
+    Menu->setTitle(Tr("PlotViewChoice", "View"));
+    Next->setText(Tr("PlotViewChoice", "Next View"));
+    for (std::size_t i = 0; i < kPlotViews.size(); ++i) {
+        actions_.at(i)->setText(Title(kPlotViews.at(i)));
+    }
 }
 
 QAction* PlotViewChoice::ActionFor(PlotView view) const {

@@ -28,6 +28,8 @@ public:
     [[nodiscard]] PlotView View() const { return view_; }
     [[nodiscard]] QAction* ActionFor(PlotView view) const;
     void Choose(PlotView view);
+    // Puts the menu's texts in the language spoken now.
+    void Retranslate();
 
 private:
     QActionGroup group_;

@@ -4,6 +4,7 @@
 #include "AccessiblePlot.h"
 #include "ReadingView.h"
 #include "plot/Animation.h"
+#include "toolkit/Language.h"
 
 #include <QLocale>
 #include <map>
@@ -63,8 +64,7 @@ bool ReadingCursor::Move(int key, bool shift) {
 
 void ReadingCursor::Show(int step) {
     step_ = step;
-    const std::string separator = QLocale::system().decimalPoint().toStdString();
-    view_->Show(readings_.At(step, separator),
+    view_->Show(readings_.At(step, ShownDecimalSeparator()),
                 PlotX(readings_.State(step).ElapsedSeconds, plotWidth_, readings_.Runs()), zoom_,
                 colours_, font_, plotView_);
     plot_->SetReading(view_->Text());

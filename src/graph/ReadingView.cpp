@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReadingView.h"
 
+#include "toolkit/Language.h"
 #include "toolkit/PainterCanvas.h"
 
 #include <QFontMetrics>
@@ -30,6 +31,7 @@ ReadingView::ReadingView(QWidget* window) : QWidget(window) {
 void ReadingView::Show(const Reading& reading, int plotX, int zoom, const PlotColours& colours,
                        const QFont& font, PlotView view) {
     reading_ = reading;
+    words_ = TranslatedPlotWords();
     view_ = view;
     plotX_ = plotX;
     zoom_ = zoom;
@@ -43,7 +45,7 @@ void ReadingView::Show(const Reading& reading, int plotX, int zoom, const PlotCo
 
 QStringList ReadingView::Lines() const {
     QStringList lines;
-    for (const std::string& line : reading_.Lines(view_)) {
+    for (const std::string& line : reading_.Lines(view_, words_)) {
         lines << QString::fromStdString(line);
     }
     return lines;

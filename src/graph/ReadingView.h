@@ -31,6 +31,7 @@ private:
     [[nodiscard]] QStringList Lines() const;
 
     Reading reading_;
+    PlotWords words_; // the language's when shown
     int plotX_ = 0;
     int zoom_ = 100;
     PlotColours colours_ = kDesignColours;

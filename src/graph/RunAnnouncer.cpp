@@ -2,6 +2,7 @@
 #include "RunAnnouncer.h"
 
 #include "toolkit/AccessibleRole.h"
+#include "toolkit/Language.h"
 
 namespace tavrolin {
 
@@ -24,7 +25,7 @@ void RunAnnouncer::Announce(const QString& news) {
 }
 
 void RunAnnouncer::Paused(bool paused, const QString& time) {
-    Announce(paused ? QStringLiteral("Paused at %1").arg(time) : QStringLiteral("Resumed"));
+    Announce(paused ? Tr("RunAnnouncer", "Paused at %1").arg(time) : Tr("RunAnnouncer", "Resumed"));
 }
 
 } // namespace tavrolin

@@ -5,6 +5,7 @@
 #include "model/RunTable.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/FinishedPlot.h"
+#include "toolkit/Language.h"
 #include "toolkit/ModalRun.h"
 #include "toolkit/SaveDialog.h"
 #include "toolkit/UserSettings.h"
@@ -21,8 +22,8 @@
 namespace tavrolin {
 namespace {
 
-QAction* MakeAction(QWidget* window, const QString& text, const QKeySequence& shortcut) {
-    auto* action = new QAction(text, window);
+QAction* MakeAction(QWidget* window, const QKeySequence& shortcut) {
+    auto* action = new QAction(window);
     action->setShortcut(shortcut);
     action->setEnabled(false);
     window->addAction(action);
@@ -37,13 +38,11 @@ QString StartingFolder(QStandardPaths::StandardLocation location) {
 } // namespace
 
 RunResults::RunResults(QWidget* window)
-    : QObject(window), CopyPicture(MakeAction(window, QStringLiteral("Copy Picture"),
-                                              QKeySequence(Qt::CTRL | Qt::Key_C))),
-      SavePicture(MakeAction(window, QStringLiteral("Save Picture\u2026"),
-                             QKeySequence(Qt::CTRL | Qt::Key_S))),
-      SaveData(MakeAction(window, QStringLiteral("Save Data\u2026"),
-                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))),
+    : QObject(window), CopyPicture(MakeAction(window, QKeySequence(Qt::CTRL | Qt::Key_C))),
+      SavePicture(MakeAction(window, QKeySequence(Qt::CTRL | Qt::Key_S))),
+      SaveData(MakeAction(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))),
       window_(window) {
+    Retranslate();
     connect(CopyPicture, &QAction::triggered, this,
             [this] { RunGuarded([this] { CopyToClipboard(); }); });
     connect(SavePicture, &QAction::triggered, this,
@@ -69,7 +68,9 @@ void RunResults::Reframe(int outerWidth, double ratio, const PlotColours& colour
 }
 
 QImage RunResults::Picture() const {
-    return DrawFinishedPlot(experiment_, width_, ratio_, colours_, view_).Picture;
+    return DrawFinishedPlot(experiment_, width_, ratio_, colours_, view_, TranslatedPlotWords(),
+                            ShownDecimalSeparator())
+        .Picture;
 }
 
 void RunResults::Withdraw() {
@@ -93,13 +94,19 @@ QString RunResults::SuggestedName(const QString& suffix) const {
     return QString::fromStdString(RunName(experiment_)) + u'.' + suffix;
 }
 
+void RunResults::Retranslate() {
+    CopyPicture->setText(Tr("RunResults", "Copy Picture"));
+    SavePicture->setText(Tr("RunResults", "Save Picture…"));
+    SaveData->setText(Tr("RunResults", "Save Data…"));
+}
+
 void RunResults::CopyToClipboard() {
     QGuiApplication::clipboard()->setImage(Picture());
 }
 
 void RunResults::SavePictureAs() {
-    const QString file = AskForFile(QStringLiteral("Save Picture"), QStringLiteral("png"),
-                                    QStringLiteral("PNG images (*.png)"),
+    const QString file = AskForFile(Tr("RunResults", "Save Picture"), QStringLiteral("png"),
+                                    Tr("RunResults", "PNG images (*.png)"),
                                     StartingFolder(QStandardPaths::PicturesLocation));
     if (!file.isEmpty()) {
         Write(file, PictureAsPng());
@@ -107,8 +114,8 @@ void RunResults::SavePictureAs() {
 }
 
 void RunResults::SaveDataAs() {
-    const QString file = AskForFile(QStringLiteral("Save Data"), QStringLiteral("csv"),
-                                    QStringLiteral("CSV tables (*.csv)"),
+    const QString file = AskForFile(Tr("RunResults", "Save Data"), QStringLiteral("csv"),
+                                    Tr("RunResults", "CSV tables (*.csv)"),
                                     StartingFolder(QStandardPaths::DocumentsLocation));
     if (file.isEmpty()) {
         return;

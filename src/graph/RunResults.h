@@ -42,6 +42,8 @@ public:
     // The picture that is copied and saved.
     [[nodiscard]] QImage Picture() const;
     void Withdraw();
+    // Puts the actions' texts in the language spoken now.
+    void Retranslate();
     [[nodiscard]] bool Offered() const { return offered_; }
     // The context menu at a screen position: the three actions while the
     // results are offered, then the more given.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RunTableDialog.h"
 
+#include "toolkit/Language.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,9 +16,9 @@ namespace tavrolin {
 RunTableDialog::RunTableDialog(QWidget* window, const QString& description,
                                const std::vector<HourlyRow>& rows)
     : QDialog(window), Description(new QLabel(description, this)),
-      Table(new QTableWidget(static_cast<int>(rows.size()),
-                             static_cast<int>(kHourlyHeadings.size()), this)) {
-    setWindowTitle(QStringLiteral("Table and Description"));
+      Table(
+          new QTableWidget(static_cast<int>(rows.size()), static_cast<int>(kHourlyColumns), this)) {
+    setWindowTitle(Tr("RunTableDialog", "Table and Description"));
     Description->setObjectName(QStringLiteral("Description"));
     Description->setWordWrap(true);
     Description->setTextFormat(Qt::PlainText);
@@ -25,10 +27,10 @@ RunTableDialog::RunTableDialog(QWidget* window, const QString& description,
     Description->setFocusPolicy(Qt::StrongFocus);
 
     Table->setObjectName(QStringLiteral("Table"));
-    Table->setAccessibleName(QStringLiteral("Values of the run, one row per hour"));
+    Table->setAccessibleName(Tr("RunTableDialog", "Values of the run, one row per hour"));
     QStringList headings;
-    for (const std::string_view heading : kHourlyHeadings) {
-        headings << QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size()));
+    for (const std::string& heading : HourlyHeadings(TranslatedPlotWords())) {
+        headings << QString::fromStdString(heading);
     }
     Table->setHorizontalHeaderLabels(headings);
     Table->verticalHeader()->hide();

@@ -4,26 +4,31 @@
 #include "RunTableDialog.h"
 #include "plot/PlotDescription.h"
 #include "toolkit/ErrorBox.h"
+#include "toolkit/Language.h"
 #include "toolkit/ModalRun.h"
 
 #include <QAction>
-#include <QLocale>
 #include <QWidget>
 
 namespace tavrolin {
 
 RunValues::RunValues(QWidget* window, Source source)
-    : QObject(window), Show(new QAction(QStringLiteral("Table and Description\u2026"), window)),
-      window_(window), source_(std::move(source)) {
+    : QObject(window), Show(new QAction(window)), window_(window), source_(std::move(source)) {
+    Retranslate();
     Show->setShortcut(QKeySequence(Qt::Key_T));
     Show->setShortcutContext(Qt::WindowShortcut);
     connect(Show, &QAction::triggered, this, [this] { RunGuarded([this] { Open(); }); });
     window->addAction(Show);
 }
 
+void RunValues::Retranslate() {
+    Show->setText(Tr("RunValues", "Table and Description…"));
+}
+
 QString RunValues::Description(const Experiment& experiment, const RunReadings& readings) {
-    const std::string separator = QLocale::system().decimalPoint().toStdString();
-    return QString::fromStdString(DescriptionText(DescribeRuns(experiment, readings, separator)));
+    return QString::fromStdString(
+        DescriptionText(DescribeRuns(experiment, readings, ShownDecimalSeparator()),
+                        TranslatedPlotWords().Description));
 }
 
 void RunValues::Open() {
@@ -31,9 +36,8 @@ void RunValues::Open() {
     if (experiment == nullptr || readings == nullptr || readings->Empty()) {
         return;
     }
-    const std::string separator = QLocale::system().decimalPoint().toStdString();
     RunTableDialog dialog(window_, Description(*experiment, *readings),
-                          HourlyRows(*readings, separator));
+                          HourlyRows(*readings, ShownDecimalSeparator()));
     RunModal(dialog);
 }
 

@@ -28,6 +28,8 @@ public:
     [[nodiscard]] static QString Description(const Experiment& experiment,
                                              const RunReadings& readings);
     void Open();
+    // Puts the action's text in the language spoken now.
+    void Retranslate();
 
 private:
     QWidget* window_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SingleKeys.h"
 
+#include "toolkit/Language.h"
 #include "toolkit/UserSettings.h"
 
 #include <QAction>
@@ -8,14 +9,18 @@
 
 namespace tavrolin {
 
-SingleKeys::SingleKeys(QWidget* window)
-    : QObject(window), Toggle(new QAction(QStringLiteral("Single-Key Shortcuts"), window)) {
+SingleKeys::SingleKeys(QWidget* window) : QObject(window), Toggle(new QAction(window)) {
+    Retranslate();
     Toggle->setCheckable(true);
     Toggle->setChecked(KeptSingleKeys());
     connect(Toggle, &QAction::toggled, this, [this](bool on) {
         KeepSingleKeys(on);
         Apply();
     });
+}
+
+void SingleKeys::Retranslate() {
+    Toggle->setText(Tr("SingleKeys", "Single-Key Shortcuts"));
 }
 
 bool SingleKeys::On() const {

@@ -25,6 +25,8 @@ public:
     // Actions whose shortcut is a single key: it goes and comes with the
     // setting.
     void Govern(QAction* action);
+    // Puts the action's text in the language spoken now.
+    void Retranslate();
 
 private:
     void Apply();

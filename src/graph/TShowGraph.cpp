@@ -22,6 +22,8 @@
 #include "toolkit/ErrorBox.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Glyphs.h"
+#include "toolkit/Language.h"
+#include "toolkit/LanguageMenu.h"
 #include "toolkit/ModalRun.h"
 #include "toolkit/ViewActions.h"
 #include "toolkit/ZoomLayout.h"
@@ -32,7 +34,6 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -46,8 +47,10 @@
 namespace tavrolin {
 namespace {
 
-const QString kPauseHint = QStringLiteral("Click mouse on screen to pause");
-const QString kResumeHint = QStringLiteral("Click mouse on screen to resume");
+QString HintText(bool resume) {
+    return resume ? Tr("TShowGraph", "Click mouse on screen to resume")
+                  : Tr("TShowGraph", "Click mouse on screen to pause");
+}
 constexpr std::chrono::milliseconds kFirstPaintLimit{1000};
 
 // Paints the part of a drawing surface that lies under rect (in window
@@ -102,7 +105,6 @@ TShowGraph::TShowGraph()
       axisTitle_(MakeAxisTitle()),
       pump_([](QEventLoop::ProcessEventsFlags flags) { QApplication::processEvents(flags); }),
       steadyClock_([this](QEventLoop::ProcessEventsFlags flags) { pump_(flags); }) {
-    setWindowTitle(QStringLiteral("Graph of results"));
     SetAccessibleRole(this, QAccessible::Window);
     // A fixed frame with a close box only; an ordinary window.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -116,7 +118,7 @@ TShowGraph::TShowGraph()
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, [this] { RunGuarded([this] { Timer1Timer(); }); });
 
-    BitBtn1 = new QPushButton(ShadowedCheckGlyph(), QStringLiteral("Close"), this);
+    BitBtn1 = new QPushButton(ShadowedCheckGlyph(), QString(), this);
     BitBtn1->setIconSize({18, 18});
     BitBtn1->setGeometry(12, 425, 69, 25);
     // A click sets the modal result 1 before its handler runs.
@@ -131,7 +133,7 @@ TShowGraph::TShowGraph()
     Label2 = MakeLabel(this, QStringLiteral("Label2"), 500, 30, MsSansSerif(13));
     Label3 = MakeLabel(this, QStringLiteral("Label3"), 216, 30, MsSansSerif(13));
     Label4 = MakeLabel(this, QStringLiteral("Label4"), 118, 30, MsSansSerif(13));
-    Label1 = MakeLabel(this, kPauseHint, 88, 436, Arial(11));
+    Label1 = MakeLabel(this, HintText(false), 88, 436, Arial(11));
     ApplyColours();
     for (QLabel* label : {Label2, Label3, Label4}) {
         label->hide();
@@ -152,6 +154,7 @@ TShowGraph::TShowGraph()
     Values = new RunValues(
         this, [this] { return std::pair(&Experiments->Current(), &reading_->Readings()); });
     Keys = new SingleKeys(this);
+    Languages = new LanguageMenu(this);
     for (const PlotView view : kPlotViews) {
         Keys->Govern(Views->ActionFor(view));
     }
@@ -188,6 +191,7 @@ TShowGraph::TShowGraph()
             Image2->update(WindowRect(rect));
         }
     };
+    Retranslate();
     Timer1->start(); // enabled from creation; its first tick only switches it off
 }
 
@@ -258,8 +262,7 @@ void TShowGraph::ClearForRun() {
     windowCanvas_.Clear();
     windowCanvas_.SetFillColor(fill);
     // Every run starts with the pause hint, so pause works on every run.
-    Label1->setText(kPauseHint);
-    Label1->adjustSize();
+    ShowHint(false);
     Label1->show();
 }
 
@@ -278,14 +281,16 @@ void TShowGraph::StartRun() {
     TakeView();
     // The copy is as large as the client area, so the finished plot shows whole.
     copyCanvas_.Resize(PlotSize(), PlotRatio());
-    if (axisTitle_.Ratio != PlotRatio()) {
-        axisTitle_ = MakeAxisTitle(PlotRatio());
+    if (axisTitle_.Ratio != PlotRatio() || axisTitleText_ != language_.Words.ConcentrationTitle) {
+        axisTitleText_ = language_.Words.ConcentrationTitle;
+        axisTitle_ = MakeAxisTitle(axisTitleText_, kAxisTitleHeight, PlotRatio());
         titles_ = AxisTitles(PlotRatio());
     }
     FrameSetting frame;
     frame.OuterWidth = PlotOuterWidth();
     frame.ButtonFace = FromQColor(palette().color(QPalette::Button));
-    frame.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
+    frame.DecimalSeparator = language_.DecimalSeparator;
+    frame.Words = language_.Words;
     frame.AxisTitle = &axisTitle_;
     frame.TitleFor = [this](const std::string& text, int height) {
         return titles_.For(text, height);
@@ -303,6 +308,46 @@ void TShowGraph::StartRun() {
     Experiments->RunEnded(ReactionState, overflowed_);
     // A zoom or colours chosen during the run apply now.
     TakeView();
+}
+
+void TShowGraph::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        RunGuarded([this] { Retranslate(); });
+    }
+    QWidget::changeEvent(event);
+}
+
+void TShowGraph::Retranslate() {
+    setWindowTitle(Tr("TShowGraph", "Graph of results"));
+    BitBtn1->setText(Tr("TShowGraph", "Close"));
+    ShowHint(resumeHint_);
+    Results->Retranslate();
+    Experiments->Retranslate();
+    Views->Retranslate();
+    Values->Retranslate();
+    Keys->Retranslate();
+    viewKeys_->Retranslate();
+    Plot->SetViewName(Views->ActionFor(Views->View())->text());
+    language_ = {ShownDecimalSeparator(), TranslatedPlotWords()};
+    // A run takes the new language up between two steps; what is left of a
+    // finished one is drawn and said again in it.
+    if (!running_ && Results->Offered()) {
+        RedrawFinishedPlot();
+        update();
+    }
+    if (Label2->isVisible()) {
+        NameFinalValues();
+    }
+    if (reading_->Readable()) {
+        Plot->SetDescription(RunValues::Description(Experiments->Current(), reading_->Readings()));
+    }
+    RestyleReading();
+}
+
+void TShowGraph::ShowHint(bool resume) {
+    resumeHint_ = resume;
+    Label1->setText(HintText(resume));
+    Label1->adjustSize();
 }
 
 void TShowGraph::FollowView() {
@@ -423,8 +468,7 @@ void TShowGraph::FormMouseDown() {
     if (!Label1->isVisible()) {
         return;
     }
-    Label1->setText(Paused ? kPauseHint : kResumeHint);
-    Label1->adjustSize();
+    ShowHint(!Paused);
     Paused = !Paused;
     // A paused run can be read up to the step it holds after.
     if (Paused && plotting_) {
@@ -518,25 +562,33 @@ void TShowGraph::ShowFinalValues(const std::string& hi, const std::string& i2,
     Label2->setText(QString::fromStdString(hi));
     Label3->setText(QString::fromStdString(i2));
     Label4->setText(QString::fromStdString(h2));
-    // Read out as "H2 0.227 mol/L": the species a caption's colour and place
-    // tell, and the unit its title gives.
-    const std::string separator = QLocale::system().decimalPoint().toStdString();
-    for (const auto& [label, gas] :
-         {std::pair{Label4, Gas::H2}, {Label3, Gas::I2}, {Label2, Gas::HI}}) {
+    for (QLabel* label : {Label2, Label3, Label4}) {
         label->adjustSize();
         label->show();
+    }
+    NameFinalValues();
+    Announcer->Announce(QString::fromStdString(
+        EndOfRunNews(ReactionState, language_.DecimalSeparator, language_.Words)));
+}
+
+void TShowGraph::NameFinalValues() {
+    // Read out as "H2 0.227 mol/L": the species a caption's colour and place
+    // tell, and the unit its title gives.
+    const std::string& separator = language_.DecimalSeparator;
+    for (const auto& [label, gas] :
+         {std::pair{Label4, Gas::H2}, {Label3, Gas::I2}, {Label2, Gas::HI}}) {
+        label->setText(QString::fromStdString(
+            FinalValueCaption(ConcentrationOf(ReactionState, gas), separator)));
+        label->adjustSize();
         label->setAccessibleName(
             QString::fromStdString(SpokenFinalValue(ReactionState, gas, separator)));
     }
-    Announcer->Announce(QString::fromStdString(EndOfRunNews(ReactionState, separator)));
 }
 
 void TShowGraph::ShowOverflowMessage() {
     overflowed_ = true;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                    QString::fromLatin1(kPlotOverflowMessage.data(),
-                                        static_cast<qsizetype>(kPlotOverflowMessage.size())),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, Tr("TShowGraph", "Error"),
+                    Tr("Animation", kPlotOverflowMessage), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     RunModal(box);
@@ -651,7 +703,8 @@ void TShowGraph::contextMenuEvent(QContextMenuEvent* event) {
     RunGuarded([this, event] {
         Results->ShowMenu(event->globalPos(),
                           QList<QAction*>{Views->Menu->menuAction(), Values->Show} +
-                              viewKeys_->All() + QList<QAction*>{Keys->Toggle});
+                              viewKeys_->All() +
+                              QList<QAction*>{Keys->Toggle, Languages->menuAction()});
     });
 }
 

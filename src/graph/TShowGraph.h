@@ -22,6 +22,7 @@ namespace tavrolin {
 
 class AccessiblePlot;
 class ExperimentControl;
+class LanguageMenu;
 class PlotViewChoice;
 class ReadingCursor;
 class ReadingView;
@@ -68,6 +69,8 @@ public:
     RunValues* Values;
     // Whether the single-key shortcuts act, a setting the user keeps.
     SingleKeys* Keys;
+    // The language both windows speak, in the context menu.
+    LanguageMenu* Languages;
 
     // Marks the window modal, shows it maximised, runs MakeTop once and only
     // then starts the modal wait; returns the modal result when it closes.
@@ -81,6 +84,7 @@ public:
     [[nodiscard]] bool IsPaused() const override { return Paused; }
     [[nodiscard]] bool IsCloseRequested() const override { return CloseRequested; }
     [[nodiscard]] PlotView WantedView() const override;
+    [[nodiscard]] const PlotLanguage* WantedLanguage() const override { return &language_; }
     [[nodiscard]] std::int32_t Delay() const { return DelayCount; }
     [[nodiscard]] const QImage& WindowSurface() const { return windowCanvas_.Image(); }
     [[nodiscard]] const QImage& CopySurface() const { return copyCanvas_.Image(); }
@@ -111,6 +115,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -128,6 +133,13 @@ private:
     void Close() override;
 
     void SetModalResult(int result);
+    // Puts every text of the window in the language spoken now, and draws
+    // and names a finished run's values again in it.
+    void Retranslate();
+    // "Click mouse on screen to pause", or to resume.
+    void ShowHint(bool resume);
+    // The final values' captions and the names a screen reader reads.
+    void NameFinalValues();
     // Hides what the end of a run shows and clears the window for the next.
     void ClearForRun();
     // Draws the experiment so far, its last run animated, and offers what
@@ -175,6 +187,9 @@ private:
     std::unique_ptr<ViewActions> viewKeys_;
     PainterCanvas windowCanvas_;
     PainterCanvas copyCanvas_;
+    PlotLanguage language_;
+    std::string axisTitleText_;
+    bool resumeHint_ = false;
     Bitmap axisTitle_;  // Image1's picture
     AxisTitles titles_; // the other views' titles
     MessagePump pump_;

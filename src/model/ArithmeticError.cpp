@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ArithmeticError.h"
 
+#include "Translatable.h"
+
 namespace tavrolin {
 namespace {
 
 const char* KindText(ArithmeticErrorKind kind) {
     switch (kind) {
     case ArithmeticErrorKind::Overflow:
-        return "Floating point overflow";
+        return Translatable("Arithmetic", "Floating point overflow");
     case ArithmeticErrorKind::DivisionByZero:
-        return "Floating point division by zero";
+        return Translatable("Arithmetic", "Floating point division by zero");
     case ArithmeticErrorKind::InvalidOperation:
         break;
     }
-    return "Invalid floating point operation";
+    return Translatable("Arithmetic", "Invalid floating point operation");
 }
 
 } // namespace

@@ -58,16 +58,18 @@ void EndRun(RunHost& host, std::string_view separator, const TReactionState& rea
     host.HideHint();
     host.ProcessMessages();
     host.ShowCopy();
-    const auto caption = [separator](const SixByteReal& value) {
-        return "[" + FormatFixed3(LoadSixByteReal(value), 5, separator) + "]";
-    };
-    host.ShowFinalValues(caption(reaction.ConcHI), caption(reaction.ConcI2),
-                         caption(reaction.ConcH2));
+    host.ShowFinalValues(FinalValueCaption(reaction.ConcHI, separator),
+                         FinalValueCaption(reaction.ConcI2, separator),
+                         FinalValueCaption(reaction.ConcH2, separator));
     DrawEquilibriumLine(host.WindowCanvas(), host.CopyCanvas(), reaction, separator, colours);
     DrawCurveLabels(host.WindowCanvas(), host.CopyCanvas(), plot, colours);
 }
 
 } // namespace
+
+std::string FinalValueCaption(const SixByteReal& value, std::string_view decimalSeparator) {
+    return "[" + FormatFixed3(LoadSixByteReal(value), 5, decimalSeparator) + "]";
+}
 
 std::string EquilibriumLine(const TReactionState& reaction, std::string_view decimalSeparator) {
     return "K = " + TwoDecimals(EquilibriumConstant(reaction), decimalSeparator) +
@@ -187,9 +189,23 @@ void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view dec
         int steps = 0;     // plotted in this run
         int attempted = 0; // the plotted ones and a step that failed
         std::optional<TReactionState> arrowsOf;
+        std::optional<PlotScene> now;
+        if (scene != nullptr) {
+            now = *scene;
+        }
+        std::string separator(decimalSeparator);
+        const auto newLanguage = [&] {
+            const PlotLanguage* wanted = host.WantedLanguage();
+            return wanted != nullptr && (wanted->Words != now->Frame.Words ||
+                                         wanted->DecimalSeparator != now->Frame.DecimalSeparator);
+        };
         const std::function<void()> followView = [&] {
-            while (scene != nullptr && host.WantedView() != plot.View) {
-                SwitchView(host, *scene, host.WantedView(), plot, steps,
+            while (now && (host.WantedView() != plot.View || newLanguage())) {
+                if (const PlotLanguage* wanted = host.WantedLanguage()) {
+                    now->Frame.Words = wanted->Words;
+                    now->Frame.DecimalSeparator = separator = wanted->DecimalSeparator;
+                }
+                SwitchView(host, *now, host.WantedView(), plot, steps,
                            arrowsOf ? &*arrowsOf : nullptr);
             }
         };
@@ -214,7 +230,7 @@ void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view dec
                 break;
             }
         }
-        EndRun(host, decimalSeparator, reaction, plot, colours);
+        EndRun(host, separator, reaction, plot, colours);
     } catch (const ArithmeticError&) {
         host.ShowOverflowMessage();
     }

@@ -6,6 +6,7 @@
 #include "PlotState.h"
 #include "RunHost.h"
 #include "model/Reaction.h"
+#include "model/Translatable.h"
 
 #include <cstdint>
 #include <string_view>
@@ -15,8 +16,8 @@ namespace tavrolin {
 struct PlotScene;
 
 inline constexpr std::string_view kPlotOverflowMessage =
-    "The concentration and temperature data you have entered cannot be plotted as it causes a "
-    "mathematical overflow error.";
+    Translatable("Animation", "The concentration and temperature data you have entered cannot be "
+                              "plotted as it causes a mathematical overflow error.");
 
 // The x of the three curves after a step: 80 + the elapsed share of the plot
 // width, through the rounded factors 1/60 and 1/1200, for a time axis of
@@ -46,6 +47,10 @@ void PlotStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlo
 // Erases the arrow band and draws the forward and reverse rate arrows.
 void DrawRateArrows(Canvas& window, Canvas& copy, const TReactionState& reaction,
                     const TPlotState& plot, const PlotColours& colours = kDesignColours);
+
+// A final value's caption under the plot: "[1.547]", three decimals, right
+// aligned in five characters.
+std::string FinalValueCaption(const SixByteReal& value, std::string_view decimalSeparator);
 
 // The line "K = 46.54   Q = 46.54" right of the time-axis title, on both
 // canvases: the equilibrium constant at the run's temperature and the

@@ -34,7 +34,7 @@ constexpr std::array<HeaderText, 6> kHeader{{
 }};
 
 void DrawTitles(Canvas& canvas, const FrameSetting& setting) {
-    canvas.TextOut(287, 430, "Time (hours)");
+    canvas.TextOut(287, 430, setting.Words.TimeTitle);
     if (setting.Axis != nullptr) {
         if (setting.TitleFor) {
             const ViewAxis& axis = *setting.Axis;

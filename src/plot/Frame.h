@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "PlotColours.h"
 #include "PlotState.h"
+#include "PlotWords.h"
 #include "ViewScales.h"
 
 #include <functional>
@@ -16,6 +17,7 @@ struct FrameSetting {
     int OuterWidth = 640;          // W: the window's width, frame included
     Rgb ButtonFace{240, 240, 240}; // the system's button-face colour
     std::string DecimalSeparator = ".";
+    PlotWords Words;
     const Bitmap* AxisTitle = nullptr; // "Concentration (M)", bottom to top, white drops out
     PlotColours Colours = kDesignColours;
     std::function<void()> ProcessMessages = [] {};

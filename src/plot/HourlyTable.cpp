@@ -6,6 +6,10 @@
 
 namespace tavrolin {
 
+std::array<std::string, kHourlyColumns> HourlyHeadings(const PlotWords& words) {
+    return {words.TimeHeading, "H2 (mol/L)", "I2 (mol/L)", "HI (mol/L)", "Q"};
+}
+
 std::vector<HourlyRow> HourlyRows(const RunReadings& readings, std::string_view decimalSeparator) {
     std::vector<HourlyRow> rows;
     if (readings.Empty()) {

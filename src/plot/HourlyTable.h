@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PlotWords.h"
 #include "RunReadings.h"
 
 #include <array>
@@ -20,8 +21,8 @@ struct HourlyRow {
 };
 
 // The columns' headings, in the row's order.
-inline constexpr std::array<std::string_view, 5> kHourlyHeadings = {
-    "Time (h:min)", "H2 (mol/L)", "I2 (mol/L)", "HI (mol/L)", "Q"};
+inline constexpr std::size_t kHourlyColumns = 5;
+std::array<std::string, kHourlyColumns> HourlyHeadings(const PlotWords& words);
 
 // The rows the plot shows, one for each simulated hour and one for its last
 // step where that falls between hours.

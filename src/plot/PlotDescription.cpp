@@ -88,28 +88,6 @@ std::string SpeciesSentence(const SpeciesCourse& course, const DescriptionPhrase
 
 } // namespace
 
-std::string FillPhrase(std::string_view phrase,
-                       std::initializer_list<std::pair<std::string_view, std::string>> values) {
-    std::string text;
-    std::size_t at = 0;
-    while (at < phrase.size()) {
-        const std::size_t open = phrase.find('{', at);
-        const std::size_t close = open == std::string_view::npos ? open : phrase.find('}', open);
-        if (close == std::string_view::npos) {
-            break;
-        }
-        text += phrase.substr(at, open - at);
-        const std::string_view name = phrase.substr(open + 1, close - open - 1);
-        const auto* value = std::find_if(values.begin(), values.end(),
-                                         [name](const auto& pair) { return pair.first == name; });
-        text += value == values.end() ? std::string(phrase.substr(open, close - open + 1))
-                                      : value->second;
-        at = close + 1;
-    }
-    text += phrase.substr(std::min(at, phrase.size()));
-    return text;
-}
-
 std::string SpokenFinalValue(const TReactionState& ended, Gas gas,
                              std::string_view decimalSeparator) {
     return std::string(Formula(gas)) + ' ' +
@@ -117,12 +95,14 @@ std::string SpokenFinalValue(const TReactionState& ended, Gas gas,
            " mol/L";
 }
 
-std::string EndOfRunNews(const TReactionState& ended, std::string_view decimalSeparator) {
-    return "The run has ended. " + SpokenFinalValue(ended, Gas::H2, decimalSeparator) + ", " +
-           SpokenFinalValue(ended, Gas::I2, decimalSeparator) + ", " +
-           SpokenFinalValue(ended, Gas::HI, decimalSeparator) +
-           ". K = " + TwoDecimals(EquilibriumConstant(ended), decimalSeparator) +
-           ", Q = " + TwoDecimals(ReactionQuotient(ended), decimalSeparator) + ".";
+std::string EndOfRunNews(const TReactionState& ended, std::string_view decimalSeparator,
+                         const PlotWords& words) {
+    return FillPhrase(words.EndNews,
+                      {{"values", SpokenFinalValue(ended, Gas::H2, decimalSeparator) + ", " +
+                                      SpokenFinalValue(ended, Gas::I2, decimalSeparator) + ", " +
+                                      SpokenFinalValue(ended, Gas::HI, decimalSeparator)},
+                       {"k", TwoDecimals(EquilibriumConstant(ended), decimalSeparator)},
+                       {"q", TwoDecimals(ReactionQuotient(ended), decimalSeparator)}});
 }
 
 std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const RunReadings& readings,

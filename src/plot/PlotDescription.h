@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PlotWords.h"
 #include "RunReadings.h"
 #include "model/Change.h"
 #include "model/Experiment.h"
@@ -42,24 +43,6 @@ struct RunCourse {
 std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const RunReadings& readings,
                                     std::string_view decimalSeparator);
 
-// The sentences a description is built from, each with named places in
-// braces. A translation gives its own; the defaults are English.
-struct DescriptionPhrases {
-    std::string Rises = "{species} rises from {start} to {end} mol/L";
-    std::string Falls = "{species} falls from {start} to {end} mol/L";
-    std::string Stays = "{species} stays at {end} mol/L";
-    std::string Settled = "; it is within 1 % of that after {time}.";
-    std::string SettledFromStart = "; it is within 1 % of that from the start.";
-    std::string Steady = ".";
-    std::string HoursMinutes = "{hours} h {minutes} min";
-    std::string Hours = "{hours} h";
-    std::string Minutes = "{minutes} min";
-    std::string RunLead = "Run {run}, from {hour} h at {temperature} °C:";
-    std::string Lasted = "The run lasts {time}.";
-    std::string Equilibrium = "At the end K = {k} and Q = {q}.";
-    std::string QUndefined = "At the end K = {k}; Q is undefined.";
-};
-
 // The text for a screen reader and for the description shown on request:
 // a sentence per gas and one for K and Q, each run led by its number where
 // the plot has more than one.
@@ -69,14 +52,11 @@ std::string DescriptionText(const std::vector<RunCourse>& runs,
 // The news at the end of a run that ended whole, for a screen reader: "The
 // run has ended. H2 0.227 mol/L, I2 0.227 mol/L, HI 1.547 mol/L. K = 46.54,
 // Q = 46.54." The final values as the window shows them, without brackets.
-std::string EndOfRunNews(const TReactionState& ended, std::string_view decimalSeparator);
+std::string EndOfRunNews(const TReactionState& ended, std::string_view decimalSeparator,
+                         const PlotWords& words);
 
 // A final value as a screen reader reads it: "H2 0.227 mol/L".
 std::string SpokenFinalValue(const TReactionState& ended, Gas gas,
                              std::string_view decimalSeparator);
-
-// A phrase with each {name} replaced by its value; unknown names stay.
-std::string FillPhrase(std::string_view phrase,
-                       std::initializer_list<std::pair<std::string_view, std::string>> values);
 
 } // namespace tavrolin

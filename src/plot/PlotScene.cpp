@@ -32,7 +32,7 @@ void DrawScene(RunHost& host, const PlotScene& scene, TPlotState& plot, int step
     const PlotColours& colours = scene.Frame.Colours;
     std::optional<ViewAxis> axis;
     if (plot.View == PlotView::Rates) {
-        axis = RateAxis(scene.Starts, scene.Frame.DecimalSeparator);
+        axis = RateAxis(scene.Starts, scene.Frame.DecimalSeparator, scene.Frame.Words);
     } else if (plot.View == PlotView::Quotient) {
         axis = QuotientAxis(scene.Starts, scene.Frame.DecimalSeparator);
     }
@@ -46,7 +46,7 @@ void DrawScene(RunHost& host, const PlotScene& scene, TPlotState& plot, int step
     plot.Pens = {};
     DrawFrame(window, copy, frame, plot);
     if (axis) {
-        DrawViewKey(window, copy, *axis, scene.Starts, plot, colours);
+        DrawViewKey(window, copy, *axis, scene.Starts, plot, colours, scene.Frame.Words);
     }
     if (!scene.Markers.empty()) {
         DrawChangeMarkers(window, copy, scene.Markers, plot, colours);

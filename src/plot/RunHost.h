@@ -3,6 +3,7 @@
 
 #include "Canvas.h"
 #include "PlotView.h"
+#include "PlotWords.h"
 
 #include <string>
 
@@ -23,6 +24,10 @@ public:
     // The view the user has chosen: a run starts in it and, between two
     // steps, takes up another chosen meanwhile.
     [[nodiscard]] virtual PlotView WantedView() const { return PlotView::Concentrations; }
+    // The language the plot is to be drawn in, where the user can choose
+    // another during a run: taken up between two steps as a view is. None:
+    // the run keeps the words and separator it started with.
+    [[nodiscard]] virtual const PlotLanguage* WantedLanguage() const { return nullptr; }
     // The clock that keeps a run on its three-second schedule; none where
     // the processing calls alone pace it.
     [[nodiscard]] virtual RunClock* Clock() { return nullptr; }

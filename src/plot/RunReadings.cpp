@@ -44,11 +44,16 @@ int RunReadings::NearestStep(std::int32_t x, std::int32_t plotWidth) const {
     return static_cast<int>(std::clamp(std::lround(exact), 0L, static_cast<long>(LastStep())));
 }
 
-std::vector<std::string> Reading::Lines(PlotView view) const {
-    std::string time = Temperature.empty() ? Time : Time + " at " + Temperature;
+std::vector<std::string> Reading::Lines(PlotView view, const PlotWords& words) const {
+    std::string time =
+        Temperature.empty()
+            ? Time
+            : FillPhrase(words.TimeAt, {{"time", Time}, {"temperature", Temperature}});
     switch (view) {
     case PlotView::Rates:
-        return {time, "forward " + Forward, "reverse " + Reverse, "forward/reverse " + RateRatio};
+        return {time, FillPhrase(words.ForwardReading, {{"rate", Forward}}),
+                FillPhrase(words.ReverseReading, {{"rate", Reverse}}),
+                FillPhrase(words.RatioReading, {{"ratio", RateRatio}})};
     case PlotView::Quotient:
         return {time, "Q = " + QFigures, "K = " + K, "Q/K = " + QOverK};
     case PlotView::Concentrations:

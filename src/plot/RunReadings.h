@@ -3,6 +3,7 @@
 
 #include "PlotColours.h"
 #include "PlotView.h"
+#include "PlotWords.h"
 #include "model/Experiment.h"
 
 #include <array>
@@ -38,7 +39,7 @@ struct Reading {
     // concentrations: "H2 0.227", "I2 …", "HI …", "Q = …";
     // rates: "forward 1.49 mmol/(L·s)", "reverse …", "forward/reverse …";
     // Q: "Q = …", "K = …", "Q/K = …".
-    [[nodiscard]] std::vector<std::string> Lines(PlotView view = PlotView::Concentrations) const;
+    [[nodiscard]] std::vector<std::string> Lines(PlotView view, const PlotWords& words) const;
 };
 
 // The colour of each line of a view's reading box: each value in its curve's

@@ -12,8 +12,6 @@ namespace {
 // Dashes and gaps of the reverse rate, in plot pixels along the time axis.
 constexpr std::int32_t kDash = 6;
 
-constexpr const char* kQuotientNote = "Q is undefined until H2, I2 and HI are all present";
-
 bool InDash(std::int32_t x) {
     return ((x - 80) / kDash) % 2 == 0;
 }
@@ -24,8 +22,8 @@ std::int32_t KeyLeft(const TPlotState& plot) {
     return std::max(90, 80 + plot.PlotWidth - 270);
 }
 
-void KeyLine(Canvas& c, std::int32_t left, std::int32_t y, const char* text, Rgb color, int width,
-             bool dashed, const PlotColours& colours) {
+void KeyLine(Canvas& c, std::int32_t left, std::int32_t y, const std::string& text, Rgb color,
+             int width, bool dashed, const PlotColours& colours) {
     c.SetPenColor(color);
     c.SetPenWidth(width);
     c.SetPenStyle(PenStyle::Solid);
@@ -75,7 +73,7 @@ void PlotViewStep(Canvas& window, Canvas& copy, const TReactionState& reaction, 
 
 void DrawViewKey(Canvas& window, Canvas& copy, const ViewAxis& axis,
                  const std::vector<TReactionState>& starts, const TPlotState& plot,
-                 const PlotColours& colours) {
+                 const PlotColours& colours, const PlotWords& words) {
     const std::int32_t left = KeyLeft(plot);
     if (plot.View == PlotView::Quotient) {
         // K of each run, from its start to the next run's.
@@ -113,13 +111,13 @@ void DrawViewKey(Canvas& window, Canvas& copy, const ViewAxis& axis,
             KeyLine(c, left, 74, "K", colours.Text, 1, false, colours);
             if (axis.QUndefinedAtStart) {
                 c.SetFont({"Arial", 8, false, colours.Text});
-                c.TextOut(left, 90, kQuotientNote);
+                c.TextOut(left, 90, words.QUndefinedNote);
             }
         });
     } else {
         OnBoth(window, copy, [&](Canvas& c) {
-            KeyLine(c, left, 60, "forward rate", colours.I2, colours.CurveWidth, false, colours);
-            KeyLine(c, left, 74, "reverse rate", colours.HI, colours.CurveWidth, true, colours);
+            KeyLine(c, left, 60, words.ForwardRate, colours.I2, colours.CurveWidth, false, colours);
+            KeyLine(c, left, 74, words.ReverseRate, colours.HI, colours.CurveWidth, true, colours);
         });
     }
     LeaveCurvePen(window, copy, colours);

@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "PlotColours.h"
 #include "PlotState.h"
+#include "PlotWords.h"
 #include "ViewScales.h"
 #include "model/Reaction.h"
 
@@ -27,6 +28,6 @@ void PlotViewStep(Canvas& window, Canvas& copy, const TReactionState& reaction, 
 // without Q, a note saying so. starts are the runs' starting states.
 void DrawViewKey(Canvas& window, Canvas& copy, const ViewAxis& axis,
                  const std::vector<TReactionState>& starts, const TPlotState& plot,
-                 const PlotColours& colours);
+                 const PlotColours& colours, const PlotWords& words);
 
 } // namespace tavrolin

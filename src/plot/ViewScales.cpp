@@ -38,7 +38,8 @@ std::optional<Working> FirstLogQ(const TReactionState& start, bool& undefinedAtS
 
 } // namespace
 
-ViewAxis RateAxis(const std::vector<TReactionState>& starts, std::string_view decimalSeparator) {
+ViewAxis RateAxis(const std::vector<TReactionState>& starts, std::string_view decimalSeparator,
+                  const PlotWords& words) {
     Working largest{};
     for (const TReactionState& start : starts) {
         largest = Larger(largest, LoadSixByteReal(start.RateForward));
@@ -78,7 +79,7 @@ ViewAxis RateAxis(const std::vector<TReactionState>& starts, std::string_view de
                 ? FormatFixed(Divide(FromInteger(value), FromInteger(10)), 1, 6, decimalSeparator)
                 : FormatFixed(FromInteger(value), 0, 6, decimalSeparator);
     }
-    axis.Title = "Rate (" + RateUnit(prefixPower) + ")";
+    axis.Title = FillPhrase(words.RateTitle, {{"unit", RateUnit(prefixPower)}});
     axis.TitleHeight = 110;
     return axis;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "PlotView.h"
+#include "PlotWords.h"
 #include "model/Reaction.h"
 
 #include <array>
@@ -38,7 +39,8 @@ struct ViewAxis {
 // that reach the largest rate any run starts with (the rates approach their
 // common value from there), labelled in the prefixed unit (mmol, µmol, ...)
 // that keeps the labels between 0.1 and 900.
-ViewAxis RateAxis(const std::vector<TReactionState>& starts, std::string_view decimalSeparator);
+ViewAxis RateAxis(const std::vector<TReactionState>& starts, std::string_view decimalSeparator,
+                  const PlotWords& words);
 
 // The Q view: log10 Q, symmetric about log10 K of the first run, half as
 // wide as the smallest of 0.5, 1, 2, 5, 10, 20, 50 ... that holds every

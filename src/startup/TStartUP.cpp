@@ -9,14 +9,18 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/Glyphs.h"
 #include "toolkit/InstanceMarker.h"
+#include "toolkit/Language.h"
+#include "toolkit/LanguageMenu.h"
 #include "toolkit/ModalRun.h"
 #include "toolkit/RefusalBox.h"
 #include "toolkit/ViewActions.h"
 #include "toolkit/ZoomLayout.h"
 
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 
@@ -26,8 +30,8 @@ namespace {
 const QColor kBlue(0, 0, 255);
 const QSize kDesignSize(440, 219);
 
-QLabel* MakeLabel(QWidget* parent, const char* text, int left, int top, bool boldBlue) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+QLabel* MakeLabel(QWidget* parent, int left, int top, bool boldBlue) {
+    auto* label = new QLabel(parent);
     label->move(left, top);
     if (boldBlue) {
         label->setFont(MsSansSerif(11, true));
@@ -35,7 +39,6 @@ QLabel* MakeLabel(QWidget* parent, const char* text, int left, int top, bool bol
         palette.setColor(QPalette::WindowText, kBlue);
         label->setPalette(palette);
     }
-    label->adjustSize(); // labels size themselves to their text
     return label;
 }
 
@@ -45,9 +48,8 @@ QLineEdit* MakeEntry(QWidget* parent, int top) {
     return box;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* text, const QIcon& glyph, QSize glyphSize,
-                        int left) {
-    auto* button = new QPushButton(glyph, QString::fromLatin1(text), parent);
+QPushButton* MakeButton(QWidget* parent, const QIcon& glyph, QSize glyphSize, int left) {
+    auto* button = new QPushButton(glyph, QString(), parent);
     button->setIconSize(glyphSize);
     button->setGeometry(left, 184, 110, 25);
     return button;
@@ -56,7 +58,6 @@ QPushButton* MakeButton(QWidget* parent, const char* text, const QIcon& glyph, Q
 } // namespace
 
 TStartUP::TStartUP(TShowGraph& showGraph) : showGraph_(showGraph) {
-    setWindowTitle(QStringLiteral("Hydrogen - Iodine - Hydrogen Iodide Equilibrium"));
     // A fixed dialog frame with a close box and system menu, but no minimise
     // or maximise box; an ordinary top-level window.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -66,25 +67,24 @@ TStartUP::TStartUP(TShowGraph& showGraph) : showGraph_(showGraph) {
     setFixedSize(kDesignSize);
     move(112, 88);
 
-    Label2 =
-        MakeLabel(this, "Enter values for hydrogen, iodine, and hydrogen iodide concentrations.", 8,
-                  8, false);
-    Label3 = MakeLabel(this, "Allowed temperatures are from 250 to 450 deg. C.", 8, 24, false);
-    BitBtn1 = MakeButton(this, "Show Graph", CheckMarkGlyph(), {18, 18}, 95);
-    BitBtn2 = MakeButton(this, "Close", DoorGlyph(), {16, 16}, 235);
+    Label2 = MakeLabel(this, 8, 8, false);
+    Label3 = MakeLabel(this, 8, 24, false);
+    BitBtn1 = MakeButton(this, CheckMarkGlyph(), {18, 18}, 95);
+    BitBtn2 = MakeButton(this, DoorGlyph(), {16, 16}, 235);
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
     Panel1->setGeometry(0, 48, 440, 125);
-    H2ConcLabel = MakeLabel(Panel1, "Hydrogen gas starting concentration (M)", 14, 12, true);
-    I2ConcLabel = MakeLabel(Panel1, "Iodine gas starting concentration (M)", 14, 40, true);
-    HIConcLabel = MakeLabel(Panel1, "Hydrogen Iodide starting concentration (M)", 14, 68, true);
-    Label1 = MakeLabel(Panel1, "Temperature (deg C )", 14, 96, true);
+    H2ConcLabel = MakeLabel(Panel1, 14, 12, true);
+    I2ConcLabel = MakeLabel(Panel1, 14, 40, true);
+    HIConcLabel = MakeLabel(Panel1, 14, 68, true);
+    Label1 = MakeLabel(Panel1, 14, 96, true);
     H2Conc = MakeEntry(Panel1, 8);
     I2Conc = MakeEntry(Panel1, 36);
     HIConc = MakeEntry(Panel1, 64);
     Temp = MakeEntry(Panel1, 93);
+    SetTexts();
 
     // Show Graph is the default button; Enter in an edit box presses it and
     // Enter on a focused button presses that button.
@@ -96,16 +96,9 @@ TStartUP::TStartUP(TShowGraph& showGraph) : showGraph_(showGraph) {
     setTabOrder(HIConc, Temp);
     setTabOrder(Temp, BitBtn1);
 
-    // A screen reader names each box by the label in front of it, and the
-    // window as a window, by its caption.
+    // A screen reader finds the window as a window, by its caption.
     SetAccessibleRole(this, QAccessible::Window);
     SetAccessibleRole(Panel1, QAccessible::Pane);
-    for (const auto& [box, label] : {std::pair{H2Conc, H2ConcLabel},
-                                     {I2Conc, I2ConcLabel},
-                                     {HIConc, HIConcLabel},
-                                     {Temp, Label1}}) {
-        box->setAccessibleName(label->text());
-    }
 
     const std::initializer_list<std::pair<QWidget*, const char*>> names = {
         {BitBtn1, "BitBtn1"},
@@ -134,6 +127,7 @@ TStartUP::TStartUP(TShowGraph& showGraph) : showGraph_(showGraph) {
         std::make_unique<ViewActions>(this, showGraph_.View(), [this] { return ChosenZoom(); });
     connect(&showGraph_.View(), &ViewSettings::Changed, this, [this] { FollowView(); });
     FollowView();
+    languages_ = new LanguageMenu(this);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { RunGuarded([this] { NoHISet(); }); });
     connect(BitBtn2, &QPushButton::clicked, this,
@@ -141,6 +135,48 @@ TStartUP::TStartUP(TShowGraph& showGraph) : showGraph_(showGraph) {
 }
 
 TStartUP::~TStartUP() = default;
+
+void TStartUP::SetTexts() {
+    setWindowTitle(Tr("TStartUP", "Hydrogen - Iodine - Hydrogen Iodide Equilibrium"));
+    Label2->setText(
+        Tr("TStartUP", "Enter values for hydrogen, iodine, and hydrogen iodide concentrations."));
+    Label3->setText(Tr("TStartUP", "Allowed temperatures are from 250 to 450 deg. C."));
+    BitBtn1->setText(Tr("TStartUP", "Show Graph"));
+    BitBtn2->setText(Tr("TStartUP", "Close"));
+    H2ConcLabel->setText(Tr("TStartUP", "Hydrogen gas starting concentration (M)"));
+    I2ConcLabel->setText(Tr("TStartUP", "Iodine gas starting concentration (M)"));
+    HIConcLabel->setText(Tr("TStartUP", "Hydrogen Iodide starting concentration (M)"));
+    Label1->setText(Tr("TStartUP", "Temperature (deg C )"));
+    // Labels size themselves to their text; a screen reader names each box
+    // by the label in front of it.
+    for (const auto& [box, label] : {std::pair{H2Conc, H2ConcLabel},
+                                     {I2Conc, I2ConcLabel},
+                                     {HIConc, HIConcLabel},
+                                     {Temp, Label1}}) {
+        label->adjustSize();
+        box->setAccessibleName(label->text());
+    }
+    for (QLabel* label : {Label2, Label3}) {
+        label->adjustSize();
+    }
+}
+
+void TStartUP::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        SetTexts();
+        viewKeys_->Retranslate();
+        layout_->Apply(layout_->Percent());
+    }
+    QDialog::changeEvent(event);
+}
+
+void TStartUP::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addActions(viewKeys_->All());
+    menu.addSeparator();
+    menu.addMenu(languages_);
+    menu.exec(event->globalPos());
+}
 
 int TStartUP::ZoomPercent() const {
     return layout_->Percent();
@@ -189,11 +225,11 @@ void TStartUP::NoHISet() {
     const auto view = [](const QByteArray& text) {
         return std::string_view(text.constData(), static_cast<std::size_t>(text.size()));
     };
-    const auto refusal = AcceptEntries({view(h2), view(i2), view(hi), view(temp)}, ReactionState);
+    const auto refusal = AcceptEntries({view(h2), view(i2), view(hi), view(temp)}, ReactionState,
+                                       TypedDecimalMarks());
     if (refusal) {
         BoxOf(refusal->Focus)->setFocus();
-        ShowRefusal(QString::fromLatin1(refusal->Message.data(),
-                                        static_cast<qsizetype>(refusal->Message.size())));
+        ShowRefusal(Tr("Entry", refusal->Message));
         return;
     }
     showGraph_.ShowModal();

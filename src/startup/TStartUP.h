@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace tavrolin {
 
+class LanguageMenu;
 class TShowGraph;
 class ViewActions;
 class ZoomLayout;
@@ -52,10 +53,15 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // The zoom and colour actions and the Language menu.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     [[nodiscard]] QLineEdit* BoxOf(EntryField field) const;
+    // Every text in the language spoken now, each label sized to its text.
+    void SetTexts();
     void ShowRefusal(const QString& message);
     // Lays the window out at the zoom the user chose.
     void FollowView();
@@ -67,6 +73,7 @@ private:
     bool activated_ = false;
     std::unique_ptr<ZoomLayout> layout_;
     std::unique_ptr<ViewActions> viewKeys_;
+    LanguageMenu* languages_ = nullptr;
 };
 
 } // namespace tavrolin

@@ -7,7 +7,9 @@
 #include "toolkit/ErrorBox.h"
 #include "toolkit/FocusStyle.h"
 #include "toolkit/Glyphs.h"
+#include "toolkit/Language.h"
 #include "toolkit/QuietSession.h"
+#include "toolkit/UserSettings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -38,6 +40,7 @@ int main(int argc, char* argv[]) {
     tavrolin::TavrolinApplication::setDesktopFileName(QStringLiteral("tavrolin1"));
     tavrolin::TavrolinApplication::setWindowIcon(tavrolin::ApplicationIcon());
     tavrolin::TavrolinApplication::setStyle(new tavrolin::FocusStyle);
+    tavrolin::UseLanguage(tavrolin::KeptLanguage());
 
     tavrolin::TShowGraph showGraph;
     tavrolin::TStartUP startUp(showGraph);

@@ -3,6 +3,7 @@
 
 #include "Fonts.h"
 #include "PainterCanvas.h"
+#include "plot/PlotWords.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,7 +11,7 @@
 namespace tavrolin {
 
 Bitmap MakeAxisTitle(double ratio) {
-    return MakeAxisTitle("Concentration (M)", 95, ratio);
+    return MakeAxisTitle(PlotWords().ConcentrationTitle, kAxisTitleHeight, ratio);
 }
 
 Bitmap MakeAxisTitle(const std::string& text, int height, double ratio) {

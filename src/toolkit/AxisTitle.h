@@ -9,6 +9,9 @@
 
 namespace tavrolin {
 
+// The concentrations' axis title's height in plot pixels.
+inline constexpr int kAxisTitleHeight = 95;
+
 // The vertical axis title: "Concentration (M)" in black on white, 11 x 95
 // plot pixels, reading from bottom to top. At a ratio above 1 the words are
 // written at the screen's resolution, not magnified.

@@ -3,6 +3,7 @@
 
 #include "entry/ErrorText.h"
 #include "toolkit/DefaultFont.h"
+#include "toolkit/Language.h"
 #include "toolkit/ModalRun.h"
 
 #include <QMessageBox>
@@ -26,9 +27,10 @@ bool TavrolinApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void ShowApplicationError(const std::exception& error) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("tavrolin1"),
-                    QString::fromStdString(WithFullStop(error.what())), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(
+        QMessageBox::Critical, QStringLiteral("tavrolin1"),
+        QString::fromStdString(WithFullStop(Tr("Arithmetic", error.what()).toStdString())),
+        QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     RunModal(box);

@@ -13,15 +13,19 @@
 namespace tavrolin {
 
 FinishedPlot DrawFinishedPlot(const Experiment& experiment, int width, double ratio,
-                              const PlotColours& colours, PlotView view) {
+                              const PlotColours& colours, PlotView view, const PlotWords& words,
+                              const std::string& decimalSeparator) {
     ImageRunHost host(width, kDesignHeight, ratio, colours, view);
-    const Bitmap axisTitle = MakeAxisTitle(ratio);
+    const Bitmap axisTitle = MakeAxisTitle(words.ConcentrationTitle, kAxisTitleHeight, ratio);
     AxisTitles titles(ratio);
     FrameSetting frame;
     frame.OuterWidth = width;
     frame.ButtonFace = colours.Background;
     frame.Colours = colours;
-    frame.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
+    frame.DecimalSeparator = decimalSeparator.empty()
+                                 ? QLocale::system().decimalPoint().toStdString()
+                                 : decimalSeparator;
+    frame.Words = words;
     frame.AxisTitle = &axisTitle;
     frame.TitleFor = [&titles](const std::string& text, int height) {
         return titles.For(text, height);

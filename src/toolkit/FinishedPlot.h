@@ -4,6 +4,7 @@
 #include "model/Experiment.h"
 #include "plot/PlotColours.h"
 #include "plot/PlotView.h"
+#include "plot/PlotWords.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -24,7 +25,8 @@ struct FinishedPlot {
 // The graph window and tavrolin-sim both save what this draws.
 FinishedPlot DrawFinishedPlot(const Experiment& experiment, int width, double ratio,
                               const PlotColours& colours = kDesignColours,
-                              PlotView view = PlotView::Concentrations);
+                              PlotView view = PlotView::Concentrations, const PlotWords& words = {},
+                              const std::string& decimalSeparator = {});
 // The plot of a single run: an experiment without changes.
 inline FinishedPlot DrawFinishedPlot(const TReactionState& entered, int width, double ratio,
                                      const PlotColours& colours = kDesignColours) {

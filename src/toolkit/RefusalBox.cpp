@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RefusalBox.h"
 
+#include "Language.h"
 #include "ModalRun.h"
 
 #include <QMessageBox>
@@ -10,10 +11,10 @@
 namespace tavrolin {
 
 void ShowRefusal(QWidget* parent, const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::NoButton,
-                    parent);
+    QMessageBox box(QMessageBox::Critical, Tr("RefusalBox", "Error"), message,
+                    QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* retry = box.addButton(QStringLiteral("&Retry"), QMessageBox::AcceptRole);
+    QPushButton* retry = box.addButton(Tr("RefusalBox", "&Retry"), QMessageBox::AcceptRole);
     box.setDefaultButton(retry);
     box.setEscapeButton(retry);
     box.adjustSize();

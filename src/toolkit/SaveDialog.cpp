@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveDialog.h"
 
+#include "Language.h"
 #include "entry/ErrorText.h"
 #include "toolkit/ModalRun.h"
 
@@ -66,9 +67,9 @@ void SaveDialog::accept() {
 }
 
 void ShowSaveError(QWidget* parent, const QString& file, const QString& reason) {
-    const QString message =
-        QStringLiteral("\"%1\" could not be saved: %2").arg(QDir::toNativeSeparators(file), reason);
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
+    const QString message = Tr("SaveDialog", "\"%1\" could not be saved: %2")
+                                .arg(QDir::toNativeSeparators(file), reason);
+    QMessageBox box(QMessageBox::Critical, Tr("SaveDialog", "Error"),
                     QString::fromStdString(WithFullStop(message.toStdString())), QMessageBox::Ok,
                     parent);
     box.setTextFormat(Qt::PlainText);

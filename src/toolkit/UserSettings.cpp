@@ -10,6 +10,7 @@ namespace {
 
 const QString kSaveFolder = QStringLiteral("SaveFolder");
 const QString kSingleKeys = QStringLiteral("SingleKeyShortcuts");
+const QString kLanguage = QStringLiteral("Language");
 
 } // namespace
 
@@ -38,6 +39,17 @@ bool KeptSingleKeys() {
 void KeepSingleKeys(bool on) {
     QSettings settings(UserSettingsFile(), QSettings::IniFormat);
     settings.setValue(kSingleKeys, on ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+QString KeptLanguage() {
+    const QSettings settings(UserSettingsFile(), QSettings::IniFormat);
+    const QVariant kept = settings.value(kLanguage);
+    return kept.typeId() == QMetaType::QString ? kept.toString() : QString();
+}
+
+void KeepLanguage(const QString& code) {
+    QSettings settings(UserSettingsFile(), QSettings::IniFormat);
+    settings.setValue(kLanguage, code);
 }
 
 } // namespace tavrolin

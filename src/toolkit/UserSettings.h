@@ -21,4 +21,9 @@ void KeepSaveFolder(const QString& folder);
 bool KeptSingleKeys();
 void KeepSingleKeys(bool on);
 
+// The language the user chose, by its code, or an empty text to follow the
+// system's.
+QString KeptLanguage();
+void KeepLanguage(const QString& code);
+
 } // namespace tavrolin

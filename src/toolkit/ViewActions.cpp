@@ -2,6 +2,7 @@
 #include "ViewActions.h"
 
 #include "ErrorBox.h"
+#include "Language.h"
 #include "ViewSettings.h"
 
 #include <QAction>
@@ -26,22 +27,21 @@ QAction* MakeAction(QWidget* window, const QString& text, const QList<QKeySequen
 ViewActions::ViewActions(QWidget* window, ViewSettings& view,
                          const std::function<int()>& chosenPercent)
     : ZoomIn(MakeAction(
-          window, QStringLiteral("Zoom In"),
+          window, QString(),
           {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
           [&view, chosenPercent] { view.ZoomIn(chosenPercent()); })),
-      ZoomOut(MakeAction(window, QStringLiteral("Zoom Out"),
-                         {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+      ZoomOut(MakeAction(window, QString(), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
                          [&view, chosenPercent] { view.ZoomOut(chosenPercent()); })),
-      ActualSize(MakeAction(window, QStringLiteral("Actual Size"),
-                            {QKeySequence(Qt::CTRL | Qt::Key_0)}, [&view] { view.ActualSize(); })),
-      Fit(MakeAction(window, QStringLiteral("Fit to Screen"), {QKeySequence(Qt::CTRL | Qt::Key_9)},
+      ActualSize(MakeAction(window, QString(), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                            [&view] { view.ActualSize(); })),
+      Fit(MakeAction(window, QString(), {QKeySequence(Qt::CTRL | Qt::Key_9)},
                      [&view] { view.Fit(); })),
-      Projector(MakeAction(window, QStringLiteral("Projector Colours"),
-                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)}, [&view] {
-                               view.SetScheme(view.Scheme() == ColourScheme::Projector
-                                                  ? ColourScheme::Design
-                                                  : ColourScheme::Projector);
-                           })) {
+      Projector(
+          MakeAction(window, QString(), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)}, [&view] {
+              view.SetScheme(view.Scheme() == ColourScheme::Projector ? ColourScheme::Design
+                                                                      : ColourScheme::Projector);
+          })) {
+    Retranslate();
     Projector->setCheckable(true);
     Fit->setCheckable(true);
     // The checks show the choice, also after a trigger that changed nothing.
@@ -54,6 +54,14 @@ ViewActions::ViewActions(QWidget* window, ViewSettings& view,
     for (QAction* action : All()) {
         QObject::connect(action, &QAction::triggered, window, follow);
     }
+}
+
+void ViewActions::Retranslate() {
+    ZoomIn->setText(Tr("ViewActions", "Zoom In"));
+    ZoomOut->setText(Tr("ViewActions", "Zoom Out"));
+    ActualSize->setText(Tr("ViewActions", "Actual Size"));
+    Fit->setText(Tr("ViewActions", "Fit to Screen"));
+    Projector->setText(Tr("ViewActions", "Projector Colours"));
 }
 
 } // namespace tavrolin

@@ -27,6 +27,9 @@ public:
     QAction* Fit;
     QAction* Projector;
 
+    // Puts the actions' texts in the language spoken now.
+    void Retranslate();
+
     [[nodiscard]] QList<QAction*> All() const {
         return {ZoomIn, ZoomOut, ActualSize, Fit, Projector};
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WholeFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <cerrno>
@@ -19,11 +20,11 @@ std::optional<QString> NotAFileReason(const QString& file) {
     switch (type) {
     case std::filesystem::file_type::character:
     case std::filesystem::file_type::block:
-        return QStringLiteral("it is a device, not a file");
+        return QCoreApplication::translate("WholeFile", "it is a device, not a file");
     case std::filesystem::file_type::fifo:
-        return QStringLiteral("it is a pipe, not a file");
+        return QCoreApplication::translate("WholeFile", "it is a pipe, not a file");
     case std::filesystem::file_type::socket:
-        return QStringLiteral("it is a socket, not a file");
+        return QCoreApplication::translate("WholeFile", "it is a socket, not a file");
     default:
         // A folder, a file or nothing yet: the save itself says what fails.
         return std::nullopt;

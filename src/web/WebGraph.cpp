@@ -62,8 +62,10 @@ RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
     window_.Clear();
     // Every run starts with the pause hint, so pause works on every run.
     SetHint(true);
-    if (axisTitle_.Ratio != ratio || axisTitle_.Pixels.empty()) {
-        axisTitle_ = MakeAxisTitle("Concentration (M)", kAxisTitleHeight, ratio);
+    if (axisTitle_.Ratio != ratio || axisTitle_.Pixels.empty() ||
+        axisTitleText_ != words_.ConcentrationTitle) {
+        axisTitleText_ = words_.ConcentrationTitle;
+        axisTitle_ = MakeAxisTitle(axisTitleText_, kAxisTitleHeight, ratio);
         titles_.clear();
     }
     if (tracing_) {
@@ -79,6 +81,7 @@ RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
     frame.ButtonFace = colours_->Background;
     frame.Colours = *colours_;
     frame.DecimalSeparator = separator;
+    frame.Words = words_;
     frame.AxisTitle = &axisTitle_;
     frame.TitleFor = [this, ratio](const std::string& text, int height) {
         const auto key = std::make_pair(text, height);

@@ -7,8 +7,8 @@
 #include "plot/CanvasTrace.h"
 #include "plot/ExperimentSoFar.h"
 #include "plot/PlotColours.h"
-#include "plot/RunReadings.h"
 #include "plot/RunHost.h"
+#include "plot/RunReadings.h"
 
 #include <map>
 #include <optional>
@@ -63,6 +63,9 @@ public:
     [[nodiscard]] int PlotWidth() const { return plotWidth_; }
     [[nodiscard]] const PlotColours& Colours() const { return *colours_; }
     [[nodiscard]] const std::string& Separator() const { return separator_; }
+    // The plot's words, which the next run or redraw draws in.
+    [[nodiscard]] const PlotWords& Words() const { return words_; }
+    void SetWords(PlotWords words) { words_ = std::move(words); }
 
     // The experiment's entered values and changes, for its table and file
     // names.
@@ -102,6 +105,8 @@ private:
     RunReadings readings_;
     int plotWidth_ = 0;
     std::string separator_ = ".";
+    PlotWords words_;
+    std::string axisTitleText_;
     const PlotColours* colours_ = &kDesignColours;
 
     HtmlCanvas window_;

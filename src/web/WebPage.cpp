@@ -194,7 +194,7 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_reading_x(int step) {
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_reading(int step) {
     const tavrolin::Reading reading =
         ThePage().Graph.Readings().At(step, ThePage().Graph.Separator());
-    const auto lines = reading.Lines(ThePage().Graph.View());
+    const auto lines = reading.Lines(ThePage().Graph.View(), ThePage().Graph.Words());
     std::string text = lines.front();
     for (std::size_t i = 1; i < lines.size(); ++i) {
         text += '\n' + lines.at(i);
@@ -207,7 +207,8 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_reading(int step) {
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_description() {
     const tavrolin::WebGraph& graph = ThePage().Graph;
     return tavrolin::Hand(tavrolin::DescriptionText(
-        tavrolin::DescribeRuns(graph.Current(), graph.Readings(), graph.Separator())));
+        tavrolin::DescribeRuns(graph.Current(), graph.Readings(), graph.Separator()),
+        graph.Words().Description));
 }
 
 // The table view's rows, a line each, cells split by tabs: time, H2, I2, HI
@@ -227,8 +228,8 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_hourly() {
 
 // The news of a run that ended whole: its final values, K and Q.
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_end_news() {
-    return tavrolin::Hand(
-        tavrolin::EndOfRunNews(tavrolin::ReactionState, ThePage().Graph.Separator()));
+    return tavrolin::Hand(tavrolin::EndOfRunNews(
+        tavrolin::ReactionState, ThePage().Graph.Separator(), ThePage().Graph.Words()));
 }
 
 // The audio trace of a gas (0 H2, 1 I2, 2 HI) over the steps the cursor can

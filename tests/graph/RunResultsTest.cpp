@@ -80,7 +80,8 @@ const QStringList kViewEntries{QStringLiteral("View\t"),
                                QStringLiteral("Actual Size\tCtrl+0"),
                                QStringLiteral("Fit to Screen\tCtrl+9"),
                                QStringLiteral("Projector Colours\tCtrl+Shift+H"),
-                               QStringLiteral("Single-Key Shortcuts\t")};
+                               QStringLiteral("Single-Key Shortcuts\t"),
+                               QStringLiteral("Language\t")};
 
 const QKeySequence kCopy(Qt::CTRL | Qt::Key_C);
 const QKeySequence kSavePicture(Qt::CTRL | Qt::Key_S);

@@ -114,8 +114,9 @@ TEST(PlotDescriptionTest, ATranslationGivesItsOwnPhrases) {
 
 TEST(PlotDescriptionTest, TheEndOfARunIsToldWithItsFinalValuesKAndQ) {
     const TReactionState ended = RunModel(test::Entered(1, 1, 0, 350)).Final;
-    EXPECT_EQ(EndOfRunNews(ended, "."), "The run has ended. H2 0.227 mol/L, I2 0.227 mol/L, "
-                                        "HI 1.547 mol/L. K = 46.54, Q = 46.54.");
+    EXPECT_EQ(EndOfRunNews(ended, ".", PlotWords{}),
+              "The run has ended. H2 0.227 mol/L, I2 0.227 mol/L, "
+              "HI 1.547 mol/L. K = 46.54, Q = 46.54.");
     EXPECT_EQ(SpokenFinalValue(ended, Gas::HI, ","), "HI 1,547 mol/L");
 }
 

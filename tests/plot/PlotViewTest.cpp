@@ -84,7 +84,7 @@ TEST(RateAxis, TenStepsOfOneTwoOrFiveInAPrefixedUnit) {
          "Rate (\u00B5mol/(L\u00B7s))"},
     }};
     for (const AxisCase& c : cases) {
-        const ViewAxis axis = RateAxis({c.Start}, ".");
+        const ViewAxis axis = RateAxis({c.Start}, ".", PlotWords{});
         EXPECT_EQ((std::vector<std::string>{axis.Labels[0], axis.Labels[1], axis.Labels[9]}),
                   c.Labels)
             << c.Case;

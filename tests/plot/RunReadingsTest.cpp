@@ -129,12 +129,17 @@ TEST(RunReadings, ReadAWholeExperimentAndNameTheTemperatureOnceItChanged) {
     TReactionState afterChange = RunStarts(experiment).at(1);
     ASSERT_TRUE(StepReaction(afterChange));
     EXPECT_EQ(readings.State(1201).ConcH2, afterChange.ConcH2);
-    EXPECT_EQ(readings.At(1300, ".").Lines()[0], "21:40 at 350 \u00B0C");
-    EXPECT_EQ(readings.At(3000, ",").Lines()[0], "50:00 at 400 \u00B0C");
+    EXPECT_EQ(readings.At(1300, ".").Lines(PlotView::Concentrations, PlotWords{})[0],
+              "21:40 at 350 \u00B0C");
+    EXPECT_EQ(readings.At(3000, ",").Lines(PlotView::Concentrations, PlotWords{})[0],
+              "50:00 at 400 \u00B0C");
     // Three runs share the plot's width: the middle of a 900-pixel axis is
     // 30 hours in.
     EXPECT_EQ(readings.NearestStep(80 + 450, 900), 1800);
-    EXPECT_EQ(RunReadings(Experiment{entered, {moreH2}}, 2400).At(5, ".").Lines()[0], "0:05");
+    EXPECT_EQ(RunReadings(Experiment{entered, {moreH2}}, 2400)
+                  .At(5, ".")
+                  .Lines(PlotView::Concentrations, PlotWords{})[0],
+              "0:05");
 }
 
 } // namespace

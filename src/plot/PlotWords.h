@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/Translatable.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tavrolin {
+
+// The sentences of the described plot, each with named places in braces.
+struct DescriptionPhrases {
+    std::string Rises = Translatable("PlotWords", "{species} rises from {start} to {end} mol/L");
+    std::string Falls = Translatable("PlotWords", "{species} falls from {start} to {end} mol/L");
+    std::string Stays = Translatable("PlotWords", "{species} stays at {end} mol/L");
+    std::string Settled = Translatable("PlotWords", "; it is within 1 % of that after {time}.");
+    std::string SettledFromStart =
+        Translatable("PlotWords", "; it is within 1 % of that from the start.");
+    std::string Steady = Translatable("PlotWords", ".");
+    std::string HoursMinutes = Translatable("PlotWords", "{hours} h {minutes} min");
+    std::string Hours = Translatable("PlotWords", "{hours} h");
+    std::string Minutes = Translatable("PlotWords", "{minutes} min");
+    std::string RunLead =
+        Translatable("PlotWords", "Run {run}, from {hour} h at {temperature} °C:");
+    std::string Lasted = Translatable("PlotWords", "The run lasts {time}.");
+    std::string Equilibrium = Translatable("PlotWords", "At the end K = {k} and Q = {q}.");
+    std::string QUndefined = Translatable("PlotWords", "At the end K = {k}; Q is undefined.");
+
+    bool operator==(const DescriptionPhrases&) const = default;
+};
+
+// Every word the plot draws, reads out or writes in its table, in one
+// language; the defaults are English. Formulas, units and numbers are not
+// words: they stay as they are in every language.
+struct PlotWords {
+    std::string TimeTitle = Translatable("PlotWords", "Time (hours)");
+    // Drawn by the front-end, bottom to top.
+    std::string ConcentrationTitle = Translatable("PlotWords", "Concentration (M)");
+    std::string RateTitle = Translatable("PlotWords", "Rate ({unit})");
+    std::string ForwardRate = Translatable("PlotWords", "forward rate");
+    std::string ReverseRate = Translatable("PlotWords", "reverse rate");
+    std::string QUndefinedNote =
+        Translatable("PlotWords", "Q is undefined until H2, I2 and HI are all present");
+    // A reading's first line where the temperature has changed: "21:05 at 400 °C".
+    std::string TimeAt = Translatable("PlotWords", "{time} at {temperature}");
+    std::string ForwardReading = Translatable("PlotWords", "forward {rate}");
+    std::string ReverseReading = Translatable("PlotWords", "reverse {rate}");
+    std::string RatioReading = Translatable("PlotWords", "forward/reverse {ratio}");
+    std::string TimeHeading = Translatable("PlotWords", "Time (h:min)");
+    // {values}: "H2 0.227 mol/L, I2 0.227 mol/L, HI 1.547 mol/L".
+    std::string EndNews =
+        Translatable("PlotWords", "The run has ended. {values}. K = {k}, Q = {q}.");
+    DescriptionPhrases Description;
+
+    bool operator==(const PlotWords&) const = default;
+};
+
+// What a language changes in the plot: its words and its decimal separator.
+struct PlotLanguage {
+    std::string DecimalSeparator = ".";
+    PlotWords Words;
+
+    bool operator==(const PlotLanguage&) const = default;
+};
+
+// Each of the words, for a front-end to put its language's in.
+std::vector<std::string*> AllWords(PlotWords& words);
+
+// A phrase with each {name} replaced by its value; unknown names stay.
+std::string FillPhrase(std::string_view phrase,
+                       std::initializer_list<std::pair<std::string_view, std::string>> values);
+
+} // namespace tavrolin

@@ -1,0 +1,504 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="en">
+<context>
+    <name>AccessiblePlot</name>
+    <message>
+        <source>Plot: %1</source>
+        <translation>الرسم البياني: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Animation</name>
+    <message>
+        <source>The concentration and temperature data you have entered cannot be plotted as it causes a mathematical overflow error.</source>
+        <translation>لا يمكن رسم التراكيز ودرجة الحرارة التي أدخلتها لأنها تسبب فيضًا رياضيًا.</translation>
+    </message>
+</context>
+<context>
+    <name>Arithmetic</name>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>فيض في الفاصلة العائمة</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>قسمة على صفر في الفاصلة العائمة</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>عملية فاصلة عائمة غير صالحة</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>A&amp;dd a gas</source>
+        <translation>إضافة غاز (&amp;D)</translation>
+    </message>
+    <message>
+        <source>A&amp;mount (M):</source>
+        <translation>الكمية (M) (&amp;M):</translation>
+    </message>
+    <message>
+        <source>0 to 4 mol/L</source>
+        <translation>من 0 إلى 4 mol/L</translation>
+    </message>
+    <message>
+        <source>&amp;Remove a gas</source>
+        <translation>إزالة غاز (&amp;R)</translation>
+    </message>
+    <message>
+        <source>0 to 4 mol/L, no more than there is</source>
+        <translation>من 0 إلى 4 mol/L، لا أكثر من الموجود</translation>
+    </message>
+    <message>
+        <source>New &amp;temperature</source>
+        <translation>درجة حرارة جديدة (&amp;T)</translation>
+    </message>
+    <message>
+        <source>Te&amp;mperature (°C):</source>
+        <translation>درجة الحرارة (°C) (&amp;M):</translation>
+    </message>
+    <message>
+        <source>250 to 450 °C</source>
+        <translation>من 250 إلى 450 °C</translation>
+    </message>
+    <message>
+        <source>New &amp;volume</source>
+        <translation>حجم جديد (&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Factor (volume ×):</source>
+        <translation>المعامل (الحجم ×) (&amp;F):</translation>
+    </message>
+    <message>
+        <source>0.25 to 4: 0.5 halves the volume, 2 doubles it</source>
+        <translation>من 0.25 إلى 4: القيمة 0.5 تنصّف الحجم، والقيمة 2 تضاعفه</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>تغيير</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>الغاز</translation>
+    </message>
+    <message>
+        <source>&amp;Gas:</source>
+        <translation>الغاز (&amp;G):</translation>
+    </message>
+    <message>
+        <source>After this run, change the vessel:</source>
+        <translation>بعد هذا التشغيل، غيّر الوعاء:</translation>
+    </message>
+</context>
+<context>
+    <name>Entry</name>
+    <message>
+        <source>The amount of Hydrogen to add must be between 0 and 4</source>
+        <translation>يجب أن تكون كمية الهيدروجين المضافة بين 0 و4</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen to remove must be between 0 and 4</source>
+        <translation>يجب أن تكون كمية الهيدروجين المزالة بين 0 و4</translation>
+    </message>
+    <message>
+        <source>Hydrogen concentration after the change must be between 0 and 4</source>
+        <translation>يجب أن يكون تركيز الهيدروجين بعد التغيير بين 0 و4</translation>
+    </message>
+    <message>
+        <source>The amount of Iodine to add must be between 0 and 4</source>
+        <translation>يجب أن تكون كمية اليود المضافة بين 0 و4</translation>
+    </message>
+    <message>
+        <source>The amount of Iodine to remove must be between 0 and 4</source>
+        <translation>يجب أن تكون كمية اليود المزالة بين 0 و4</translation>
+    </message>
+    <message>
+        <source>Iodine concentration after the change must be between 0 and 4</source>
+        <translation>يجب أن يكون تركيز اليود بعد التغيير بين 0 و4</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen Iodide to add must be between 0 and 4</source>
+        <translation>يجب أن تكون كمية يوديد الهيدروجين المضافة بين 0 و4</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen Iodide to remove must be between 0 and 4</source>
+        <translation>يجب أن تكون كمية يوديد الهيدروجين المزالة بين 0 و4</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide concentration after the change must be between 0 and 4</source>
+        <translation>يجب أن يكون تركيز يوديد الهيدروجين بعد التغيير بين 0 و4</translation>
+    </message>
+    <message>
+        <source>The volume factor must be between 0.25 and 4</source>
+        <translation>يجب أن يكون معامل الحجم بين 0.25 و4</translation>
+    </message>
+    <message>
+        <source>Hydrogen concentration must be between 1 and 0.0</source>
+        <translation>يجب أن يكون تركيز الهيدروجين بين 1 و0.0</translation>
+    </message>
+    <message>
+        <source>Iodine concentration must be between 1 and 0.0</source>
+        <translation>يجب أن يكون تركيز اليود بين 1 و0.0</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide concentration must be between 2 and 0.0</source>
+        <translation>يجب أن يكون تركيز يوديد الهيدروجين بين 2 و0.0</translation>
+    </message>
+    <message>
+        <source>If you have no Hydrogen Iodide then you must have both Hydrogen and Iodine present</source>
+        <translation>إذا لم يوجد يوديد الهيدروجين فيجب وجود الهيدروجين واليود معًا</translation>
+    </message>
+    <message>
+        <source>Temperature must be between 250 and 450 degrees C.</source>
+        <translation>يجب أن تكون درجة الحرارة بين 250 و450 °C.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentControl</name>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>تغيير… (&amp;C)</translation>
+    </message>
+    <message>
+        <source>Change the vessel and run another twenty hours (C)</source>
+        <translation>غيّر الوعاء وحاكِ عشرين ساعة أخرى (C)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>لغة النظام</translation>
+    </message>
+</context>
+<context>
+    <name>PlotViewChoice</name>
+    <message>
+        <source>Rates</source>
+        <translation>السرعات</translation>
+    </message>
+    <message>
+        <source>Q and K</source>
+        <translation>Q وK</translation>
+    </message>
+    <message>
+        <source>Concentrations</source>
+        <translation>التراكيز</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>العرض</translation>
+    </message>
+    <message>
+        <source>Next View</source>
+        <translation>العرض التالي</translation>
+    </message>
+</context>
+<context>
+    <name>PlotWords</name>
+    <message>
+        <source>{species} rises from {start} to {end} mol/L</source>
+        <translation>{species} يرتفع من {start} إلى {end} mol/L</translation>
+    </message>
+    <message>
+        <source>{species} falls from {start} to {end} mol/L</source>
+        <translation>{species} ينخفض من {start} إلى {end} mol/L</translation>
+    </message>
+    <message>
+        <source>{species} stays at {end} mol/L</source>
+        <translation>{species} يبقى عند {end} mol/L</translation>
+    </message>
+    <message>
+        <source>; it is within 1 % of that after {time}.</source>
+        <translation>؛ ويصبح ضمن 1 % من هذه القيمة بعد {time}.</translation>
+    </message>
+    <message>
+        <source>; it is within 1 % of that from the start.</source>
+        <translation>؛ وهو ضمن 1 % من هذه القيمة منذ البداية.</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>{hours} h {minutes} min</source>
+        <translation>{hours} h {minutes} min</translation>
+    </message>
+    <message>
+        <source>{hours} h</source>
+        <translation>{hours} h</translation>
+    </message>
+    <message>
+        <source>{minutes} min</source>
+        <translation>{minutes} min</translation>
+    </message>
+    <message>
+        <source>Run {run}, from {hour} h at {temperature} °C:</source>
+        <translation>التشغيل {run}، من {hour} h عند {temperature} °C:</translation>
+    </message>
+    <message>
+        <source>The run lasts {time}.</source>
+        <translation>يستمر التشغيل {time}.</translation>
+    </message>
+    <message>
+        <source>At the end K = {k} and Q = {q}.</source>
+        <translation>في النهاية K = {k} وQ = {q}.</translation>
+    </message>
+    <message>
+        <source>At the end K = {k}; Q is undefined.</source>
+        <translation>في النهاية K = {k}؛ وQ غير معرّف.</translation>
+    </message>
+    <message>
+        <source>Time (hours)</source>
+        <translation>الزمن (ساعات)</translation>
+    </message>
+    <message>
+        <source>Concentration (M)</source>
+        <translation>التركيز (M)</translation>
+    </message>
+    <message>
+        <source>Rate ({unit})</source>
+        <translation>السرعة ({unit})</translation>
+    </message>
+    <message>
+        <source>forward rate</source>
+        <translation>سرعة التفاعل الأمامي</translation>
+    </message>
+    <message>
+        <source>reverse rate</source>
+        <translation>سرعة التفاعل العكسي</translation>
+    </message>
+    <message>
+        <source>Q is undefined until H2, I2 and HI are all present</source>
+        <translation>لا يكون Q معرّفًا حتى يوجد H2 وI2 وHI جميعًا</translation>
+    </message>
+    <message>
+        <source>{time} at {temperature}</source>
+        <translation>{time} عند {temperature}</translation>
+    </message>
+    <message>
+        <source>forward {rate}</source>
+        <translation>الأمامي {rate}</translation>
+    </message>
+    <message>
+        <source>reverse {rate}</source>
+        <translation>العكسي {rate}</translation>
+    </message>
+    <message>
+        <source>forward/reverse {ratio}</source>
+        <translation>الأمامي/العكسي {ratio}</translation>
+    </message>
+    <message>
+        <source>Time (h:min)</source>
+        <translation>الزمن (h:min)</translation>
+    </message>
+    <message>
+        <source>The run has ended. {values}. K = {k}, Q = {q}.</source>
+        <translation>انتهى التشغيل. {values}. K = {k}، Q = {q}.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for any other.</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalBox</name>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>إعادة المحاولة (&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>RunAnnouncer</name>
+    <message>
+        <source>Paused at %1</source>
+        <translation>متوقف مؤقتًا عند %1</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>استُؤنف</translation>
+    </message>
+</context>
+<context>
+    <name>RunResults</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>نسخ الصورة</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>حفظ الصورة…</translation>
+    </message>
+    <message>
+        <source>Save Data…</source>
+        <translation>حفظ البيانات…</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>حفظ الصورة</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>صور PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>حفظ البيانات</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>جداول CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>RunTableDialog</name>
+    <message>
+        <source>Table and Description</source>
+        <translation>الجدول والوصف</translation>
+    </message>
+    <message>
+        <source>Values of the run, one row per hour</source>
+        <translation>قيم التشغيل، صف لكل ساعة</translation>
+    </message>
+</context>
+<context>
+    <name>RunValues</name>
+    <message>
+        <source>Table and Description…</source>
+        <translation>الجدول والوصف…</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2</source>
+        <translation>تعذّر حفظ &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+</context>
+<context>
+    <name>SingleKeys</name>
+    <message>
+        <source>Single-Key Shortcuts</source>
+        <translation>اختصارات المفتاح الواحد</translation>
+    </message>
+</context>
+<context>
+    <name>TShowGraph</name>
+    <message>
+        <source>Click mouse on screen to resume</source>
+        <translation>انقر بالفأرة على الشاشة للاستئناف</translation>
+    </message>
+    <message>
+        <source>Click mouse on screen to pause</source>
+        <translation>انقر بالفأرة على الشاشة للإيقاف المؤقت</translation>
+    </message>
+    <message>
+        <source>Graph of results</source>
+        <translation>الرسم البياني للنتائج</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+</context>
+<context>
+    <name>TStartUP</name>
+    <message>
+        <source>Hydrogen - Iodine - Hydrogen Iodide Equilibrium</source>
+        <translation>اتزان الهيدروجين - اليود - يوديد الهيدروجين</translation>
+    </message>
+    <message>
+        <source>Enter values for hydrogen, iodine, and hydrogen iodide concentrations.</source>
+        <translation>أدخل تراكيز الهيدروجين واليود ويوديد الهيدروجين.</translation>
+    </message>
+    <message>
+        <source>Allowed temperatures are from 250 to 450 deg. C.</source>
+        <translation>درجات الحرارة المسموح بها من 250 إلى 450 °C.</translation>
+    </message>
+    <message>
+        <source>Show Graph</source>
+        <translation>عرض الرسم البياني</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Hydrogen gas starting concentration (M)</source>
+        <translation>التركيز الابتدائي للهيدروجين (M)</translation>
+    </message>
+    <message>
+        <source>Iodine gas starting concentration (M)</source>
+        <translation>التركيز الابتدائي لليود (M)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide starting concentration (M)</source>
+        <translation>التركيز الابتدائي ليوديد الهيدروجين (M)</translation>
+    </message>
+    <message>
+        <source>Temperature (deg C )</source>
+        <translation>درجة الحرارة (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewActions</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>الحجم الفعلي</translation>
+    </message>
+    <message>
+        <source>Fit to Screen</source>
+        <translation>ملاءمة الشاشة</translation>
+    </message>
+    <message>
+        <source>Projector Colours</source>
+        <translation>ألوان جهاز العرض</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>إنه جهاز وليس ملفًا</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>إنه أنبوب وليس ملفًا</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>إنه مقبس وليس ملفًا</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,504 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AccessiblePlot</name>
+    <message>
+        <source>Plot: %1</source>
+        <translation>Diagramm: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Animation</name>
+    <message>
+        <source>The concentration and temperature data you have entered cannot be plotted as it causes a mathematical overflow error.</source>
+        <translation>Die eingegebenen Konzentrationen und die Temperatur lassen sich nicht darstellen, da sie einen mathematischen Überlauf verursachen.</translation>
+    </message>
+</context>
+<context>
+    <name>Arithmetic</name>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Gleitkommaüberlauf</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Gleitkomma-Division durch null</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ungültige Gleitkommaoperation</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>A&amp;dd a gas</source>
+        <translation>Gas &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>A&amp;mount (M):</source>
+        <translation>&amp;Menge (M):</translation>
+    </message>
+    <message>
+        <source>0 to 4 mol/L</source>
+        <translation>0 bis 4 mol/L</translation>
+    </message>
+    <message>
+        <source>&amp;Remove a gas</source>
+        <translation>Gas &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>0 to 4 mol/L, no more than there is</source>
+        <translation>0 bis 4 mol/L, nicht mehr als vorhanden</translation>
+    </message>
+    <message>
+        <source>New &amp;temperature</source>
+        <translation>Neue &amp;Temperatur</translation>
+    </message>
+    <message>
+        <source>Te&amp;mperature (°C):</source>
+        <translation>Tem&amp;peratur (°C):</translation>
+    </message>
+    <message>
+        <source>250 to 450 °C</source>
+        <translation>250 bis 450 °C</translation>
+    </message>
+    <message>
+        <source>New &amp;volume</source>
+        <translation>Neues &amp;Volumen</translation>
+    </message>
+    <message>
+        <source>&amp;Factor (volume ×):</source>
+        <translation>&amp;Faktor (Volumen ×):</translation>
+    </message>
+    <message>
+        <source>0.25 to 4: 0.5 halves the volume, 2 doubles it</source>
+        <translation>0,25 bis 4: 0,5 halbiert das Volumen, 2 verdoppelt es</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>&amp;Gas:</source>
+        <translation>&amp;Gas:</translation>
+    </message>
+    <message>
+        <source>After this run, change the vessel:</source>
+        <translation>Nach diesem Durchlauf das Gefäß ändern:</translation>
+    </message>
+</context>
+<context>
+    <name>Entry</name>
+    <message>
+        <source>The amount of Hydrogen to add must be between 0 and 4</source>
+        <translation>Die hinzuzufügende Menge Wasserstoff muss zwischen 0 und 4 liegen (0,5 oder 0.5)</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen to remove must be between 0 and 4</source>
+        <translation>Die zu entfernende Menge Wasserstoff muss zwischen 0 und 4 liegen (0,5 oder 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen concentration after the change must be between 0 and 4</source>
+        <translation>Die Wasserstoffkonzentration nach der Änderung muss zwischen 0 und 4 liegen</translation>
+    </message>
+    <message>
+        <source>The amount of Iodine to add must be between 0 and 4</source>
+        <translation>Die hinzuzufügende Menge Iod muss zwischen 0 und 4 liegen (0,5 oder 0.5)</translation>
+    </message>
+    <message>
+        <source>The amount of Iodine to remove must be between 0 and 4</source>
+        <translation>Die zu entfernende Menge Iod muss zwischen 0 und 4 liegen (0,5 oder 0.5)</translation>
+    </message>
+    <message>
+        <source>Iodine concentration after the change must be between 0 and 4</source>
+        <translation>Die Iodkonzentration nach der Änderung muss zwischen 0 und 4 liegen</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen Iodide to add must be between 0 and 4</source>
+        <translation>Die hinzuzufügende Menge Iodwasserstoff muss zwischen 0 und 4 liegen (0,5 oder 0.5)</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen Iodide to remove must be between 0 and 4</source>
+        <translation>Die zu entfernende Menge Iodwasserstoff muss zwischen 0 und 4 liegen (0,5 oder 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide concentration after the change must be between 0 and 4</source>
+        <translation>Die Iodwasserstoffkonzentration nach der Änderung muss zwischen 0 und 4 liegen</translation>
+    </message>
+    <message>
+        <source>The volume factor must be between 0.25 and 4</source>
+        <translation>Der Volumenfaktor muss zwischen 0,25 und 4 liegen (0,5 oder 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen concentration must be between 1 and 0.0</source>
+        <translation>Die Wasserstoffkonzentration muss zwischen 1 und 0,0 liegen (0,5 oder 0.5)</translation>
+    </message>
+    <message>
+        <source>Iodine concentration must be between 1 and 0.0</source>
+        <translation>Die Iodkonzentration muss zwischen 1 und 0,0 liegen (0,5 oder 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide concentration must be between 2 and 0.0</source>
+        <translation>Die Iodwasserstoffkonzentration muss zwischen 2 und 0,0 liegen (0,5 oder 0.5)</translation>
+    </message>
+    <message>
+        <source>If you have no Hydrogen Iodide then you must have both Hydrogen and Iodine present</source>
+        <translation>Ohne Iodwasserstoff müssen sowohl Wasserstoff als auch Iod vorhanden sein</translation>
+    </message>
+    <message>
+        <source>Temperature must be between 250 and 450 degrees C.</source>
+        <translation>Die Temperatur muss zwischen 250 und 450 °C liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentControl</name>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>&amp;Ändern…</translation>
+    </message>
+    <message>
+        <source>Change the vessel and run another twenty hours (C)</source>
+        <translation>Gefäß ändern und weitere zwanzig Stunden simulieren (C)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Sprache des Systems</translation>
+    </message>
+</context>
+<context>
+    <name>PlotViewChoice</name>
+    <message>
+        <source>Rates</source>
+        <translation>Geschwindigkeiten</translation>
+    </message>
+    <message>
+        <source>Q and K</source>
+        <translation>Q und K</translation>
+    </message>
+    <message>
+        <source>Concentrations</source>
+        <translation>Konzentrationen</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Next View</source>
+        <translation>Nächste Ansicht</translation>
+    </message>
+</context>
+<context>
+    <name>PlotWords</name>
+    <message>
+        <source>{species} rises from {start} to {end} mol/L</source>
+        <translation>{species} steigt von {start} auf {end} mol/L</translation>
+    </message>
+    <message>
+        <source>{species} falls from {start} to {end} mol/L</source>
+        <translation>{species} fällt von {start} auf {end} mol/L</translation>
+    </message>
+    <message>
+        <source>{species} stays at {end} mol/L</source>
+        <translation>{species} bleibt bei {end} mol/L</translation>
+    </message>
+    <message>
+        <source>; it is within 1 % of that after {time}.</source>
+        <translation>; nach {time} liegt es innerhalb von 1 % dieses Werts.</translation>
+    </message>
+    <message>
+        <source>; it is within 1 % of that from the start.</source>
+        <translation>; es liegt von Anfang an innerhalb von 1 % dieses Werts.</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>{hours} h {minutes} min</source>
+        <translation>{hours} h {minutes} min</translation>
+    </message>
+    <message>
+        <source>{hours} h</source>
+        <translation>{hours} h</translation>
+    </message>
+    <message>
+        <source>{minutes} min</source>
+        <translation>{minutes} min</translation>
+    </message>
+    <message>
+        <source>Run {run}, from {hour} h at {temperature} °C:</source>
+        <translation>Durchlauf {run}, ab {hour} h bei {temperature} °C:</translation>
+    </message>
+    <message>
+        <source>The run lasts {time}.</source>
+        <translation>Der Durchlauf dauert {time}.</translation>
+    </message>
+    <message>
+        <source>At the end K = {k} and Q = {q}.</source>
+        <translation>Am Ende ist K = {k} und Q = {q}.</translation>
+    </message>
+    <message>
+        <source>At the end K = {k}; Q is undefined.</source>
+        <translation>Am Ende ist K = {k}; Q ist nicht definiert.</translation>
+    </message>
+    <message>
+        <source>Time (hours)</source>
+        <translation>Zeit (Stunden)</translation>
+    </message>
+    <message>
+        <source>Concentration (M)</source>
+        <translation>Konzentration (M)</translation>
+    </message>
+    <message>
+        <source>Rate ({unit})</source>
+        <translation>Geschwindigkeit ({unit})</translation>
+    </message>
+    <message>
+        <source>forward rate</source>
+        <translation>Hinreaktion</translation>
+    </message>
+    <message>
+        <source>reverse rate</source>
+        <translation>Rückreaktion</translation>
+    </message>
+    <message>
+        <source>Q is undefined until H2, I2 and HI are all present</source>
+        <translation>Q ist erst definiert, wenn H2, I2 und HI alle vorhanden sind</translation>
+    </message>
+    <message>
+        <source>{time} at {temperature}</source>
+        <translation>{time} bei {temperature}</translation>
+    </message>
+    <message>
+        <source>forward {rate}</source>
+        <translation>hin {rate}</translation>
+    </message>
+    <message>
+        <source>reverse {rate}</source>
+        <translation>rück {rate}</translation>
+    </message>
+    <message>
+        <source>forward/reverse {ratio}</source>
+        <translation>hin/rück {ratio}</translation>
+    </message>
+    <message>
+        <source>Time (h:min)</source>
+        <translation>Zeit (h:min)</translation>
+    </message>
+    <message>
+        <source>The run has ended. {values}. K = {k}, Q = {q}.</source>
+        <translation>Der Durchlauf ist beendet. {values}. K = {k}, Q = {q}.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for any other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalBox</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>RunAnnouncer</name>
+    <message>
+        <source>Paused at %1</source>
+        <translation>Angehalten bei %1</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Fortgesetzt</translation>
+    </message>
+</context>
+<context>
+    <name>RunResults</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Save Data…</source>
+        <translation>Daten speichern…</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>Daten speichern</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>CSV-Tabellen (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>RunTableDialog</name>
+    <message>
+        <source>Table and Description</source>
+        <translation>Tabelle und Beschreibung</translation>
+    </message>
+    <message>
+        <source>Values of the run, one row per hour</source>
+        <translation>Werte des Durchlaufs, eine Zeile pro Stunde</translation>
+    </message>
+</context>
+<context>
+    <name>RunValues</name>
+    <message>
+        <source>Table and Description…</source>
+        <translation>Tabelle und Beschreibung…</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>SingleKeys</name>
+    <message>
+        <source>Single-Key Shortcuts</source>
+        <translation>Tastenkürzel mit einer Taste</translation>
+    </message>
+</context>
+<context>
+    <name>TShowGraph</name>
+    <message>
+        <source>Click mouse on screen to resume</source>
+        <translation>Zum Fortsetzen mit der Maus auf den Bildschirm klicken</translation>
+    </message>
+    <message>
+        <source>Click mouse on screen to pause</source>
+        <translation>Zum Anhalten mit der Maus auf den Bildschirm klicken</translation>
+    </message>
+    <message>
+        <source>Graph of results</source>
+        <translation>Diagramm der Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TStartUP</name>
+    <message>
+        <source>Hydrogen - Iodine - Hydrogen Iodide Equilibrium</source>
+        <translation>Gleichgewicht Wasserstoff – Iod – Iodwasserstoff</translation>
+    </message>
+    <message>
+        <source>Enter values for hydrogen, iodine, and hydrogen iodide concentrations.</source>
+        <translation>Konzentrationen von Wasserstoff, Iod und Iodwasserstoff eingeben.</translation>
+    </message>
+    <message>
+        <source>Allowed temperatures are from 250 to 450 deg. C.</source>
+        <translation>Erlaubte Temperaturen: 250 bis 450 °C.</translation>
+    </message>
+    <message>
+        <source>Show Graph</source>
+        <translation>Diagramm zeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Hydrogen gas starting concentration (M)</source>
+        <translation>Anfangskonzentration Wasserstoff (M)</translation>
+    </message>
+    <message>
+        <source>Iodine gas starting concentration (M)</source>
+        <translation>Anfangskonzentration Iod (M)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide starting concentration (M)</source>
+        <translation>Anfangskonzentration Iodwasserstoff (M)</translation>
+    </message>
+    <message>
+        <source>Temperature (deg C )</source>
+        <translation>Temperatur (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewActions</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Fit to Screen</source>
+        <translation>An Bildschirm anpassen</translation>
+    </message>
+    <message>
+        <source>Projector Colours</source>
+        <translation>Beamerfarben</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>es ist eine Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es ist ein Socket, keine Datei</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,504 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>AccessiblePlot</name>
+    <message>
+        <source>Plot: %1</source>
+        <translation>Gráfica: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Animation</name>
+    <message>
+        <source>The concentration and temperature data you have entered cannot be plotted as it causes a mathematical overflow error.</source>
+        <translation>Las concentraciones y la temperatura introducidas no se pueden representar porque provocan un desbordamiento matemático.</translation>
+    </message>
+</context>
+<context>
+    <name>Arithmetic</name>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Desbordamiento de coma flotante</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>División por cero en coma flotante</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operación de coma flotante no válida</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>A&amp;dd a gas</source>
+        <translation>&amp;Añadir un gas</translation>
+    </message>
+    <message>
+        <source>A&amp;mount (M):</source>
+        <translation>&amp;Cantidad (M):</translation>
+    </message>
+    <message>
+        <source>0 to 4 mol/L</source>
+        <translation>0 a 4 mol/L</translation>
+    </message>
+    <message>
+        <source>&amp;Remove a gas</source>
+        <translation>&amp;Quitar un gas</translation>
+    </message>
+    <message>
+        <source>0 to 4 mol/L, no more than there is</source>
+        <translation>0 a 4 mol/L, no más de lo que hay</translation>
+    </message>
+    <message>
+        <source>New &amp;temperature</source>
+        <translation>Nueva &amp;temperatura</translation>
+    </message>
+    <message>
+        <source>Te&amp;mperature (°C):</source>
+        <translation>Tem&amp;peratura (°C):</translation>
+    </message>
+    <message>
+        <source>250 to 450 °C</source>
+        <translation>250 a 450 °C</translation>
+    </message>
+    <message>
+        <source>New &amp;volume</source>
+        <translation>Nuevo &amp;volumen</translation>
+    </message>
+    <message>
+        <source>&amp;Factor (volume ×):</source>
+        <translation>&amp;Factor (volumen ×):</translation>
+    </message>
+    <message>
+        <source>0.25 to 4: 0.5 halves the volume, 2 doubles it</source>
+        <translation>0,25 a 4: 0,5 reduce el volumen a la mitad, 2 lo duplica</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>&amp;Gas:</source>
+        <translation>&amp;Gas:</translation>
+    </message>
+    <message>
+        <source>After this run, change the vessel:</source>
+        <translation>Tras este ensayo, cambiar el recipiente:</translation>
+    </message>
+</context>
+<context>
+    <name>Entry</name>
+    <message>
+        <source>The amount of Hydrogen to add must be between 0 and 4</source>
+        <translation>La cantidad de hidrógeno que se añade debe estar entre 0 y 4 (0,5 o 0.5)</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen to remove must be between 0 and 4</source>
+        <translation>La cantidad de hidrógeno que se quita debe estar entre 0 y 4 (0,5 o 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen concentration after the change must be between 0 and 4</source>
+        <translation>La concentración de hidrógeno tras el cambio debe estar entre 0 y 4</translation>
+    </message>
+    <message>
+        <source>The amount of Iodine to add must be between 0 and 4</source>
+        <translation>La cantidad de yodo que se añade debe estar entre 0 y 4 (0,5 o 0.5)</translation>
+    </message>
+    <message>
+        <source>The amount of Iodine to remove must be between 0 and 4</source>
+        <translation>La cantidad de yodo que se quita debe estar entre 0 y 4 (0,5 o 0.5)</translation>
+    </message>
+    <message>
+        <source>Iodine concentration after the change must be between 0 and 4</source>
+        <translation>La concentración de yodo tras el cambio debe estar entre 0 y 4</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen Iodide to add must be between 0 and 4</source>
+        <translation>La cantidad de yoduro de hidrógeno que se añade debe estar entre 0 y 4 (0,5 o 0.5)</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen Iodide to remove must be between 0 and 4</source>
+        <translation>La cantidad de yoduro de hidrógeno que se quita debe estar entre 0 y 4 (0,5 o 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide concentration after the change must be between 0 and 4</source>
+        <translation>La concentración de yoduro de hidrógeno tras el cambio debe estar entre 0 y 4</translation>
+    </message>
+    <message>
+        <source>The volume factor must be between 0.25 and 4</source>
+        <translation>El factor de volumen debe estar entre 0,25 y 4 (0,5 o 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen concentration must be between 1 and 0.0</source>
+        <translation>La concentración de hidrógeno debe estar entre 1 y 0,0 (0,5 o 0.5)</translation>
+    </message>
+    <message>
+        <source>Iodine concentration must be between 1 and 0.0</source>
+        <translation>La concentración de yodo debe estar entre 1 y 0,0 (0,5 o 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide concentration must be between 2 and 0.0</source>
+        <translation>La concentración de yoduro de hidrógeno debe estar entre 2 y 0,0 (0,5 o 0.5)</translation>
+    </message>
+    <message>
+        <source>If you have no Hydrogen Iodide then you must have both Hydrogen and Iodine present</source>
+        <translation>Sin yoduro de hidrógeno tiene que haber tanto hidrógeno como yodo</translation>
+    </message>
+    <message>
+        <source>Temperature must be between 250 and 450 degrees C.</source>
+        <translation>La temperatura debe estar entre 250 y 450 °C.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentControl</name>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>&amp;Cambiar…</translation>
+    </message>
+    <message>
+        <source>Change the vessel and run another twenty hours (C)</source>
+        <translation>Cambiar el recipiente y simular otras veinte horas (C)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>PlotViewChoice</name>
+    <message>
+        <source>Rates</source>
+        <translation>Velocidades</translation>
+    </message>
+    <message>
+        <source>Q and K</source>
+        <translation>Q y K</translation>
+    </message>
+    <message>
+        <source>Concentrations</source>
+        <translation>Concentraciones</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Next View</source>
+        <translation>Vista siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>PlotWords</name>
+    <message>
+        <source>{species} rises from {start} to {end} mol/L</source>
+        <translation>{species} sube de {start} a {end} mol/L</translation>
+    </message>
+    <message>
+        <source>{species} falls from {start} to {end} mol/L</source>
+        <translation>{species} baja de {start} a {end} mol/L</translation>
+    </message>
+    <message>
+        <source>{species} stays at {end} mol/L</source>
+        <translation>{species} se mantiene en {end} mol/L</translation>
+    </message>
+    <message>
+        <source>; it is within 1 % of that after {time}.</source>
+        <translation>; queda a menos del 1 % de ese valor tras {time}.</translation>
+    </message>
+    <message>
+        <source>; it is within 1 % of that from the start.</source>
+        <translation>; está a menos del 1 % de ese valor desde el principio.</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>{hours} h {minutes} min</source>
+        <translation>{hours} h {minutes} min</translation>
+    </message>
+    <message>
+        <source>{hours} h</source>
+        <translation>{hours} h</translation>
+    </message>
+    <message>
+        <source>{minutes} min</source>
+        <translation>{minutes} min</translation>
+    </message>
+    <message>
+        <source>Run {run}, from {hour} h at {temperature} °C:</source>
+        <translation>Ensayo {run}, desde las {hour} h a {temperature} °C:</translation>
+    </message>
+    <message>
+        <source>The run lasts {time}.</source>
+        <translation>El ensayo dura {time}.</translation>
+    </message>
+    <message>
+        <source>At the end K = {k} and Q = {q}.</source>
+        <translation>Al final K = {k} y Q = {q}.</translation>
+    </message>
+    <message>
+        <source>At the end K = {k}; Q is undefined.</source>
+        <translation>Al final K = {k}; Q no está definido.</translation>
+    </message>
+    <message>
+        <source>Time (hours)</source>
+        <translation>Tiempo (horas)</translation>
+    </message>
+    <message>
+        <source>Concentration (M)</source>
+        <translation>Concentración (M)</translation>
+    </message>
+    <message>
+        <source>Rate ({unit})</source>
+        <translation>Velocidad ({unit})</translation>
+    </message>
+    <message>
+        <source>forward rate</source>
+        <translation>velocidad directa</translation>
+    </message>
+    <message>
+        <source>reverse rate</source>
+        <translation>velocidad inversa</translation>
+    </message>
+    <message>
+        <source>Q is undefined until H2, I2 and HI are all present</source>
+        <translation>Q no está definido hasta que H2, I2 y HI estén todos presentes</translation>
+    </message>
+    <message>
+        <source>{time} at {temperature}</source>
+        <translation>{time} a {temperature}</translation>
+    </message>
+    <message>
+        <source>forward {rate}</source>
+        <translation>directa {rate}</translation>
+    </message>
+    <message>
+        <source>reverse {rate}</source>
+        <translation>inversa {rate}</translation>
+    </message>
+    <message>
+        <source>forward/reverse {ratio}</source>
+        <translation>directa/inversa {ratio}</translation>
+    </message>
+    <message>
+        <source>Time (h:min)</source>
+        <translation>Tiempo (h:min)</translation>
+    </message>
+    <message>
+        <source>The run has ended. {values}. K = {k}, Q = {q}.</source>
+        <translation>El ensayo ha terminado. {values}. K = {k}, Q = {q}.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for any other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalBox</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Reintentar</translation>
+    </message>
+</context>
+<context>
+    <name>RunAnnouncer</name>
+    <message>
+        <source>Paused at %1</source>
+        <translation>En pausa a las %1</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Reanudado</translation>
+    </message>
+</context>
+<context>
+    <name>RunResults</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Save Data…</source>
+        <translation>Guardar datos…</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>Guardar datos</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>Tablas CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>RunTableDialog</name>
+    <message>
+        <source>Table and Description</source>
+        <translation>Tabla y descripción</translation>
+    </message>
+    <message>
+        <source>Values of the run, one row per hour</source>
+        <translation>Valores del ensayo, una fila por hora</translation>
+    </message>
+</context>
+<context>
+    <name>RunValues</name>
+    <message>
+        <source>Table and Description…</source>
+        <translation>Tabla y descripción…</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2</source>
+        <translation>No se ha podido guardar «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>SingleKeys</name>
+    <message>
+        <source>Single-Key Shortcuts</source>
+        <translation>Atajos de una sola tecla</translation>
+    </message>
+</context>
+<context>
+    <name>TShowGraph</name>
+    <message>
+        <source>Click mouse on screen to resume</source>
+        <translation>Haga clic en la pantalla para reanudar</translation>
+    </message>
+    <message>
+        <source>Click mouse on screen to pause</source>
+        <translation>Haga clic en la pantalla para pausar</translation>
+    </message>
+    <message>
+        <source>Graph of results</source>
+        <translation>Gráfica de resultados</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>TStartUP</name>
+    <message>
+        <source>Hydrogen - Iodine - Hydrogen Iodide Equilibrium</source>
+        <translation>Equilibrio hidrógeno – yodo – yoduro de hidrógeno</translation>
+    </message>
+    <message>
+        <source>Enter values for hydrogen, iodine, and hydrogen iodide concentrations.</source>
+        <translation>Introduzca las concentraciones de hidrógeno, yodo y yoduro de hidrógeno.</translation>
+    </message>
+    <message>
+        <source>Allowed temperatures are from 250 to 450 deg. C.</source>
+        <translation>Temperaturas permitidas: de 250 a 450 °C.</translation>
+    </message>
+    <message>
+        <source>Show Graph</source>
+        <translation>Mostrar gráfica</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Hydrogen gas starting concentration (M)</source>
+        <translation>Concentración inicial de hidrógeno (M)</translation>
+    </message>
+    <message>
+        <source>Iodine gas starting concentration (M)</source>
+        <translation>Concentración inicial de yodo (M)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide starting concentration (M)</source>
+        <translation>Concentración inicial de yoduro de hidrógeno (M)</translation>
+    </message>
+    <message>
+        <source>Temperature (deg C )</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewActions</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Fit to Screen</source>
+        <translation>Ajustar a la pantalla</translation>
+    </message>
+    <message>
+        <source>Projector Colours</source>
+        <translation>Colores para proyector</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>es una tubería, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es un socket, no un archivo</translation>
+    </message>
+</context>
+</TS>

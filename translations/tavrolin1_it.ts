@@ -1,0 +1,504 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>AccessiblePlot</name>
+    <message>
+        <source>Plot: %1</source>
+        <translation>Grafico: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Animation</name>
+    <message>
+        <source>The concentration and temperature data you have entered cannot be plotted as it causes a mathematical overflow error.</source>
+        <translation>Le concentrazioni e la temperatura inserite non possono essere rappresentate perché causano un overflow matematico.</translation>
+    </message>
+</context>
+<context>
+    <name>Arithmetic</name>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Overflow in virgola mobile</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Divisione per zero in virgola mobile</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operazione in virgola mobile non valida</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>A&amp;dd a gas</source>
+        <translation>&amp;Aggiungi un gas</translation>
+    </message>
+    <message>
+        <source>A&amp;mount (M):</source>
+        <translation>&amp;Quantità (M):</translation>
+    </message>
+    <message>
+        <source>0 to 4 mol/L</source>
+        <translation>da 0 a 4 mol/L</translation>
+    </message>
+    <message>
+        <source>&amp;Remove a gas</source>
+        <translation>&amp;Togli un gas</translation>
+    </message>
+    <message>
+        <source>0 to 4 mol/L, no more than there is</source>
+        <translation>da 0 a 4 mol/L, non più di quanto ce n’è</translation>
+    </message>
+    <message>
+        <source>New &amp;temperature</source>
+        <translation>Nuova te&amp;mperatura</translation>
+    </message>
+    <message>
+        <source>Te&amp;mperature (°C):</source>
+        <translation>Tem&amp;peratura (°C):</translation>
+    </message>
+    <message>
+        <source>250 to 450 °C</source>
+        <translation>da 250 a 450 °C</translation>
+    </message>
+    <message>
+        <source>New &amp;volume</source>
+        <translation>Nuovo &amp;volume</translation>
+    </message>
+    <message>
+        <source>&amp;Factor (volume ×):</source>
+        <translation>&amp;Fattore (volume ×):</translation>
+    </message>
+    <message>
+        <source>0.25 to 4: 0.5 halves the volume, 2 doubles it</source>
+        <translation>da 0,25 a 4: 0,5 dimezza il volume, 2 lo raddoppia</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>&amp;Gas:</source>
+        <translation>&amp;Gas:</translation>
+    </message>
+    <message>
+        <source>After this run, change the vessel:</source>
+        <translation>Dopo questa prova, modifica il recipiente:</translation>
+    </message>
+</context>
+<context>
+    <name>Entry</name>
+    <message>
+        <source>The amount of Hydrogen to add must be between 0 and 4</source>
+        <translation>La quantità di idrogeno da aggiungere deve essere tra 0 e 4 (0,5 o 0.5)</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen to remove must be between 0 and 4</source>
+        <translation>La quantità di idrogeno da togliere deve essere tra 0 e 4 (0,5 o 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen concentration after the change must be between 0 and 4</source>
+        <translation>La concentrazione di idrogeno dopo la modifica deve essere tra 0 e 4</translation>
+    </message>
+    <message>
+        <source>The amount of Iodine to add must be between 0 and 4</source>
+        <translation>La quantità di iodio da aggiungere deve essere tra 0 e 4 (0,5 o 0.5)</translation>
+    </message>
+    <message>
+        <source>The amount of Iodine to remove must be between 0 and 4</source>
+        <translation>La quantità di iodio da togliere deve essere tra 0 e 4 (0,5 o 0.5)</translation>
+    </message>
+    <message>
+        <source>Iodine concentration after the change must be between 0 and 4</source>
+        <translation>La concentrazione di iodio dopo la modifica deve essere tra 0 e 4</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen Iodide to add must be between 0 and 4</source>
+        <translation>La quantità di ioduro di idrogeno da aggiungere deve essere tra 0 e 4 (0,5 o 0.5)</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen Iodide to remove must be between 0 and 4</source>
+        <translation>La quantità di ioduro di idrogeno da togliere deve essere tra 0 e 4 (0,5 o 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide concentration after the change must be between 0 and 4</source>
+        <translation>La concentrazione di ioduro di idrogeno dopo la modifica deve essere tra 0 e 4</translation>
+    </message>
+    <message>
+        <source>The volume factor must be between 0.25 and 4</source>
+        <translation>Il fattore di volume deve essere tra 0,25 e 4 (0,5 o 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen concentration must be between 1 and 0.0</source>
+        <translation>La concentrazione di idrogeno deve essere tra 1 e 0,0 (0,5 o 0.5)</translation>
+    </message>
+    <message>
+        <source>Iodine concentration must be between 1 and 0.0</source>
+        <translation>La concentrazione di iodio deve essere tra 1 e 0,0 (0,5 o 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide concentration must be between 2 and 0.0</source>
+        <translation>La concentrazione di ioduro di idrogeno deve essere tra 2 e 0,0 (0,5 o 0.5)</translation>
+    </message>
+    <message>
+        <source>If you have no Hydrogen Iodide then you must have both Hydrogen and Iodine present</source>
+        <translation>Senza ioduro di idrogeno devono essere presenti sia idrogeno sia iodio</translation>
+    </message>
+    <message>
+        <source>Temperature must be between 250 and 450 degrees C.</source>
+        <translation>La temperatura deve essere tra 250 e 450 °C.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentControl</name>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>&amp;Modifica…</translation>
+    </message>
+    <message>
+        <source>Change the vessel and run another twenty hours (C)</source>
+        <translation>Modifica il recipiente e simula altre venti ore (C)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Lingua del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>PlotViewChoice</name>
+    <message>
+        <source>Rates</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Q and K</source>
+        <translation>Q e K</translation>
+    </message>
+    <message>
+        <source>Concentrations</source>
+        <translation>Concentrazioni</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Next View</source>
+        <translation>Vista successiva</translation>
+    </message>
+</context>
+<context>
+    <name>PlotWords</name>
+    <message>
+        <source>{species} rises from {start} to {end} mol/L</source>
+        <translation>{species} sale da {start} a {end} mol/L</translation>
+    </message>
+    <message>
+        <source>{species} falls from {start} to {end} mol/L</source>
+        <translation>{species} scende da {start} a {end} mol/L</translation>
+    </message>
+    <message>
+        <source>{species} stays at {end} mol/L</source>
+        <translation>{species} resta a {end} mol/L</translation>
+    </message>
+    <message>
+        <source>; it is within 1 % of that after {time}.</source>
+        <translation>; resta entro l’1 % di quel valore dopo {time}.</translation>
+    </message>
+    <message>
+        <source>; it is within 1 % of that from the start.</source>
+        <translation>; è entro l’1 % di quel valore fin dall’inizio.</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>{hours} h {minutes} min</source>
+        <translation>{hours} h {minutes} min</translation>
+    </message>
+    <message>
+        <source>{hours} h</source>
+        <translation>{hours} h</translation>
+    </message>
+    <message>
+        <source>{minutes} min</source>
+        <translation>{minutes} min</translation>
+    </message>
+    <message>
+        <source>Run {run}, from {hour} h at {temperature} °C:</source>
+        <translation>Prova {run}, da {hour} h a {temperature} °C:</translation>
+    </message>
+    <message>
+        <source>The run lasts {time}.</source>
+        <translation>La prova dura {time}.</translation>
+    </message>
+    <message>
+        <source>At the end K = {k} and Q = {q}.</source>
+        <translation>Alla fine K = {k} e Q = {q}.</translation>
+    </message>
+    <message>
+        <source>At the end K = {k}; Q is undefined.</source>
+        <translation>Alla fine K = {k}; Q non è definito.</translation>
+    </message>
+    <message>
+        <source>Time (hours)</source>
+        <translation>Tempo (ore)</translation>
+    </message>
+    <message>
+        <source>Concentration (M)</source>
+        <translation>Concentrazione (M)</translation>
+    </message>
+    <message>
+        <source>Rate ({unit})</source>
+        <translation>Velocità ({unit})</translation>
+    </message>
+    <message>
+        <source>forward rate</source>
+        <translation>velocità diretta</translation>
+    </message>
+    <message>
+        <source>reverse rate</source>
+        <translation>velocità inversa</translation>
+    </message>
+    <message>
+        <source>Q is undefined until H2, I2 and HI are all present</source>
+        <translation>Q non è definito finché H2, I2 e HI non sono tutti presenti</translation>
+    </message>
+    <message>
+        <source>{time} at {temperature}</source>
+        <translation>{time} a {temperature}</translation>
+    </message>
+    <message>
+        <source>forward {rate}</source>
+        <translation>diretta {rate}</translation>
+    </message>
+    <message>
+        <source>reverse {rate}</source>
+        <translation>inversa {rate}</translation>
+    </message>
+    <message>
+        <source>forward/reverse {ratio}</source>
+        <translation>diretta/inversa {ratio}</translation>
+    </message>
+    <message>
+        <source>Time (h:min)</source>
+        <translation>Tempo (h:min)</translation>
+    </message>
+    <message>
+        <source>The run has ended. {values}. K = {k}, Q = {q}.</source>
+        <translation>La prova è terminata. {values}. K = {k}, Q = {q}.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for any other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalBox</name>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Riprova</translation>
+    </message>
+</context>
+<context>
+    <name>RunAnnouncer</name>
+    <message>
+        <source>Paused at %1</source>
+        <translation>In pausa a %1</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Ripreso</translation>
+    </message>
+</context>
+<context>
+    <name>RunResults</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Copia immagine</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Salva immagine…</translation>
+    </message>
+    <message>
+        <source>Save Data…</source>
+        <translation>Salva dati…</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Salva immagine</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Immagini PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>Salva dati</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>Tabelle CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>RunTableDialog</name>
+    <message>
+        <source>Table and Description</source>
+        <translation>Tabella e descrizione</translation>
+    </message>
+    <message>
+        <source>Values of the run, one row per hour</source>
+        <translation>Valori della prova, una riga per ora</translation>
+    </message>
+</context>
+<context>
+    <name>RunValues</name>
+    <message>
+        <source>Table and Description…</source>
+        <translation>Tabella e descrizione…</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2</source>
+        <translation>Impossibile salvare «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+</context>
+<context>
+    <name>SingleKeys</name>
+    <message>
+        <source>Single-Key Shortcuts</source>
+        <translation>Scorciatoie a un tasto</translation>
+    </message>
+</context>
+<context>
+    <name>TShowGraph</name>
+    <message>
+        <source>Click mouse on screen to resume</source>
+        <translation>Fai clic sullo schermo per riprendere</translation>
+    </message>
+    <message>
+        <source>Click mouse on screen to pause</source>
+        <translation>Fai clic sullo schermo per mettere in pausa</translation>
+    </message>
+    <message>
+        <source>Graph of results</source>
+        <translation>Grafico dei risultati</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+</context>
+<context>
+    <name>TStartUP</name>
+    <message>
+        <source>Hydrogen - Iodine - Hydrogen Iodide Equilibrium</source>
+        <translation>Equilibrio idrogeno – iodio – ioduro di idrogeno</translation>
+    </message>
+    <message>
+        <source>Enter values for hydrogen, iodine, and hydrogen iodide concentrations.</source>
+        <translation>Inserisci le concentrazioni di idrogeno, iodio e ioduro di idrogeno.</translation>
+    </message>
+    <message>
+        <source>Allowed temperatures are from 250 to 450 deg. C.</source>
+        <translation>Temperature ammesse: da 250 a 450 °C.</translation>
+    </message>
+    <message>
+        <source>Show Graph</source>
+        <translation>Mostra grafico</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Hydrogen gas starting concentration (M)</source>
+        <translation>Concentrazione iniziale di idrogeno (M)</translation>
+    </message>
+    <message>
+        <source>Iodine gas starting concentration (M)</source>
+        <translation>Concentrazione iniziale di iodio (M)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide starting concentration (M)</source>
+        <translation>Concentrazione iniziale di ioduro di idrogeno (M)</translation>
+    </message>
+    <message>
+        <source>Temperature (deg C )</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewActions</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Dimensioni reali</translation>
+    </message>
+    <message>
+        <source>Fit to Screen</source>
+        <translation>Adatta allo schermo</translation>
+    </message>
+    <message>
+        <source>Projector Colours</source>
+        <translation>Colori per proiettore</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>è un dispositivo, non un file</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>è una pipe, non un file</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>è un socket, non un file</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,504 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>AccessiblePlot</name>
+    <message>
+        <source>Plot: %1</source>
+        <translation>Grafiek: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Animation</name>
+    <message>
+        <source>The concentration and temperature data you have entered cannot be plotted as it causes a mathematical overflow error.</source>
+        <translation>De ingevoerde concentraties en temperatuur kunnen niet worden getekend, omdat ze een wiskundige overloop veroorzaken.</translation>
+    </message>
+</context>
+<context>
+    <name>Arithmetic</name>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Overloop bij drijvendekommaberekening</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Deling door nul bij drijvendekommaberekening</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ongeldige drijvendekommabewerking</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>A&amp;dd a gas</source>
+        <translation>Gas &amp;toevoegen</translation>
+    </message>
+    <message>
+        <source>A&amp;mount (M):</source>
+        <translation>&amp;Hoeveelheid (M):</translation>
+    </message>
+    <message>
+        <source>0 to 4 mol/L</source>
+        <translation>0 tot 4 mol/L</translation>
+    </message>
+    <message>
+        <source>&amp;Remove a gas</source>
+        <translation>Gas ve&amp;rwijderen</translation>
+    </message>
+    <message>
+        <source>0 to 4 mol/L, no more than there is</source>
+        <translation>0 tot 4 mol/L, niet meer dan er is</translation>
+    </message>
+    <message>
+        <source>New &amp;temperature</source>
+        <translation>Nieuwe t&amp;emperatuur</translation>
+    </message>
+    <message>
+        <source>Te&amp;mperature (°C):</source>
+        <translation>Tem&amp;peratuur (°C):</translation>
+    </message>
+    <message>
+        <source>250 to 450 °C</source>
+        <translation>250 tot 450 °C</translation>
+    </message>
+    <message>
+        <source>New &amp;volume</source>
+        <translation>Nieuw &amp;volume</translation>
+    </message>
+    <message>
+        <source>&amp;Factor (volume ×):</source>
+        <translation>&amp;Factor (volume ×):</translation>
+    </message>
+    <message>
+        <source>0.25 to 4: 0.5 halves the volume, 2 doubles it</source>
+        <translation>0,25 tot 4: 0,5 halveert het volume, 2 verdubbelt het</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Wijzigen</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>&amp;Gas:</source>
+        <translation>&amp;Gas:</translation>
+    </message>
+    <message>
+        <source>After this run, change the vessel:</source>
+        <translation>Na deze proef het vat wijzigen:</translation>
+    </message>
+</context>
+<context>
+    <name>Entry</name>
+    <message>
+        <source>The amount of Hydrogen to add must be between 0 and 4</source>
+        <translation>De toe te voegen hoeveelheid waterstof moet tussen 0 en 4 liggen (0,5 of 0.5)</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen to remove must be between 0 and 4</source>
+        <translation>De te verwijderen hoeveelheid waterstof moet tussen 0 en 4 liggen (0,5 of 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen concentration after the change must be between 0 and 4</source>
+        <translation>De waterstofconcentratie na de wijziging moet tussen 0 en 4 liggen</translation>
+    </message>
+    <message>
+        <source>The amount of Iodine to add must be between 0 and 4</source>
+        <translation>De toe te voegen hoeveelheid jood moet tussen 0 en 4 liggen (0,5 of 0.5)</translation>
+    </message>
+    <message>
+        <source>The amount of Iodine to remove must be between 0 and 4</source>
+        <translation>De te verwijderen hoeveelheid jood moet tussen 0 en 4 liggen (0,5 of 0.5)</translation>
+    </message>
+    <message>
+        <source>Iodine concentration after the change must be between 0 and 4</source>
+        <translation>De joodconcentratie na de wijziging moet tussen 0 en 4 liggen</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen Iodide to add must be between 0 and 4</source>
+        <translation>De toe te voegen hoeveelheid waterstofjodide moet tussen 0 en 4 liggen (0,5 of 0.5)</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen Iodide to remove must be between 0 and 4</source>
+        <translation>De te verwijderen hoeveelheid waterstofjodide moet tussen 0 en 4 liggen (0,5 of 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide concentration after the change must be between 0 and 4</source>
+        <translation>De waterstofjodideconcentratie na de wijziging moet tussen 0 en 4 liggen</translation>
+    </message>
+    <message>
+        <source>The volume factor must be between 0.25 and 4</source>
+        <translation>De volumefactor moet tussen 0,25 en 4 liggen (0,5 of 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen concentration must be between 1 and 0.0</source>
+        <translation>De waterstofconcentratie moet tussen 1 en 0,0 liggen (0,5 of 0.5)</translation>
+    </message>
+    <message>
+        <source>Iodine concentration must be between 1 and 0.0</source>
+        <translation>De joodconcentratie moet tussen 1 en 0,0 liggen (0,5 of 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide concentration must be between 2 and 0.0</source>
+        <translation>De waterstofjodideconcentratie moet tussen 2 en 0,0 liggen (0,5 of 0.5)</translation>
+    </message>
+    <message>
+        <source>If you have no Hydrogen Iodide then you must have both Hydrogen and Iodine present</source>
+        <translation>Zonder waterstofjodide moeten zowel waterstof als jood aanwezig zijn</translation>
+    </message>
+    <message>
+        <source>Temperature must be between 250 and 450 degrees C.</source>
+        <translation>De temperatuur moet tussen 250 en 450 °C liggen.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentControl</name>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>&amp;Wijzigen…</translation>
+    </message>
+    <message>
+        <source>Change the vessel and run another twenty hours (C)</source>
+        <translation>Het vat wijzigen en nog twintig uur simuleren (C)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Taal van het systeem</translation>
+    </message>
+</context>
+<context>
+    <name>PlotViewChoice</name>
+    <message>
+        <source>Rates</source>
+        <translation>Snelheden</translation>
+    </message>
+    <message>
+        <source>Q and K</source>
+        <translation>Q en K</translation>
+    </message>
+    <message>
+        <source>Concentrations</source>
+        <translation>Concentraties</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Weergave</translation>
+    </message>
+    <message>
+        <source>Next View</source>
+        <translation>Volgende weergave</translation>
+    </message>
+</context>
+<context>
+    <name>PlotWords</name>
+    <message>
+        <source>{species} rises from {start} to {end} mol/L</source>
+        <translation>{species} stijgt van {start} tot {end} mol/L</translation>
+    </message>
+    <message>
+        <source>{species} falls from {start} to {end} mol/L</source>
+        <translation>{species} daalt van {start} tot {end} mol/L</translation>
+    </message>
+    <message>
+        <source>{species} stays at {end} mol/L</source>
+        <translation>{species} blijft op {end} mol/L</translation>
+    </message>
+    <message>
+        <source>; it is within 1 % of that after {time}.</source>
+        <translation>; na {time} ligt het binnen 1 % van die waarde.</translation>
+    </message>
+    <message>
+        <source>; it is within 1 % of that from the start.</source>
+        <translation>; het ligt vanaf het begin binnen 1 % van die waarde.</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>{hours} h {minutes} min</source>
+        <translation>{hours} h {minutes} min</translation>
+    </message>
+    <message>
+        <source>{hours} h</source>
+        <translation>{hours} h</translation>
+    </message>
+    <message>
+        <source>{minutes} min</source>
+        <translation>{minutes} min</translation>
+    </message>
+    <message>
+        <source>Run {run}, from {hour} h at {temperature} °C:</source>
+        <translation>Proef {run}, vanaf {hour} h bij {temperature} °C:</translation>
+    </message>
+    <message>
+        <source>The run lasts {time}.</source>
+        <translation>De proef duurt {time}.</translation>
+    </message>
+    <message>
+        <source>At the end K = {k} and Q = {q}.</source>
+        <translation>Aan het eind is K = {k} en Q = {q}.</translation>
+    </message>
+    <message>
+        <source>At the end K = {k}; Q is undefined.</source>
+        <translation>Aan het eind is K = {k}; Q is niet gedefinieerd.</translation>
+    </message>
+    <message>
+        <source>Time (hours)</source>
+        <translation>Tijd (uren)</translation>
+    </message>
+    <message>
+        <source>Concentration (M)</source>
+        <translation>Concentratie (M)</translation>
+    </message>
+    <message>
+        <source>Rate ({unit})</source>
+        <translation>Snelheid ({unit})</translation>
+    </message>
+    <message>
+        <source>forward rate</source>
+        <translation>snelheid heen</translation>
+    </message>
+    <message>
+        <source>reverse rate</source>
+        <translation>snelheid terug</translation>
+    </message>
+    <message>
+        <source>Q is undefined until H2, I2 and HI are all present</source>
+        <translation>Q is pas gedefinieerd als H2, I2 en HI alle aanwezig zijn</translation>
+    </message>
+    <message>
+        <source>{time} at {temperature}</source>
+        <translation>{time} bij {temperature}</translation>
+    </message>
+    <message>
+        <source>forward {rate}</source>
+        <translation>heen {rate}</translation>
+    </message>
+    <message>
+        <source>reverse {rate}</source>
+        <translation>terug {rate}</translation>
+    </message>
+    <message>
+        <source>forward/reverse {ratio}</source>
+        <translation>heen/terug {ratio}</translation>
+    </message>
+    <message>
+        <source>Time (h:min)</source>
+        <translation>Tijd (h:min)</translation>
+    </message>
+    <message>
+        <source>The run has ended. {values}. K = {k}, Q = {q}.</source>
+        <translation>De proef is afgelopen. {values}. K = {k}, Q = {q}.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for any other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalBox</name>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Opnieuw</translation>
+    </message>
+</context>
+<context>
+    <name>RunAnnouncer</name>
+    <message>
+        <source>Paused at %1</source>
+        <translation>Gepauzeerd op %1</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Hervat</translation>
+    </message>
+</context>
+<context>
+    <name>RunResults</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Afbeelding kopiëren</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Afbeelding opslaan…</translation>
+    </message>
+    <message>
+        <source>Save Data…</source>
+        <translation>Gegevens opslaan…</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Afbeelding opslaan</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-afbeeldingen (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>Gegevens opslaan</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>CSV-tabellen (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>RunTableDialog</name>
+    <message>
+        <source>Table and Description</source>
+        <translation>Tabel en beschrijving</translation>
+    </message>
+    <message>
+        <source>Values of the run, one row per hour</source>
+        <translation>Waarden van de proef, één rij per uur</translation>
+    </message>
+</context>
+<context>
+    <name>RunValues</name>
+    <message>
+        <source>Table and Description…</source>
+        <translation>Tabel en beschrijving…</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2</source>
+        <translation>‘%1’ kon niet worden opgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+</context>
+<context>
+    <name>SingleKeys</name>
+    <message>
+        <source>Single-Key Shortcuts</source>
+        <translation>Sneltoetsen met één toets</translation>
+    </message>
+</context>
+<context>
+    <name>TShowGraph</name>
+    <message>
+        <source>Click mouse on screen to resume</source>
+        <translation>Klik op het scherm om verder te gaan</translation>
+    </message>
+    <message>
+        <source>Click mouse on screen to pause</source>
+        <translation>Klik op het scherm om te pauzeren</translation>
+    </message>
+    <message>
+        <source>Graph of results</source>
+        <translation>Grafiek van de resultaten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+</context>
+<context>
+    <name>TStartUP</name>
+    <message>
+        <source>Hydrogen - Iodine - Hydrogen Iodide Equilibrium</source>
+        <translation>Evenwicht waterstof – jood – waterstofjodide</translation>
+    </message>
+    <message>
+        <source>Enter values for hydrogen, iodine, and hydrogen iodide concentrations.</source>
+        <translation>Voer de concentraties van waterstof, jood en waterstofjodide in.</translation>
+    </message>
+    <message>
+        <source>Allowed temperatures are from 250 to 450 deg. C.</source>
+        <translation>Toegestane temperaturen: 250 tot 450 °C.</translation>
+    </message>
+    <message>
+        <source>Show Graph</source>
+        <translation>Grafiek tonen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Hydrogen gas starting concentration (M)</source>
+        <translation>Beginconcentratie waterstof (M)</translation>
+    </message>
+    <message>
+        <source>Iodine gas starting concentration (M)</source>
+        <translation>Beginconcentratie jood (M)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide starting concentration (M)</source>
+        <translation>Beginconcentratie waterstofjodide (M)</translation>
+    </message>
+    <message>
+        <source>Temperature (deg C )</source>
+        <translation>Temperatuur (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewActions</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Werkelijke grootte</translation>
+    </message>
+    <message>
+        <source>Fit to Screen</source>
+        <translation>Aan scherm aanpassen</translation>
+    </message>
+    <message>
+        <source>Projector Colours</source>
+        <translation>Projectorkleuren</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>het is een apparaat, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>het is een pipe, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>het is een socket, geen bestand</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,504 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>AccessiblePlot</name>
+    <message>
+        <source>Plot: %1</source>
+        <translation>Wykres: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Animation</name>
+    <message>
+        <source>The concentration and temperature data you have entered cannot be plotted as it causes a mathematical overflow error.</source>
+        <translation>Wprowadzonych stężeń i temperatury nie można przedstawić na wykresie, ponieważ powodują przepełnienie matematyczne.</translation>
+    </message>
+</context>
+<context>
+    <name>Arithmetic</name>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Przepełnienie zmiennoprzecinkowe</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Zmiennoprzecinkowe dzielenie przez zero</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Nieprawidłowa operacja zmiennoprzecinkowa</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>A&amp;dd a gas</source>
+        <translation>&amp;Dodaj gaz</translation>
+    </message>
+    <message>
+        <source>A&amp;mount (M):</source>
+        <translation>&amp;Ilość (M):</translation>
+    </message>
+    <message>
+        <source>0 to 4 mol/L</source>
+        <translation>od 0 do 4 mol/L</translation>
+    </message>
+    <message>
+        <source>&amp;Remove a gas</source>
+        <translation>&amp;Usuń gaz</translation>
+    </message>
+    <message>
+        <source>0 to 4 mol/L, no more than there is</source>
+        <translation>od 0 do 4 mol/L, nie więcej, niż jest</translation>
+    </message>
+    <message>
+        <source>New &amp;temperature</source>
+        <translation>Nowa &amp;temperatura</translation>
+    </message>
+    <message>
+        <source>Te&amp;mperature (°C):</source>
+        <translation>Tem&amp;peratura (°C):</translation>
+    </message>
+    <message>
+        <source>250 to 450 °C</source>
+        <translation>od 250 do 450 °C</translation>
+    </message>
+    <message>
+        <source>New &amp;volume</source>
+        <translation>Nowa &amp;objętość</translation>
+    </message>
+    <message>
+        <source>&amp;Factor (volume ×):</source>
+        <translation>&amp;Współczynnik (objętość ×):</translation>
+    </message>
+    <message>
+        <source>0.25 to 4: 0.5 halves the volume, 2 doubles it</source>
+        <translation>od 0,25 do 4: 0,5 zmniejsza objętość o połowę, 2 ją podwaja</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Zmiana</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>&amp;Gas:</source>
+        <translation>&amp;Gaz:</translation>
+    </message>
+    <message>
+        <source>After this run, change the vessel:</source>
+        <translation>Po tym przebiegu zmień naczynie:</translation>
+    </message>
+</context>
+<context>
+    <name>Entry</name>
+    <message>
+        <source>The amount of Hydrogen to add must be between 0 and 4</source>
+        <translation>Ilość wodoru do dodania musi wynosić od 0 do 4 (0,5 lub 0.5)</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen to remove must be between 0 and 4</source>
+        <translation>Ilość wodoru do usunięcia musi wynosić od 0 do 4 (0,5 lub 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen concentration after the change must be between 0 and 4</source>
+        <translation>Stężenie wodoru po zmianie musi wynosić od 0 do 4</translation>
+    </message>
+    <message>
+        <source>The amount of Iodine to add must be between 0 and 4</source>
+        <translation>Ilość jodu do dodania musi wynosić od 0 do 4 (0,5 lub 0.5)</translation>
+    </message>
+    <message>
+        <source>The amount of Iodine to remove must be between 0 and 4</source>
+        <translation>Ilość jodu do usunięcia musi wynosić od 0 do 4 (0,5 lub 0.5)</translation>
+    </message>
+    <message>
+        <source>Iodine concentration after the change must be between 0 and 4</source>
+        <translation>Stężenie jodu po zmianie musi wynosić od 0 do 4</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen Iodide to add must be between 0 and 4</source>
+        <translation>Ilość jodowodoru do dodania musi wynosić od 0 do 4 (0,5 lub 0.5)</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen Iodide to remove must be between 0 and 4</source>
+        <translation>Ilość jodowodoru do usunięcia musi wynosić od 0 do 4 (0,5 lub 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide concentration after the change must be between 0 and 4</source>
+        <translation>Stężenie jodowodoru po zmianie musi wynosić od 0 do 4</translation>
+    </message>
+    <message>
+        <source>The volume factor must be between 0.25 and 4</source>
+        <translation>Współczynnik objętości musi wynosić od 0,25 do 4 (0,5 lub 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen concentration must be between 1 and 0.0</source>
+        <translation>Stężenie wodoru musi wynosić od 0,0 do 1 (0,5 lub 0.5)</translation>
+    </message>
+    <message>
+        <source>Iodine concentration must be between 1 and 0.0</source>
+        <translation>Stężenie jodu musi wynosić od 0,0 do 1 (0,5 lub 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide concentration must be between 2 and 0.0</source>
+        <translation>Stężenie jodowodoru musi wynosić od 0,0 do 2 (0,5 lub 0.5)</translation>
+    </message>
+    <message>
+        <source>If you have no Hydrogen Iodide then you must have both Hydrogen and Iodine present</source>
+        <translation>Bez jodowodoru muszą być obecne zarówno wodór, jak i jod</translation>
+    </message>
+    <message>
+        <source>Temperature must be between 250 and 450 degrees C.</source>
+        <translation>Temperatura musi wynosić od 250 do 450 °C.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentControl</name>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>&amp;Zmień…</translation>
+    </message>
+    <message>
+        <source>Change the vessel and run another twenty hours (C)</source>
+        <translation>Zmień naczynie i symuluj kolejne dwadzieścia godzin (C)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Język systemu</translation>
+    </message>
+</context>
+<context>
+    <name>PlotViewChoice</name>
+    <message>
+        <source>Rates</source>
+        <translation>Szybkości</translation>
+    </message>
+    <message>
+        <source>Q and K</source>
+        <translation>Q i K</translation>
+    </message>
+    <message>
+        <source>Concentrations</source>
+        <translation>Stężenia</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <source>Next View</source>
+        <translation>Następny widok</translation>
+    </message>
+</context>
+<context>
+    <name>PlotWords</name>
+    <message>
+        <source>{species} rises from {start} to {end} mol/L</source>
+        <translation>{species}: wzrost z {start} do {end} mol/L</translation>
+    </message>
+    <message>
+        <source>{species} falls from {start} to {end} mol/L</source>
+        <translation>{species}: spadek z {start} do {end} mol/L</translation>
+    </message>
+    <message>
+        <source>{species} stays at {end} mol/L</source>
+        <translation>{species}: bez zmian, {end} mol/L</translation>
+    </message>
+    <message>
+        <source>; it is within 1 % of that after {time}.</source>
+        <translation>; w granicach 1 % tej wartości po {time}.</translation>
+    </message>
+    <message>
+        <source>; it is within 1 % of that from the start.</source>
+        <translation>; w granicach 1 % tej wartości od początku.</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>{hours} h {minutes} min</source>
+        <translation>{hours} h {minutes} min</translation>
+    </message>
+    <message>
+        <source>{hours} h</source>
+        <translation>{hours} h</translation>
+    </message>
+    <message>
+        <source>{minutes} min</source>
+        <translation>{minutes} min</translation>
+    </message>
+    <message>
+        <source>Run {run}, from {hour} h at {temperature} °C:</source>
+        <translation>Przebieg {run}, od {hour} h w {temperature} °C:</translation>
+    </message>
+    <message>
+        <source>The run lasts {time}.</source>
+        <translation>Przebieg trwa {time}.</translation>
+    </message>
+    <message>
+        <source>At the end K = {k} and Q = {q}.</source>
+        <translation>Na końcu K = {k} i Q = {q}.</translation>
+    </message>
+    <message>
+        <source>At the end K = {k}; Q is undefined.</source>
+        <translation>Na końcu K = {k}; Q jest nieokreślone.</translation>
+    </message>
+    <message>
+        <source>Time (hours)</source>
+        <translation>Czas (godziny)</translation>
+    </message>
+    <message>
+        <source>Concentration (M)</source>
+        <translation>Stężenie (M)</translation>
+    </message>
+    <message>
+        <source>Rate ({unit})</source>
+        <translation>Szybkość ({unit})</translation>
+    </message>
+    <message>
+        <source>forward rate</source>
+        <translation>szybkość reakcji w prawo</translation>
+    </message>
+    <message>
+        <source>reverse rate</source>
+        <translation>szybkość reakcji w lewo</translation>
+    </message>
+    <message>
+        <source>Q is undefined until H2, I2 and HI are all present</source>
+        <translation>Q jest określone dopiero, gdy H2, I2 i HI są obecne</translation>
+    </message>
+    <message>
+        <source>{time} at {temperature}</source>
+        <translation>{time} w {temperature}</translation>
+    </message>
+    <message>
+        <source>forward {rate}</source>
+        <translation>w prawo {rate}</translation>
+    </message>
+    <message>
+        <source>reverse {rate}</source>
+        <translation>w lewo {rate}</translation>
+    </message>
+    <message>
+        <source>forward/reverse {ratio}</source>
+        <translation>w prawo/w lewo {ratio}</translation>
+    </message>
+    <message>
+        <source>Time (h:min)</source>
+        <translation>Czas (h:min)</translation>
+    </message>
+    <message>
+        <source>The run has ended. {values}. K = {k}, Q = {q}.</source>
+        <translation>Przebieg zakończony. {values}. K = {k}, Q = {q}.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for any other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalBox</name>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+</context>
+<context>
+    <name>RunAnnouncer</name>
+    <message>
+        <source>Paused at %1</source>
+        <translation>Wstrzymano w chwili %1</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Wznowiono</translation>
+    </message>
+</context>
+<context>
+    <name>RunResults</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Kopiuj obraz</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Zapisz obraz…</translation>
+    </message>
+    <message>
+        <source>Save Data…</source>
+        <translation>Zapisz dane…</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Zapisz obraz</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Obrazy PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>Zapisz dane</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>Tabele CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>RunTableDialog</name>
+    <message>
+        <source>Table and Description</source>
+        <translation>Tabela i opis</translation>
+    </message>
+    <message>
+        <source>Values of the run, one row per hour</source>
+        <translation>Wartości przebiegu, jeden wiersz na godzinę</translation>
+    </message>
+</context>
+<context>
+    <name>RunValues</name>
+    <message>
+        <source>Table and Description…</source>
+        <translation>Tabela i opis…</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2</source>
+        <translation>Nie można zapisać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+</context>
+<context>
+    <name>SingleKeys</name>
+    <message>
+        <source>Single-Key Shortcuts</source>
+        <translation>Skróty jednoklawiszowe</translation>
+    </message>
+</context>
+<context>
+    <name>TShowGraph</name>
+    <message>
+        <source>Click mouse on screen to resume</source>
+        <translation>Kliknij ekran, aby wznowić</translation>
+    </message>
+    <message>
+        <source>Click mouse on screen to pause</source>
+        <translation>Kliknij ekran, aby wstrzymać</translation>
+    </message>
+    <message>
+        <source>Graph of results</source>
+        <translation>Wykres wyników</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+</context>
+<context>
+    <name>TStartUP</name>
+    <message>
+        <source>Hydrogen - Iodine - Hydrogen Iodide Equilibrium</source>
+        <translation>Równowaga wodór – jod – jodowodór</translation>
+    </message>
+    <message>
+        <source>Enter values for hydrogen, iodine, and hydrogen iodide concentrations.</source>
+        <translation>Wprowadź stężenia wodoru, jodu i jodowodoru.</translation>
+    </message>
+    <message>
+        <source>Allowed temperatures are from 250 to 450 deg. C.</source>
+        <translation>Dozwolone temperatury: od 250 do 450 °C.</translation>
+    </message>
+    <message>
+        <source>Show Graph</source>
+        <translation>Pokaż wykres</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Hydrogen gas starting concentration (M)</source>
+        <translation>Początkowe stężenie wodoru (M)</translation>
+    </message>
+    <message>
+        <source>Iodine gas starting concentration (M)</source>
+        <translation>Początkowe stężenie jodu (M)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide starting concentration (M)</source>
+        <translation>Początkowe stężenie jodowodoru (M)</translation>
+    </message>
+    <message>
+        <source>Temperature (deg C )</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewActions</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Rzeczywisty rozmiar</translation>
+    </message>
+    <message>
+        <source>Fit to Screen</source>
+        <translation>Dopasuj do ekranu</translation>
+    </message>
+    <message>
+        <source>Projector Colours</source>
+        <translation>Kolory dla projektora</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>to jest urządzenie, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>to jest potok, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>to jest gniazdo, a nie plik</translation>
+    </message>
+</context>
+</TS>

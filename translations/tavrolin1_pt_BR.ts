@@ -1,0 +1,504 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>AccessiblePlot</name>
+    <message>
+        <source>Plot: %1</source>
+        <translation>Gráfico: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Animation</name>
+    <message>
+        <source>The concentration and temperature data you have entered cannot be plotted as it causes a mathematical overflow error.</source>
+        <translation>As concentrações e a temperatura informadas não podem ser representadas, pois causam um estouro matemático.</translation>
+    </message>
+</context>
+<context>
+    <name>Arithmetic</name>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Estouro de ponto flutuante</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Divisão por zero em ponto flutuante</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operação de ponto flutuante inválida</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>A&amp;dd a gas</source>
+        <translation>&amp;Adicionar um gás</translation>
+    </message>
+    <message>
+        <source>A&amp;mount (M):</source>
+        <translation>&amp;Quantidade (M):</translation>
+    </message>
+    <message>
+        <source>0 to 4 mol/L</source>
+        <translation>0 a 4 mol/L</translation>
+    </message>
+    <message>
+        <source>&amp;Remove a gas</source>
+        <translation>&amp;Remover um gás</translation>
+    </message>
+    <message>
+        <source>0 to 4 mol/L, no more than there is</source>
+        <translation>0 a 4 mol/L, não mais do que há</translation>
+    </message>
+    <message>
+        <source>New &amp;temperature</source>
+        <translation>Nova &amp;temperatura</translation>
+    </message>
+    <message>
+        <source>Te&amp;mperature (°C):</source>
+        <translation>Tem&amp;peratura (°C):</translation>
+    </message>
+    <message>
+        <source>250 to 450 °C</source>
+        <translation>250 a 450 °C</translation>
+    </message>
+    <message>
+        <source>New &amp;volume</source>
+        <translation>Novo &amp;volume</translation>
+    </message>
+    <message>
+        <source>&amp;Factor (volume ×):</source>
+        <translation>&amp;Fator (volume ×):</translation>
+    </message>
+    <message>
+        <source>0.25 to 4: 0.5 halves the volume, 2 doubles it</source>
+        <translation>0,25 a 4: 0,5 reduz o volume à metade, 2 o dobra</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gás</translation>
+    </message>
+    <message>
+        <source>&amp;Gas:</source>
+        <translation>&amp;Gás:</translation>
+    </message>
+    <message>
+        <source>After this run, change the vessel:</source>
+        <translation>Depois deste ensaio, alterar o recipiente:</translation>
+    </message>
+</context>
+<context>
+    <name>Entry</name>
+    <message>
+        <source>The amount of Hydrogen to add must be between 0 and 4</source>
+        <translation>A quantidade de hidrogênio a adicionar deve estar entre 0 e 4 (0,5 ou 0.5)</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen to remove must be between 0 and 4</source>
+        <translation>A quantidade de hidrogênio a remover deve estar entre 0 e 4 (0,5 ou 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen concentration after the change must be between 0 and 4</source>
+        <translation>A concentração de hidrogênio após a alteração deve estar entre 0 e 4</translation>
+    </message>
+    <message>
+        <source>The amount of Iodine to add must be between 0 and 4</source>
+        <translation>A quantidade de iodo a adicionar deve estar entre 0 e 4 (0,5 ou 0.5)</translation>
+    </message>
+    <message>
+        <source>The amount of Iodine to remove must be between 0 and 4</source>
+        <translation>A quantidade de iodo a remover deve estar entre 0 e 4 (0,5 ou 0.5)</translation>
+    </message>
+    <message>
+        <source>Iodine concentration after the change must be between 0 and 4</source>
+        <translation>A concentração de iodo após a alteração deve estar entre 0 e 4</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen Iodide to add must be between 0 and 4</source>
+        <translation>A quantidade de iodeto de hidrogênio a adicionar deve estar entre 0 e 4 (0,5 ou 0.5)</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen Iodide to remove must be between 0 and 4</source>
+        <translation>A quantidade de iodeto de hidrogênio a remover deve estar entre 0 e 4 (0,5 ou 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide concentration after the change must be between 0 and 4</source>
+        <translation>A concentração de iodeto de hidrogênio após a alteração deve estar entre 0 e 4</translation>
+    </message>
+    <message>
+        <source>The volume factor must be between 0.25 and 4</source>
+        <translation>O fator de volume deve estar entre 0,25 e 4 (0,5 ou 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen concentration must be between 1 and 0.0</source>
+        <translation>A concentração de hidrogênio deve estar entre 1 e 0,0 (0,5 ou 0.5)</translation>
+    </message>
+    <message>
+        <source>Iodine concentration must be between 1 and 0.0</source>
+        <translation>A concentração de iodo deve estar entre 1 e 0,0 (0,5 ou 0.5)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide concentration must be between 2 and 0.0</source>
+        <translation>A concentração de iodeto de hidrogênio deve estar entre 2 e 0,0 (0,5 ou 0.5)</translation>
+    </message>
+    <message>
+        <source>If you have no Hydrogen Iodide then you must have both Hydrogen and Iodine present</source>
+        <translation>Sem iodeto de hidrogênio, é preciso haver hidrogênio e iodo</translation>
+    </message>
+    <message>
+        <source>Temperature must be between 250 and 450 degrees C.</source>
+        <translation>A temperatura deve estar entre 250 e 450 °C.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentControl</name>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>A&amp;lterar…</translation>
+    </message>
+    <message>
+        <source>Change the vessel and run another twenty hours (C)</source>
+        <translation>Alterar o recipiente e simular mais vinte horas (C)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Idioma do sistema</translation>
+    </message>
+</context>
+<context>
+    <name>PlotViewChoice</name>
+    <message>
+        <source>Rates</source>
+        <translation>Velocidades</translation>
+    </message>
+    <message>
+        <source>Q and K</source>
+        <translation>Q e K</translation>
+    </message>
+    <message>
+        <source>Concentrations</source>
+        <translation>Concentrações</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualização</translation>
+    </message>
+    <message>
+        <source>Next View</source>
+        <translation>Próxima visualização</translation>
+    </message>
+</context>
+<context>
+    <name>PlotWords</name>
+    <message>
+        <source>{species} rises from {start} to {end} mol/L</source>
+        <translation>{species} sobe de {start} para {end} mol/L</translation>
+    </message>
+    <message>
+        <source>{species} falls from {start} to {end} mol/L</source>
+        <translation>{species} desce de {start} para {end} mol/L</translation>
+    </message>
+    <message>
+        <source>{species} stays at {end} mol/L</source>
+        <translation>{species} fica em {end} mol/L</translation>
+    </message>
+    <message>
+        <source>; it is within 1 % of that after {time}.</source>
+        <translation>; fica a menos de 1 % desse valor após {time}.</translation>
+    </message>
+    <message>
+        <source>; it is within 1 % of that from the start.</source>
+        <translation>; está a menos de 1 % desse valor desde o início.</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>{hours} h {minutes} min</source>
+        <translation>{hours} h {minutes} min</translation>
+    </message>
+    <message>
+        <source>{hours} h</source>
+        <translation>{hours} h</translation>
+    </message>
+    <message>
+        <source>{minutes} min</source>
+        <translation>{minutes} min</translation>
+    </message>
+    <message>
+        <source>Run {run}, from {hour} h at {temperature} °C:</source>
+        <translation>Ensaio {run}, a partir de {hour} h a {temperature} °C:</translation>
+    </message>
+    <message>
+        <source>The run lasts {time}.</source>
+        <translation>O ensaio dura {time}.</translation>
+    </message>
+    <message>
+        <source>At the end K = {k} and Q = {q}.</source>
+        <translation>No final, K = {k} e Q = {q}.</translation>
+    </message>
+    <message>
+        <source>At the end K = {k}; Q is undefined.</source>
+        <translation>No final, K = {k}; Q não está definido.</translation>
+    </message>
+    <message>
+        <source>Time (hours)</source>
+        <translation>Tempo (horas)</translation>
+    </message>
+    <message>
+        <source>Concentration (M)</source>
+        <translation>Concentração (M)</translation>
+    </message>
+    <message>
+        <source>Rate ({unit})</source>
+        <translation>Velocidade ({unit})</translation>
+    </message>
+    <message>
+        <source>forward rate</source>
+        <translation>velocidade direta</translation>
+    </message>
+    <message>
+        <source>reverse rate</source>
+        <translation>velocidade inversa</translation>
+    </message>
+    <message>
+        <source>Q is undefined until H2, I2 and HI are all present</source>
+        <translation>Q só é definido quando H2, I2 e HI estão todos presentes</translation>
+    </message>
+    <message>
+        <source>{time} at {temperature}</source>
+        <translation>{time} a {temperature}</translation>
+    </message>
+    <message>
+        <source>forward {rate}</source>
+        <translation>direta {rate}</translation>
+    </message>
+    <message>
+        <source>reverse {rate}</source>
+        <translation>inversa {rate}</translation>
+    </message>
+    <message>
+        <source>forward/reverse {ratio}</source>
+        <translation>direta/inversa {ratio}</translation>
+    </message>
+    <message>
+        <source>Time (h:min)</source>
+        <translation>Tempo (h:min)</translation>
+    </message>
+    <message>
+        <source>The run has ended. {values}. K = {k}, Q = {q}.</source>
+        <translation>O ensaio terminou. {values}. K = {k}, Q = {q}.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for any other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalBox</name>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Tentar novamente</translation>
+    </message>
+</context>
+<context>
+    <name>RunAnnouncer</name>
+    <message>
+        <source>Paused at %1</source>
+        <translation>Pausado em %1</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Retomado</translation>
+    </message>
+</context>
+<context>
+    <name>RunResults</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Salvar imagem…</translation>
+    </message>
+    <message>
+        <source>Save Data…</source>
+        <translation>Salvar dados…</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Salvar imagem</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>Salvar dados</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>Tabelas CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>RunTableDialog</name>
+    <message>
+        <source>Table and Description</source>
+        <translation>Tabela e descrição</translation>
+    </message>
+    <message>
+        <source>Values of the run, one row per hour</source>
+        <translation>Valores do ensaio, uma linha por hora</translation>
+    </message>
+</context>
+<context>
+    <name>RunValues</name>
+    <message>
+        <source>Table and Description…</source>
+        <translation>Tabela e descrição…</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2</source>
+        <translation>Não foi possível salvar “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+</context>
+<context>
+    <name>SingleKeys</name>
+    <message>
+        <source>Single-Key Shortcuts</source>
+        <translation>Atalhos de uma tecla</translation>
+    </message>
+</context>
+<context>
+    <name>TShowGraph</name>
+    <message>
+        <source>Click mouse on screen to resume</source>
+        <translation>Clique na tela para retomar</translation>
+    </message>
+    <message>
+        <source>Click mouse on screen to pause</source>
+        <translation>Clique na tela para pausar</translation>
+    </message>
+    <message>
+        <source>Graph of results</source>
+        <translation>Gráfico dos resultados</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+</context>
+<context>
+    <name>TStartUP</name>
+    <message>
+        <source>Hydrogen - Iodine - Hydrogen Iodide Equilibrium</source>
+        <translation>Equilíbrio hidrogênio – iodo – iodeto de hidrogênio</translation>
+    </message>
+    <message>
+        <source>Enter values for hydrogen, iodine, and hydrogen iodide concentrations.</source>
+        <translation>Digite as concentrações de hidrogênio, iodo e iodeto de hidrogênio.</translation>
+    </message>
+    <message>
+        <source>Allowed temperatures are from 250 to 450 deg. C.</source>
+        <translation>Temperaturas permitidas: de 250 a 450 °C.</translation>
+    </message>
+    <message>
+        <source>Show Graph</source>
+        <translation>Mostrar gráfico</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Hydrogen gas starting concentration (M)</source>
+        <translation>Concentração inicial de hidrogênio (M)</translation>
+    </message>
+    <message>
+        <source>Iodine gas starting concentration (M)</source>
+        <translation>Concentração inicial de iodo (M)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide starting concentration (M)</source>
+        <translation>Concentração inicial de iodeto de hidrogênio (M)</translation>
+    </message>
+    <message>
+        <source>Temperature (deg C )</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewActions</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Tamanho real</translation>
+    </message>
+    <message>
+        <source>Fit to Screen</source>
+        <translation>Ajustar à tela</translation>
+    </message>
+    <message>
+        <source>Projector Colours</source>
+        <translation>Cores para projetor</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>é um dispositivo, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>é um pipe, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>é um socket, não um arquivo</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,504 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>AccessiblePlot</name>
+    <message>
+        <source>Plot: %1</source>
+        <translation>图表：%1</translation>
+    </message>
+</context>
+<context>
+    <name>Animation</name>
+    <message>
+        <source>The concentration and temperature data you have entered cannot be plotted as it causes a mathematical overflow error.</source>
+        <translation>输入的浓度和温度会导致数学溢出，无法绘图。</translation>
+    </message>
+</context>
+<context>
+    <name>Arithmetic</name>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>浮点溢出</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>浮点除以零</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>无效的浮点运算</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>A&amp;dd a gas</source>
+        <translation>添加气体(&amp;D)</translation>
+    </message>
+    <message>
+        <source>A&amp;mount (M):</source>
+        <translation>数量 (M)(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>0 to 4 mol/L</source>
+        <translation>0 至 4 mol/L</translation>
+    </message>
+    <message>
+        <source>&amp;Remove a gas</source>
+        <translation>移除气体(&amp;R)</translation>
+    </message>
+    <message>
+        <source>0 to 4 mol/L, no more than there is</source>
+        <translation>0 至 4 mol/L，不超过现有的量</translation>
+    </message>
+    <message>
+        <source>New &amp;temperature</source>
+        <translation>新温度(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Te&amp;mperature (°C):</source>
+        <translation>温度 (°C)(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>250 to 450 °C</source>
+        <translation>250 至 450 °C</translation>
+    </message>
+    <message>
+        <source>New &amp;volume</source>
+        <translation>新体积(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Factor (volume ×):</source>
+        <translation>系数（体积 ×）(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>0.25 to 4: 0.5 halves the volume, 2 doubles it</source>
+        <translation>0.25 至 4：0.5 使体积减半，2 使体积加倍</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>气体</translation>
+    </message>
+    <message>
+        <source>&amp;Gas:</source>
+        <translation>气体(&amp;G)：</translation>
+    </message>
+    <message>
+        <source>After this run, change the vessel:</source>
+        <translation>本次运行结束后，更改容器：</translation>
+    </message>
+</context>
+<context>
+    <name>Entry</name>
+    <message>
+        <source>The amount of Hydrogen to add must be between 0 and 4</source>
+        <translation>要添加的氢气量必须在 0 到 4 之间</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen to remove must be between 0 and 4</source>
+        <translation>要移除的氢气量必须在 0 到 4 之间</translation>
+    </message>
+    <message>
+        <source>Hydrogen concentration after the change must be between 0 and 4</source>
+        <translation>更改后的氢气浓度必须在 0 到 4 之间</translation>
+    </message>
+    <message>
+        <source>The amount of Iodine to add must be between 0 and 4</source>
+        <translation>要添加的碘量必须在 0 到 4 之间</translation>
+    </message>
+    <message>
+        <source>The amount of Iodine to remove must be between 0 and 4</source>
+        <translation>要移除的碘量必须在 0 到 4 之间</translation>
+    </message>
+    <message>
+        <source>Iodine concentration after the change must be between 0 and 4</source>
+        <translation>更改后的碘浓度必须在 0 到 4 之间</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen Iodide to add must be between 0 and 4</source>
+        <translation>要添加的碘化氢量必须在 0 到 4 之间</translation>
+    </message>
+    <message>
+        <source>The amount of Hydrogen Iodide to remove must be between 0 and 4</source>
+        <translation>要移除的碘化氢量必须在 0 到 4 之间</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide concentration after the change must be between 0 and 4</source>
+        <translation>更改后的碘化氢浓度必须在 0 到 4 之间</translation>
+    </message>
+    <message>
+        <source>The volume factor must be between 0.25 and 4</source>
+        <translation>体积系数必须在 0.25 到 4 之间</translation>
+    </message>
+    <message>
+        <source>Hydrogen concentration must be between 1 and 0.0</source>
+        <translation>氢气浓度必须在 0.0 到 1 之间</translation>
+    </message>
+    <message>
+        <source>Iodine concentration must be between 1 and 0.0</source>
+        <translation>碘浓度必须在 0.0 到 1 之间</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide concentration must be between 2 and 0.0</source>
+        <translation>碘化氢浓度必须在 0.0 到 2 之间</translation>
+    </message>
+    <message>
+        <source>If you have no Hydrogen Iodide then you must have both Hydrogen and Iodine present</source>
+        <translation>如果没有碘化氢，则必须同时有氢气和碘</translation>
+    </message>
+    <message>
+        <source>Temperature must be between 250 and 450 degrees C.</source>
+        <translation>温度必须在 250 到 450 °C 之间。</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentControl</name>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>更改(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Change the vessel and run another twenty hours (C)</source>
+        <translation>更改容器并再模拟二十小时 (C)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>系统语言</translation>
+    </message>
+</context>
+<context>
+    <name>PlotViewChoice</name>
+    <message>
+        <source>Rates</source>
+        <translation>速率</translation>
+    </message>
+    <message>
+        <source>Q and K</source>
+        <translation>Q 和 K</translation>
+    </message>
+    <message>
+        <source>Concentrations</source>
+        <translation>浓度</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Next View</source>
+        <translation>下一视图</translation>
+    </message>
+</context>
+<context>
+    <name>PlotWords</name>
+    <message>
+        <source>{species} rises from {start} to {end} mol/L</source>
+        <translation>{species} 从 {start} 升至 {end} mol/L</translation>
+    </message>
+    <message>
+        <source>{species} falls from {start} to {end} mol/L</source>
+        <translation>{species} 从 {start} 降至 {end} mol/L</translation>
+    </message>
+    <message>
+        <source>{species} stays at {end} mol/L</source>
+        <translation>{species} 保持在 {end} mol/L</translation>
+    </message>
+    <message>
+        <source>; it is within 1 % of that after {time}.</source>
+        <translation>；{time} 后保持在该值的 1 % 以内。</translation>
+    </message>
+    <message>
+        <source>; it is within 1 % of that from the start.</source>
+        <translation>；从开始就在该值的 1 % 以内。</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>{hours} h {minutes} min</source>
+        <translation>{hours} h {minutes} min</translation>
+    </message>
+    <message>
+        <source>{hours} h</source>
+        <translation>{hours} h</translation>
+    </message>
+    <message>
+        <source>{minutes} min</source>
+        <translation>{minutes} min</translation>
+    </message>
+    <message>
+        <source>Run {run}, from {hour} h at {temperature} °C:</source>
+        <translation>第 {run} 次运行，从 {hour} h 起，温度 {temperature} °C：</translation>
+    </message>
+    <message>
+        <source>The run lasts {time}.</source>
+        <translation>本次运行持续 {time}。</translation>
+    </message>
+    <message>
+        <source>At the end K = {k} and Q = {q}.</source>
+        <translation>最终 K = {k}，Q = {q}。</translation>
+    </message>
+    <message>
+        <source>At the end K = {k}; Q is undefined.</source>
+        <translation>最终 K = {k}；Q 无定义。</translation>
+    </message>
+    <message>
+        <source>Time (hours)</source>
+        <translation>时间（小时）</translation>
+    </message>
+    <message>
+        <source>Concentration (M)</source>
+        <translation>浓度 (M)</translation>
+    </message>
+    <message>
+        <source>Rate ({unit})</source>
+        <translation>速率 ({unit})</translation>
+    </message>
+    <message>
+        <source>forward rate</source>
+        <translation>正反应速率</translation>
+    </message>
+    <message>
+        <source>reverse rate</source>
+        <translation>逆反应速率</translation>
+    </message>
+    <message>
+        <source>Q is undefined until H2, I2 and HI are all present</source>
+        <translation>只有 H2、I2 和 HI 都存在时 Q 才有定义</translation>
+    </message>
+    <message>
+        <source>{time} at {temperature}</source>
+        <translation>{time}，{temperature}</translation>
+    </message>
+    <message>
+        <source>forward {rate}</source>
+        <translation>正反应 {rate}</translation>
+    </message>
+    <message>
+        <source>reverse {rate}</source>
+        <translation>逆反应 {rate}</translation>
+    </message>
+    <message>
+        <source>forward/reverse {ratio}</source>
+        <translation>正/逆 {ratio}</translation>
+    </message>
+    <message>
+        <source>Time (h:min)</source>
+        <translation>时间 (h:min)</translation>
+    </message>
+    <message>
+        <source>The run has ended. {values}. K = {k}, Q = {q}.</source>
+        <translation>运行已结束。{values}。K = {k}，Q = {q}。</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for any other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalBox</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>重试(&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>RunAnnouncer</name>
+    <message>
+        <source>Paused at %1</source>
+        <translation>暂停于 %1</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>已继续</translation>
+    </message>
+</context>
+<context>
+    <name>RunResults</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>复制图片</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>保存图片…</translation>
+    </message>
+    <message>
+        <source>Save Data…</source>
+        <translation>保存数据…</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG 图像 (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>保存数据</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>CSV 表格 (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>RunTableDialog</name>
+    <message>
+        <source>Table and Description</source>
+        <translation>表格和描述</translation>
+    </message>
+    <message>
+        <source>Values of the run, one row per hour</source>
+        <translation>运行数值，每小时一行</translation>
+    </message>
+</context>
+<context>
+    <name>RunValues</name>
+    <message>
+        <source>Table and Description…</source>
+        <translation>表格和描述…</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2</source>
+        <translation>无法保存“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>SingleKeys</name>
+    <message>
+        <source>Single-Key Shortcuts</source>
+        <translation>单键快捷键</translation>
+    </message>
+</context>
+<context>
+    <name>TShowGraph</name>
+    <message>
+        <source>Click mouse on screen to resume</source>
+        <translation>在屏幕上单击鼠标以继续</translation>
+    </message>
+    <message>
+        <source>Click mouse on screen to pause</source>
+        <translation>在屏幕上单击鼠标以暂停</translation>
+    </message>
+    <message>
+        <source>Graph of results</source>
+        <translation>结果图表</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>TStartUP</name>
+    <message>
+        <source>Hydrogen - Iodine - Hydrogen Iodide Equilibrium</source>
+        <translation>氢气 - 碘 - 碘化氢平衡</translation>
+    </message>
+    <message>
+        <source>Enter values for hydrogen, iodine, and hydrogen iodide concentrations.</source>
+        <translation>请输入氢气、碘和碘化氢的浓度。</translation>
+    </message>
+    <message>
+        <source>Allowed temperatures are from 250 to 450 deg. C.</source>
+        <translation>允许的温度为 250 至 450 °C。</translation>
+    </message>
+    <message>
+        <source>Show Graph</source>
+        <translation>显示图表</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Hydrogen gas starting concentration (M)</source>
+        <translation>氢气初始浓度 (M)</translation>
+    </message>
+    <message>
+        <source>Iodine gas starting concentration (M)</source>
+        <translation>碘初始浓度 (M)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Iodide starting concentration (M)</source>
+        <translation>碘化氢初始浓度 (M)</translation>
+    </message>
+    <message>
+        <source>Temperature (deg C )</source>
+        <translation>温度 (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewActions</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>实际大小</translation>
+    </message>
+    <message>
+        <source>Fit to Screen</source>
+        <translation>适应屏幕</translation>
+    </message>
+    <message>
+        <source>Projector Colours</source>
+        <translation>投影仪配色</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>这是设备，不是文件</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>这是管道，不是文件</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>这是套接字，不是文件</translation>
+    </message>
+</context>
+</TS>
