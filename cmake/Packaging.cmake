@@ -30,6 +30,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the binaries do not name: the plot's typeface. The computed
 # dependencies are added to this.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# The file dialogs' and message boxes' own words in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # Found next to the module when dpkg-shlibdeps looks for its libraries.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/tools)
 # The licence and the changelogs (upstream's and the package's), where Debian

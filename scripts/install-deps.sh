@@ -15,6 +15,7 @@ packages=(
     g++-aarch64-linux-gnu qemu-user
     emscripten chromium fonts-liberation2 python3-fonttools
     at-spi2-core python3-pyatspi dbus
+    qt6-l10n-tools fonts-dejavu-core fonts-wqy-microhei
 )
 # The browser tests' npm; a node from elsewhere brings its own.
 command -v npm >/dev/null || packages+=(npm)

@@ -329,6 +329,11 @@ void TShowGraph::Retranslate() {
     viewKeys_->Retranslate();
     Plot->SetViewName(Views->ActionFor(Views->View())->text());
     language_ = {ShownDecimalSeparator(), TranslatedPlotWords()};
+    // A run's frame shows this title: it is written again in place.
+    if (!axisTitle_.Pixels.empty() && axisTitleText_ != language_.Words.ConcentrationTitle) {
+        axisTitleText_ = language_.Words.ConcentrationTitle;
+        axisTitle_ = MakeAxisTitle(axisTitleText_, kAxisTitleHeight, axisTitle_.Ratio);
+    }
     // A run takes the new language up between two steps; what is left of a
     // finished one is drawn and said again in it.
     if (!running_ && Results->Offered()) {

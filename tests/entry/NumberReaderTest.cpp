@@ -62,6 +62,30 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"FailedHugeInteger", std::string(5000, '9') + "x", false, kInf}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// In a language that writes a decimal comma: the comma stands where the
+// point may, once, and groups nothing.
+class ReadWithCommaTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadWithCommaTest, ReadsOrRefusesWithThisValue) {
+    const ReadCase& c = GetParam();
+    const NumberReading reading = ReadNumber(c.Text, DecimalMarks::PointOrComma);
+    EXPECT_EQ(reading.Valid, c.Valid);
+    EXPECT_EQ(reading.Value, test::ToWorking(c.Value));
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberReader, ReadWithCommaTest,
+                         testing::Values(ReadCase{"Comma", "0,5", true, 0.5L},
+                                         ReadCase{"Point", "0.5", true, 0.5L},
+                                         ReadCase{"NoGrouping", "1,000", true, 1.0L},
+                                         ReadCase{"CommaFirst", ",25", true, 0.25L},
+                                         ReadCase{"CommaAndExponent", "2,5e2", true, 250.0L},
+                                         ReadCase{"NegativeComma", "-0,5", true, -0.5L},
+                                         ReadCase{"TwoCommas", "1,000,5", false, 1000.0L},
+                                         ReadCase{"CommaThenPoint", "0,5.1", false, 5.0L},
+                                         ReadCase{"PointThenComma", "1.000,5", false, 1000.0L},
+                                         ReadCase{"CommaInExponent", "1e2,5", false, 1.0L}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(NumberReader, MinusZeroReadsAsNegativeZero) {
     const NumberReading reading = ReadNumber("-0");
     EXPECT_TRUE(reading.Valid);

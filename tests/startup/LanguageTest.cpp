@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows in another language: chosen from the menu and kept, every text
+// put in again at once, a run that goes on in it at its own pace, and the
+// decimal comma read where the language writes one.
+#include "toolkit/Language.h"
+
+#include "graph/AccessiblePlot.h"
+#include "graph/TShowGraph.h"
+#include "model/ArithmeticEnvironment.h"
+#include "startup/TStartUP.h"
+#include "support/ModalWatcher.h"
+#include "support/PrivateHome.h"
+#include "support/Showing.h"
+#include "toolkit/ErrorBox.h"
+#include "toolkit/LanguageMenu.h"
+#include "toolkit/UserSettings.h"
+#include "toolkit/ViewActions.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using tavrolin::TShowGraph;
+using tavrolin::TStartUP;
+using tavrolin::UseLanguage;
+using tavrolin::test::Enter;
+using tavrolin::test::ModalWatcher;
+using tavrolin::test::Showing;
+
+namespace {
+
+// The language's texts reach the windows with the change's event, which the
+// application passes on to each window as an event of its own.
+void Deliver() {
+    for (int hop = 0; hop < 2; ++hop) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+}
+
+void Speak(const QString& code) {
+    UseLanguage(code);
+    Deliver();
+}
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Speak(QStringLiteral("en")); }
+
+    void theSystemsLanguageIsTheNearestShipped_data() {
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("a region of a shipped language") << QStringList{"de-AT"} << "de";
+        QTest::newRow("Portugal's Portuguese") << QStringList{"pt-PT"} << "pt_BR";
+        QTest::newRow("Chinese by script") << QStringList{"zh-Hans-CN"} << "zh_CN";
+        QTest::newRow("the first shipped of several") << QStringList{"sv-SE", "fr-CA"} << "fr";
+        QTest::newRow("none shipped") << QStringList{"ja-JP"} << "en";
+        QTest::newRow("English before a shipped one") << QStringList{"en-GB", "de"} << "en";
+    }
+
+    void theSystemsLanguageIsTheNearestShipped() {
+        QFETCH(QStringList, preferred);
+        QFETCH(QString, spoken);
+        QCOMPARE(tavrolin::SystemLanguage(preferred), spoken);
+    }
+
+    void everyCatalogueIsBuiltInAndNamedInItsOwnLanguage() {
+        QStringList names;
+        for (const tavrolin::Language& language : tavrolin::Languages()) {
+            names << language.Code + u'=' + language.Name;
+        }
+        QVERIFY(names.contains(QStringLiteral("en=English")));
+        QVERIFY(names.contains(QStringLiteral("de=Deutsch")));
+        QVERIFY(names.contains(QStringLiteral("pt_BR=Português (Brasil)")));
+        QCOMPARE(names.size(), 10);
+    }
+
+    void bothWindowsSpeakTheChosenLanguageAtOnce() {
+        TShowGraph graph;
+        TStartUP window(graph);
+        window.show();
+        Speak(QStringLiteral("de"));
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("Gleichgewicht Wasserstoff – Iod – Iodwasserstoff"));
+        QCOMPARE(window.BitBtn1->text(), QStringLiteral("Diagramm zeigen"));
+        QCOMPARE(window.H2Conc->accessibleName(),
+                 QStringLiteral("Anfangskonzentration Wasserstoff (M)"));
+        // A label sizes itself to its new text.
+        QCOMPARE(window.H2ConcLabel->width(), window.H2ConcLabel->sizeHint().width());
+        QCOMPARE(graph.windowTitle(), QStringLiteral("Diagramm der Ergebnisse"));
+        QCOMPARE(graph.BitBtn1->text(), QStringLiteral("Schließen"));
+        QCOMPARE(graph.Label1->text(),
+                 QStringLiteral("Zum Anhalten mit der Maus auf den Bildschirm klicken"));
+        QCOMPARE(graph.ViewKeys().ZoomIn->text(), QStringLiteral("Vergrößern"));
+        QCOMPARE(graph.Languages->title(), QStringLiteral("Sprache"));
+        QCOMPARE(tavrolin::ShownDecimalSeparator(), std::string(","));
+
+        Speak(QStringLiteral("ar"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(window.BitBtn2->text(), QStringLiteral("إغلاق"));
+        // Arabic schools' separator is neither the point nor the comma: the
+        // point stands in for it.
+        QCOMPARE(tavrolin::ShownDecimalSeparator(), std::string("."));
+
+        Speak(QStringLiteral("en"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(window.BitBtn1->text(), QStringLiteral("Show Graph"));
+        QCOMPARE(graph.windowTitle(), QStringLiteral("Graph of results"));
+    }
+
+    void theMenusChoiceIsKeptAndSpoken() {
+        TShowGraph graph;
+        const QList<QAction*> actions = graph.Languages->actions();
+        const auto german = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
+            return action->data().toString() == QStringLiteral("de");
+        });
+        QVERIFY(german != actions.end());
+        (*german)->trigger();
+        Deliver();
+        QCOMPARE(tavrolin::KeptLanguage(), QStringLiteral("de"));
+        QCOMPARE(tavrolin::LanguageInUse(), QStringLiteral("de"));
+        QCOMPARE(graph.BitBtn1->text(), QStringLiteral("Schließen"));
+        // The first entry follows the system again.
+        actions.first()->trigger();
+        QCOMPARE(tavrolin::KeptLanguage(), QString());
+        QCOMPARE(tavrolin::ChosenLanguage(), QString());
+    }
+
+    void theCommaIsReadOnlyWhereTheLanguageWritesIt_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("hydrogen");
+        QTest::addColumn<QString>("refusal"); // empty: the graph opens
+        QTest::newRow("German, a comma") << "de"
+                                         << "0,5"
+                                         << "";
+        QTest::newRow("German, a point") << "de"
+                                         << "0.5"
+                                         << "";
+        QTest::newRow("German, no grouping: 1,000 is one") << "de"
+                                                           << "1,000"
+                                                           << "";
+        QTest::newRow("German, two separators")
+            << "de"
+            << "0,5.1"
+            << "Die Wasserstoffkonzentration muss zwischen 1 und 0,0 liegen (0,5 oder 0.5)";
+        QTest::newRow("English, a comma") << "en"
+                                          << "0,5"
+                                          << "Hydrogen concentration must be between 1 and 0.0";
+        QTest::newRow("Chinese, a comma") << "zh_CN"
+                                          << "0,5"
+                                          << "氢气浓度必须在 0.0 到 1 之间";
+    }
+
+    void theCommaIsReadOnlyWhereTheLanguageWritesIt() {
+        QFETCH(QString, language);
+        QFETCH(QString, hydrogen);
+        QFETCH(QString, refusal);
+        TShowGraph graph;
+        TStartUP window(graph);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Speak(language);
+        window.H2Conc->setText(hydrogen);
+        window.I2Conc->setText(QStringLiteral("0,5").replace(u',', language == "de" ? u',' : u'.'));
+        window.HIConc->setText(QStringLiteral("0"));
+        window.Temp->setText(QStringLiteral("350"));
+        ModalWatcher watcher;
+        QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+        QCOMPARE(watcher.Seen.size(), 1);
+        if (refusal.isEmpty()) {
+            QCOMPARE(watcher.Seen.first().Title, graph.windowTitle());
+        } else {
+            QCOMPARE(watcher.Seen.first().Text, refusal);
+        }
+    }
+
+    // Switched in the middle of the run: the run goes on to its end at the
+    // same pace, and ends as a run made in German from the start.
+    void aRunGoesOnInTheNewLanguageAtItsPace() {
+        Enter(1, 1, 0, 350);
+        Showing switched;
+        switched.Pump.Step = [](int call) {
+            if (call == 700) {
+                Speak(QStringLiteral("de"));
+            }
+        };
+        QImage switchedCopy;
+        switched.AfterRun = [&] { switchedCopy = switched.Window.CopySurface(); };
+        switched.Run();
+        QCOMPARE(tavrolin::ReactionState.ElapsedSeconds, 72000);
+        QCOMPARE(switched.Window.Label2->text(), QStringLiteral("[1,547]"));
+
+        Enter(1, 1, 0, 350);
+        Showing german;
+        QImage germanCopy;
+        german.AfterRun = [&] { germanCopy = german.Window.CopySurface(); };
+        german.Run();
+        QCOMPARE(switched.Pump.Calls, german.Pump.Calls);
+        QVERIFY(!switchedCopy.isNull());
+        QCOMPARE(switchedCopy, germanCopy);
+
+        Speak(QStringLiteral("en"));
+        Enter(1, 1, 0, 350);
+        Showing english;
+        QImage englishCopy;
+        english.AfterRun = [&] { englishCopy = english.Window.CopySurface(); };
+        english.Run();
+        QCOMPARE(english.Pump.Calls, german.Pump.Calls);
+        QVERIFY(englishCopy != germanCopy);
+    }
+
+    // After the run the finished plot, its final values and what a screen
+    // reader reads of it are in the new language.
+    void aFinishedRunIsShownAgainInTheNewLanguage() {
+        Enter(1, 1, 0, 350);
+        Showing showing;
+        QImage before;
+        QImage after;
+        showing.AfterRun = [&] {
+            before = showing.Window.CopySurface();
+            Speak(QStringLiteral("de"));
+            after = showing.Window.CopySurface();
+        };
+        showing.Run();
+        QVERIFY(before != after);
+        QCOMPARE(showing.Window.Label4->text(), QStringLiteral("[0,227]"));
+        QCOMPARE(showing.Window.Label4->accessibleName(), QStringLiteral("H2 0,227 mol/L"));
+        QVERIFY(showing.Window.Plot->accessibleDescription().startsWith(
+            QStringLiteral("H2 fällt von 1 auf 0,227 mol/L")));
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const tavrolin::PrivateHome home;
+    tavrolin::EstablishArithmeticEnvironment();
+    tavrolin::TavrolinApplication app(argc, argv);
+    LanguageTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "LanguageTest.moc"
