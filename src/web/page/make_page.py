@@ -6,6 +6,7 @@ so that the file works from anywhere without a single request."""
 
 import argparse
 import base64
+import gzip
 import io
 
 from fontTools import subset
@@ -76,7 +77,10 @@ def font_licence(copyright_file):
 
 
 def encoded(data):
-    return base64.b64encode(data).decode("ascii")
+    """Gzipped, then in base64: the page unzips it with the browser's own
+    DecompressionStream. Without a time stamp, so that the page is the same
+    from every build."""
+    return base64.b64encode(gzip.compress(data, compresslevel=9, mtime=0)).decode("ascii")
 
 
 def main():

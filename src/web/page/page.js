@@ -38,6 +38,13 @@
         return data;
     }
 
+    // The module and the fonts come gzipped: a third of their size in the page.
+    async function unzipped(base64) {
+        const stream = new Blob([bytes(base64)]).stream()
+            .pipeThrough(new DecompressionStream('gzip'));
+        return new Uint8Array(await new Response(stream).arrayBuffer());
+    }
+
     // The user's decimal separator, as the desktop takes it from the locale.
     const separator = new Intl.NumberFormat().formatToParts(1.5)
         .find((part) => part.type === 'decimal').value;
@@ -660,15 +667,16 @@
 
     async function loadFonts() {
         for (const [data, weight] of [['@FONT_REGULAR@', '400'], ['@FONT_BOLD@', '700']]) {
-            const face = new FontFace('Tavrolin Sans', bytes(data), { weight });
+            const face = new FontFace('Tavrolin Sans', await unzipped(data), { weight });
             document.fonts.add(await face.load());
         }
     }
 
     async function start() {
         // The fonts load while the module compiles; the plot needs both.
-        [core] = await Promise.all([createTavrolin({ wasmBinary: bytes('@WASM@'), page }),
-                                    loadFonts()]);
+        const module = unzipped('@WASM@')
+            .then((wasmBinary) => createTavrolin({ wasmBinary, page }));
+        [core] = await Promise.all([module, loadFonts()]);
         if (core._tavrolin_start() !== 1) {
             await showBox('tavrolin1', 'The 80-bit arithmetic cannot be set up here.', 'OK');
             return;
