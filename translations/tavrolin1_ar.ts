@@ -179,6 +179,169 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>The run is on; pause it to read its steps</source>
+        <translation>التشغيل جارٍ؛ أوقفه مؤقتًا لقراءة خطواته</translation>
+    </message>
+    <message>
+        <source>Use the arrow keys to read the steps</source>
+        <translation>استخدم مفاتيح الأسهم لقراءة الخطوات</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <source>The table and the description fill when the run is paused or has ended.</source>
+        <translation>يُملأ الجدول والوصف عندما يكون التشغيل متوقفًا مؤقتًا أو منتهيًا.</translation>
+    </message>
+    <message>
+        <source>Close (Enter, Esc or Space)</source>
+        <translation>إغلاق (Enter أو Esc أو المسافة)</translation>
+    </message>
+    <message>
+        <source>Save Picture (Ctrl+S)</source>
+        <translation>حفظ الصورة (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Save Data (Ctrl+Shift+S)</source>
+        <translation>حفظ البيانات (Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>Copy Picture (Ctrl+C)</source>
+        <translation>نسخ الصورة (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>A link that sets up this experiment</source>
+        <translation>رابط يهيّئ هذه التجربة</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>نسخ الرابط</translation>
+    </message>
+    <message>
+        <source>Link to this experiment</source>
+        <translation>رابط إلى هذه التجربة</translation>
+    </message>
+    <message>
+        <source>Concentrations (1)</source>
+        <translation>التراكيز (1)</translation>
+    </message>
+    <message>
+        <source>Rates (2)</source>
+        <translation>السرعات (2)</translation>
+    </message>
+    <message>
+        <source>Q and K (3)</source>
+        <translation>Q وK (3)</translation>
+    </message>
+    <message>
+        <source>Projector Colours (Ctrl+Shift+H)</source>
+        <translation>ألوان جهاز العرض (Ctrl+Shift+H)</translation>
+    </message>
+    <message>
+        <source>Table and Description (T)</source>
+        <translation>الجدول والوصف (T)</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>الجدول</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>استماع</translation>
+    </message>
+    <message>
+        <source>Listen to a curve (L); the arrow keys choose the gas</source>
+        <translation>الاستماع إلى منحنى (L)؛ تختار مفاتيح الأسهم الغاز</translation>
+    </message>
+    <message>
+        <source>Single-key shortcuts</source>
+        <translation>اختصارات المفتاح الواحد</translation>
+    </message>
+    <message>
+        <source>Table and description</source>
+        <translation>الجدول والوصف</translation>
+    </message>
+    <message>
+        <source>Values of the run</source>
+        <translation>قيم التشغيل</translation>
+    </message>
+    <message>
+        <source>Change the vessel, then run twenty hours more (C)</source>
+        <translation>غيّر الوعاء ثم شغّل عشرين ساعة أخرى (C)</translation>
+    </message>
+    <message>
+        <source>Add a gas</source>
+        <translation>إضافة غاز</translation>
+    </message>
+    <message>
+        <source>Remove a gas</source>
+        <translation>إزالة غاز</translation>
+    </message>
+    <message>
+        <source>New temperature</source>
+        <translation>درجة حرارة جديدة</translation>
+    </message>
+    <message>
+        <source>New volume</source>
+        <translation>حجم جديد</translation>
+    </message>
+    <message>
+        <source>Run 20 more hours</source>
+        <translation>20 ساعة أخرى</translation>
+    </message>
+    <message>
+        <source>Part of the link could not be used and was left out: </source>
+        <translation>تعذّر استخدام جزء من الرابط فتُرك: </translation>
+    </message>
+    <message>
+        <source>Link copied.</source>
+        <translation>نُسخ الرابط.</translation>
+    </message>
+    <message>
+        <source>Select the link and copy it.</source>
+        <translation>حدّد الرابط وانسخه.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Next from the link: {change} (N)</source>
+        <translation>التالي من الرابط: {change} (N)</translation>
+    </message>
+    <message>
+        <source>The curves can be heard once the run is paused or has ended.</source>
+        <translation>يمكن سماع المنحنيات عندما يكون التشغيل متوقفًا مؤقتًا أو منتهيًا.</translation>
+    </message>
+    <message>
+        <source>Listening to {gas}: higher for more, a click each hour.</source>
+        <translation>الاستماع إلى {gas}: أعلى لكمية أكبر، ونقرة كل ساعة.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: </source>
+        <translation>تعذّر نسخ الصورة: </translation>
+    </message>
+    <message>
+        <source>The 80-bit arithmetic cannot be set up here.</source>
+        <translation>لا يمكن إعداد حساب 80 بت هنا.</translation>
+    </message>
+    <message>
+        <source>Concentrations of H2, I2 and HI over twenty hours</source>
+        <translation>تراكيز H2 وI2 وHI خلال عشرين ساعة</translation>
+    </message>
+    <message>
+        <source>Forward and reverse rates over twenty hours</source>
+        <translation>سرعتا التفاعل الأمامي والعكسي خلال عشرين ساعة</translation>
+    </message>
+    <message>
+        <source>log10 Q and log10 K over twenty hours</source>
+        <translation>log10 Q وlog10 K خلال عشرين ساعة</translation>
+    </message>
+</context>
+<context>
     <name>PlotViewChoice</name>
     <message>
         <source>Rates</source>

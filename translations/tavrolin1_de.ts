@@ -179,6 +179,169 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>The run is on; pause it to read its steps</source>
+        <translation>Der Durchlauf läuft; zum Ablesen der Schritte anhalten</translation>
+    </message>
+    <message>
+        <source>Use the arrow keys to read the steps</source>
+        <translation>Mit den Pfeiltasten die Schritte ablesen</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>The table and the description fill when the run is paused or has ended.</source>
+        <translation>Tabelle und Beschreibung füllen sich, wenn der Durchlauf angehalten oder beendet ist.</translation>
+    </message>
+    <message>
+        <source>Close (Enter, Esc or Space)</source>
+        <translation>Schließen (Eingabe, Esc oder Leertaste)</translation>
+    </message>
+    <message>
+        <source>Save Picture (Ctrl+S)</source>
+        <translation>Bild speichern (Strg+S)</translation>
+    </message>
+    <message>
+        <source>Save Data (Ctrl+Shift+S)</source>
+        <translation>Daten speichern (Strg+Umschalt+S)</translation>
+    </message>
+    <message>
+        <source>Copy Picture (Ctrl+C)</source>
+        <translation>Bild kopieren (Strg+C)</translation>
+    </message>
+    <message>
+        <source>A link that sets up this experiment</source>
+        <translation>Ein Link, der dieses Experiment einrichtet</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Link to this experiment</source>
+        <translation>Link zu diesem Experiment</translation>
+    </message>
+    <message>
+        <source>Concentrations (1)</source>
+        <translation>Konzentrationen (1)</translation>
+    </message>
+    <message>
+        <source>Rates (2)</source>
+        <translation>Geschwindigkeiten (2)</translation>
+    </message>
+    <message>
+        <source>Q and K (3)</source>
+        <translation>Q und K (3)</translation>
+    </message>
+    <message>
+        <source>Projector Colours (Ctrl+Shift+H)</source>
+        <translation>Beamerfarben (Strg+Umschalt+H)</translation>
+    </message>
+    <message>
+        <source>Table and Description (T)</source>
+        <translation>Tabelle und Beschreibung (T)</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Listen to a curve (L); the arrow keys choose the gas</source>
+        <translation>Eine Kurve anhören (L); die Pfeiltasten wählen das Gas</translation>
+    </message>
+    <message>
+        <source>Single-key shortcuts</source>
+        <translation>Tastenkürzel mit einer Taste</translation>
+    </message>
+    <message>
+        <source>Table and description</source>
+        <translation>Tabelle und Beschreibung</translation>
+    </message>
+    <message>
+        <source>Values of the run</source>
+        <translation>Werte des Durchlaufs</translation>
+    </message>
+    <message>
+        <source>Change the vessel, then run twenty hours more (C)</source>
+        <translation>Gefäß ändern, dann zwanzig Stunden weiter (C)</translation>
+    </message>
+    <message>
+        <source>Add a gas</source>
+        <translation>Gas hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove a gas</source>
+        <translation>Gas entfernen</translation>
+    </message>
+    <message>
+        <source>New temperature</source>
+        <translation>Neue Temperatur</translation>
+    </message>
+    <message>
+        <source>New volume</source>
+        <translation>Neues Volumen</translation>
+    </message>
+    <message>
+        <source>Run 20 more hours</source>
+        <translation>20 Stunden weiter</translation>
+    </message>
+    <message>
+        <source>Part of the link could not be used and was left out: </source>
+        <translation>Ein Teil des Links war nicht verwendbar und wurde weggelassen: </translation>
+    </message>
+    <message>
+        <source>Link copied.</source>
+        <translation>Link kopiert.</translation>
+    </message>
+    <message>
+        <source>Select the link and copy it.</source>
+        <translation>Den Link markieren und kopieren.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next from the link: {change} (N)</source>
+        <translation>Nächster Schritt aus dem Link: {change} (N)</translation>
+    </message>
+    <message>
+        <source>The curves can be heard once the run is paused or has ended.</source>
+        <translation>Die Kurven sind zu hören, sobald der Durchlauf angehalten oder beendet ist.</translation>
+    </message>
+    <message>
+        <source>Listening to {gas}: higher for more, a click each hour.</source>
+        <translation>{gas} wird abgespielt: höher für mehr, ein Klick pro Stunde.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: </source>
+        <translation>Das Bild konnte nicht kopiert werden: </translation>
+    </message>
+    <message>
+        <source>The 80-bit arithmetic cannot be set up here.</source>
+        <translation>Die 80-Bit-Arithmetik kann hier nicht eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>Concentrations of H2, I2 and HI over twenty hours</source>
+        <translation>Konzentrationen von H2, I2 und HI über zwanzig Stunden</translation>
+    </message>
+    <message>
+        <source>Forward and reverse rates over twenty hours</source>
+        <translation>Hin- und Rückreaktionsgeschwindigkeit über zwanzig Stunden</translation>
+    </message>
+    <message>
+        <source>log10 Q and log10 K over twenty hours</source>
+        <translation>log10 Q und log10 K über zwanzig Stunden</translation>
+    </message>
+</context>
+<context>
     <name>PlotViewChoice</name>
     <message>
         <source>Rates</source>

@@ -179,6 +179,169 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>The run is on; pause it to read its steps</source>
+        <translation>El ensayo está en marcha; páuselo para leer sus pasos</translation>
+    </message>
+    <message>
+        <source>Use the arrow keys to read the steps</source>
+        <translation>Use las flechas para leer los pasos</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>The table and the description fill when the run is paused or has ended.</source>
+        <translation>La tabla y la descripción se completan cuando el ensayo está en pausa o ha terminado.</translation>
+    </message>
+    <message>
+        <source>Close (Enter, Esc or Space)</source>
+        <translation>Cerrar (Intro, Esc o Espacio)</translation>
+    </message>
+    <message>
+        <source>Save Picture (Ctrl+S)</source>
+        <translation>Guardar imagen (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Save Data (Ctrl+Shift+S)</source>
+        <translation>Guardar datos (Ctrl+Mayús+S)</translation>
+    </message>
+    <message>
+        <source>Copy Picture (Ctrl+C)</source>
+        <translation>Copiar imagen (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>A link that sets up this experiment</source>
+        <translation>Un enlace que prepara este experimento</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>Link to this experiment</source>
+        <translation>Enlace a este experimento</translation>
+    </message>
+    <message>
+        <source>Concentrations (1)</source>
+        <translation>Concentraciones (1)</translation>
+    </message>
+    <message>
+        <source>Rates (2)</source>
+        <translation>Velocidades (2)</translation>
+    </message>
+    <message>
+        <source>Q and K (3)</source>
+        <translation>Q y K (3)</translation>
+    </message>
+    <message>
+        <source>Projector Colours (Ctrl+Shift+H)</source>
+        <translation>Colores para proyector (Ctrl+Mayús+H)</translation>
+    </message>
+    <message>
+        <source>Table and Description (T)</source>
+        <translation>Tabla y descripción (T)</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>Listen to a curve (L); the arrow keys choose the gas</source>
+        <translation>Escuchar una curva (L); las flechas eligen el gas</translation>
+    </message>
+    <message>
+        <source>Single-key shortcuts</source>
+        <translation>Atajos de una sola tecla</translation>
+    </message>
+    <message>
+        <source>Table and description</source>
+        <translation>Tabla y descripción</translation>
+    </message>
+    <message>
+        <source>Values of the run</source>
+        <translation>Valores del ensayo</translation>
+    </message>
+    <message>
+        <source>Change the vessel, then run twenty hours more (C)</source>
+        <translation>Cambiar el recipiente y simular veinte horas más (C)</translation>
+    </message>
+    <message>
+        <source>Add a gas</source>
+        <translation>Añadir un gas</translation>
+    </message>
+    <message>
+        <source>Remove a gas</source>
+        <translation>Quitar un gas</translation>
+    </message>
+    <message>
+        <source>New temperature</source>
+        <translation>Nueva temperatura</translation>
+    </message>
+    <message>
+        <source>New volume</source>
+        <translation>Nuevo volumen</translation>
+    </message>
+    <message>
+        <source>Run 20 more hours</source>
+        <translation>20 horas más</translation>
+    </message>
+    <message>
+        <source>Part of the link could not be used and was left out: </source>
+        <translation>No se pudo usar parte del enlace y se ha omitido: </translation>
+    </message>
+    <message>
+        <source>Link copied.</source>
+        <translation>Enlace copiado.</translation>
+    </message>
+    <message>
+        <source>Select the link and copy it.</source>
+        <translation>Seleccione el enlace y cópielo.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Next from the link: {change} (N)</source>
+        <translation>Siguiente del enlace: {change} (N)</translation>
+    </message>
+    <message>
+        <source>The curves can be heard once the run is paused or has ended.</source>
+        <translation>Las curvas se pueden escuchar cuando el ensayo está en pausa o ha terminado.</translation>
+    </message>
+    <message>
+        <source>Listening to {gas}: higher for more, a click each hour.</source>
+        <translation>Escuchando {gas}: más agudo para más, un clic por hora.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: </source>
+        <translation>No se pudo copiar la imagen: </translation>
+    </message>
+    <message>
+        <source>The 80-bit arithmetic cannot be set up here.</source>
+        <translation>La aritmética de 80 bits no se puede preparar aquí.</translation>
+    </message>
+    <message>
+        <source>Concentrations of H2, I2 and HI over twenty hours</source>
+        <translation>Concentraciones de H2, I2 y HI durante veinte horas</translation>
+    </message>
+    <message>
+        <source>Forward and reverse rates over twenty hours</source>
+        <translation>Velocidades directa e inversa durante veinte horas</translation>
+    </message>
+    <message>
+        <source>log10 Q and log10 K over twenty hours</source>
+        <translation>log10 Q y log10 K durante veinte horas</translation>
+    </message>
+</context>
+<context>
     <name>PlotViewChoice</name>
     <message>
         <source>Rates</source>

@@ -179,6 +179,169 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>The run is on; pause it to read its steps</source>
+        <translation>L’essai est en cours ; mettez-le en pause pour lire ses étapes</translation>
+    </message>
+    <message>
+        <source>Use the arrow keys to read the steps</source>
+        <translation>Utilisez les flèches pour lire les étapes</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>The table and the description fill when the run is paused or has ended.</source>
+        <translation>Le tableau et la description se remplissent quand l’essai est en pause ou terminé.</translation>
+    </message>
+    <message>
+        <source>Close (Enter, Esc or Space)</source>
+        <translation>Fermer (Entrée, Échap ou Espace)</translation>
+    </message>
+    <message>
+        <source>Save Picture (Ctrl+S)</source>
+        <translation>Enregistrer l’image (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Save Data (Ctrl+Shift+S)</source>
+        <translation>Enregistrer les données (Ctrl+Maj+S)</translation>
+    </message>
+    <message>
+        <source>Copy Picture (Ctrl+C)</source>
+        <translation>Copier l’image (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>A link that sets up this experiment</source>
+        <translation>Un lien qui prépare cette expérience</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>Link to this experiment</source>
+        <translation>Lien vers cette expérience</translation>
+    </message>
+    <message>
+        <source>Concentrations (1)</source>
+        <translation>Concentrations (1)</translation>
+    </message>
+    <message>
+        <source>Rates (2)</source>
+        <translation>Vitesses (2)</translation>
+    </message>
+    <message>
+        <source>Q and K (3)</source>
+        <translation>Q et K (3)</translation>
+    </message>
+    <message>
+        <source>Projector Colours (Ctrl+Shift+H)</source>
+        <translation>Couleurs pour projecteur (Ctrl+Maj+H)</translation>
+    </message>
+    <message>
+        <source>Table and Description (T)</source>
+        <translation>Tableau et description (T)</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Listen to a curve (L); the arrow keys choose the gas</source>
+        <translation>Écouter une courbe (L) ; les flèches choisissent le gaz</translation>
+    </message>
+    <message>
+        <source>Single-key shortcuts</source>
+        <translation>Raccourcis à une touche</translation>
+    </message>
+    <message>
+        <source>Table and description</source>
+        <translation>Tableau et description</translation>
+    </message>
+    <message>
+        <source>Values of the run</source>
+        <translation>Valeurs de l’essai</translation>
+    </message>
+    <message>
+        <source>Change the vessel, then run twenty hours more (C)</source>
+        <translation>Modifier le récipient, puis vingt heures de plus (C)</translation>
+    </message>
+    <message>
+        <source>Add a gas</source>
+        <translation>Ajouter un gaz</translation>
+    </message>
+    <message>
+        <source>Remove a gas</source>
+        <translation>Retirer un gaz</translation>
+    </message>
+    <message>
+        <source>New temperature</source>
+        <translation>Nouvelle température</translation>
+    </message>
+    <message>
+        <source>New volume</source>
+        <translation>Nouveau volume</translation>
+    </message>
+    <message>
+        <source>Run 20 more hours</source>
+        <translation>20 heures de plus</translation>
+    </message>
+    <message>
+        <source>Part of the link could not be used and was left out: </source>
+        <translation>Une partie du lien n’a pas pu être utilisée et a été ignorée : </translation>
+    </message>
+    <message>
+        <source>Link copied.</source>
+        <translation>Lien copié.</translation>
+    </message>
+    <message>
+        <source>Select the link and copy it.</source>
+        <translation>Sélectionnez le lien et copiez-le.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next from the link: {change} (N)</source>
+        <translation>Suivant d’après le lien : {change} (N)</translation>
+    </message>
+    <message>
+        <source>The curves can be heard once the run is paused or has ended.</source>
+        <translation>On peut écouter les courbes dès que l’essai est en pause ou terminé.</translation>
+    </message>
+    <message>
+        <source>Listening to {gas}: higher for more, a click each hour.</source>
+        <translation>Écoute de {gas} : plus aigu pour plus, un clic par heure.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: </source>
+        <translation>L’image n’a pas pu être copiée : </translation>
+    </message>
+    <message>
+        <source>The 80-bit arithmetic cannot be set up here.</source>
+        <translation>L’arithmétique sur 80 bits ne peut pas être mise en place ici.</translation>
+    </message>
+    <message>
+        <source>Concentrations of H2, I2 and HI over twenty hours</source>
+        <translation>Concentrations de H2, I2 et HI sur vingt heures</translation>
+    </message>
+    <message>
+        <source>Forward and reverse rates over twenty hours</source>
+        <translation>Vitesses directe et inverse sur vingt heures</translation>
+    </message>
+    <message>
+        <source>log10 Q and log10 K over twenty hours</source>
+        <translation>log10 Q et log10 K sur vingt heures</translation>
+    </message>
+</context>
+<context>
     <name>PlotViewChoice</name>
     <message>
         <source>Rates</source>

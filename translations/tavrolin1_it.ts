@@ -179,6 +179,169 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>The run is on; pause it to read its steps</source>
+        <translation>La prova è in corso; mettila in pausa per leggerne i passi</translation>
+    </message>
+    <message>
+        <source>Use the arrow keys to read the steps</source>
+        <translation>Usa le frecce per leggere i passi</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>The table and the description fill when the run is paused or has ended.</source>
+        <translation>La tabella e la descrizione si riempiono quando la prova è in pausa o terminata.</translation>
+    </message>
+    <message>
+        <source>Close (Enter, Esc or Space)</source>
+        <translation>Chiudi (Invio, Esc o Spazio)</translation>
+    </message>
+    <message>
+        <source>Save Picture (Ctrl+S)</source>
+        <translation>Salva immagine (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Save Data (Ctrl+Shift+S)</source>
+        <translation>Salva dati (Ctrl+Maiusc+S)</translation>
+    </message>
+    <message>
+        <source>Copy Picture (Ctrl+C)</source>
+        <translation>Copia immagine (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>A link that sets up this experiment</source>
+        <translation>Un link che prepara questo esperimento</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copia link</translation>
+    </message>
+    <message>
+        <source>Link to this experiment</source>
+        <translation>Link a questo esperimento</translation>
+    </message>
+    <message>
+        <source>Concentrations (1)</source>
+        <translation>Concentrazioni (1)</translation>
+    </message>
+    <message>
+        <source>Rates (2)</source>
+        <translation>Velocità (2)</translation>
+    </message>
+    <message>
+        <source>Q and K (3)</source>
+        <translation>Q e K (3)</translation>
+    </message>
+    <message>
+        <source>Projector Colours (Ctrl+Shift+H)</source>
+        <translation>Colori per proiettore (Ctrl+Maiusc+H)</translation>
+    </message>
+    <message>
+        <source>Table and Description (T)</source>
+        <translation>Tabella e descrizione (T)</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabella</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Ascolta</translation>
+    </message>
+    <message>
+        <source>Listen to a curve (L); the arrow keys choose the gas</source>
+        <translation>Ascolta una curva (L); le frecce scelgono il gas</translation>
+    </message>
+    <message>
+        <source>Single-key shortcuts</source>
+        <translation>Scorciatoie a un tasto</translation>
+    </message>
+    <message>
+        <source>Table and description</source>
+        <translation>Tabella e descrizione</translation>
+    </message>
+    <message>
+        <source>Values of the run</source>
+        <translation>Valori della prova</translation>
+    </message>
+    <message>
+        <source>Change the vessel, then run twenty hours more (C)</source>
+        <translation>Modifica il recipiente, poi altre venti ore (C)</translation>
+    </message>
+    <message>
+        <source>Add a gas</source>
+        <translation>Aggiungi un gas</translation>
+    </message>
+    <message>
+        <source>Remove a gas</source>
+        <translation>Togli un gas</translation>
+    </message>
+    <message>
+        <source>New temperature</source>
+        <translation>Nuova temperatura</translation>
+    </message>
+    <message>
+        <source>New volume</source>
+        <translation>Nuovo volume</translation>
+    </message>
+    <message>
+        <source>Run 20 more hours</source>
+        <translation>Altre 20 ore</translation>
+    </message>
+    <message>
+        <source>Part of the link could not be used and was left out: </source>
+        <translation>Una parte del link non è utilizzabile ed è stata ignorata: </translation>
+    </message>
+    <message>
+        <source>Link copied.</source>
+        <translation>Link copiato.</translation>
+    </message>
+    <message>
+        <source>Select the link and copy it.</source>
+        <translation>Seleziona il link e copialo.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next from the link: {change} (N)</source>
+        <translation>Successivo dal link: {change} (N)</translation>
+    </message>
+    <message>
+        <source>The curves can be heard once the run is paused or has ended.</source>
+        <translation>Le curve si possono ascoltare quando la prova è in pausa o terminata.</translation>
+    </message>
+    <message>
+        <source>Listening to {gas}: higher for more, a click each hour.</source>
+        <translation>Ascolto di {gas}: più acuto per di più, un clic ogni ora.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: </source>
+        <translation>Impossibile copiare l’immagine: </translation>
+    </message>
+    <message>
+        <source>The 80-bit arithmetic cannot be set up here.</source>
+        <translation>L’aritmetica a 80 bit non può essere preparata qui.</translation>
+    </message>
+    <message>
+        <source>Concentrations of H2, I2 and HI over twenty hours</source>
+        <translation>Concentrazioni di H2, I2 e HI in venti ore</translation>
+    </message>
+    <message>
+        <source>Forward and reverse rates over twenty hours</source>
+        <translation>Velocità diretta e inversa in venti ore</translation>
+    </message>
+    <message>
+        <source>log10 Q and log10 K over twenty hours</source>
+        <translation>log10 Q e log10 K in venti ore</translation>
+    </message>
+</context>
+<context>
     <name>PlotViewChoice</name>
     <message>
         <source>Rates</source>

@@ -179,6 +179,169 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>The run is on; pause it to read its steps</source>
+        <translation>De proef loopt; pauzeer om de stappen af te lezen</translation>
+    </message>
+    <message>
+        <source>Use the arrow keys to read the steps</source>
+        <translation>Lees de stappen af met de pijltoetsen</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Gepauzeerd</translation>
+    </message>
+    <message>
+        <source>The table and the description fill when the run is paused or has ended.</source>
+        <translation>De tabel en de beschrijving vullen zich als de proef gepauzeerd of afgelopen is.</translation>
+    </message>
+    <message>
+        <source>Close (Enter, Esc or Space)</source>
+        <translation>Sluiten (Enter, Esc of spatie)</translation>
+    </message>
+    <message>
+        <source>Save Picture (Ctrl+S)</source>
+        <translation>Afbeelding opslaan (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Save Data (Ctrl+Shift+S)</source>
+        <translation>Gegevens opslaan (Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>Copy Picture (Ctrl+C)</source>
+        <translation>Afbeelding kopiëren (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>A link that sets up this experiment</source>
+        <translation>Een link die deze proef klaarzet</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Link kopiëren</translation>
+    </message>
+    <message>
+        <source>Link to this experiment</source>
+        <translation>Link naar deze proef</translation>
+    </message>
+    <message>
+        <source>Concentrations (1)</source>
+        <translation>Concentraties (1)</translation>
+    </message>
+    <message>
+        <source>Rates (2)</source>
+        <translation>Snelheden (2)</translation>
+    </message>
+    <message>
+        <source>Q and K (3)</source>
+        <translation>Q en K (3)</translation>
+    </message>
+    <message>
+        <source>Projector Colours (Ctrl+Shift+H)</source>
+        <translation>Projectorkleuren (Ctrl+Shift+H)</translation>
+    </message>
+    <message>
+        <source>Table and Description (T)</source>
+        <translation>Tabel en beschrijving (T)</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabel</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Luisteren</translation>
+    </message>
+    <message>
+        <source>Listen to a curve (L); the arrow keys choose the gas</source>
+        <translation>Naar een curve luisteren (L); de pijltoetsen kiezen het gas</translation>
+    </message>
+    <message>
+        <source>Single-key shortcuts</source>
+        <translation>Sneltoetsen met één toets</translation>
+    </message>
+    <message>
+        <source>Table and description</source>
+        <translation>Tabel en beschrijving</translation>
+    </message>
+    <message>
+        <source>Values of the run</source>
+        <translation>Waarden van de proef</translation>
+    </message>
+    <message>
+        <source>Change the vessel, then run twenty hours more (C)</source>
+        <translation>Het vat wijzigen en dan nog twintig uur (C)</translation>
+    </message>
+    <message>
+        <source>Add a gas</source>
+        <translation>Gas toevoegen</translation>
+    </message>
+    <message>
+        <source>Remove a gas</source>
+        <translation>Gas verwijderen</translation>
+    </message>
+    <message>
+        <source>New temperature</source>
+        <translation>Nieuwe temperatuur</translation>
+    </message>
+    <message>
+        <source>New volume</source>
+        <translation>Nieuw volume</translation>
+    </message>
+    <message>
+        <source>Run 20 more hours</source>
+        <translation>Nog 20 uur</translation>
+    </message>
+    <message>
+        <source>Part of the link could not be used and was left out: </source>
+        <translation>Een deel van de link was niet bruikbaar en is weggelaten: </translation>
+    </message>
+    <message>
+        <source>Link copied.</source>
+        <translation>Link gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Select the link and copy it.</source>
+        <translation>Selecteer de link en kopieer hem.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next from the link: {change} (N)</source>
+        <translation>Volgende uit de link: {change} (N)</translation>
+    </message>
+    <message>
+        <source>The curves can be heard once the run is paused or has ended.</source>
+        <translation>De curven zijn te horen zodra de proef gepauzeerd of afgelopen is.</translation>
+    </message>
+    <message>
+        <source>Listening to {gas}: higher for more, a click each hour.</source>
+        <translation>{gas} klinkt: hoger voor meer, een klik per uur.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: </source>
+        <translation>De afbeelding kon niet worden gekopieerd: </translation>
+    </message>
+    <message>
+        <source>The 80-bit arithmetic cannot be set up here.</source>
+        <translation>De 80-bits rekenkunde kan hier niet worden ingesteld.</translation>
+    </message>
+    <message>
+        <source>Concentrations of H2, I2 and HI over twenty hours</source>
+        <translation>Concentraties van H2, I2 en HI over twintig uur</translation>
+    </message>
+    <message>
+        <source>Forward and reverse rates over twenty hours</source>
+        <translation>Snelheid heen en terug over twintig uur</translation>
+    </message>
+    <message>
+        <source>log10 Q and log10 K over twenty hours</source>
+        <translation>log10 Q en log10 K over twintig uur</translation>
+    </message>
+</context>
+<context>
     <name>PlotViewChoice</name>
     <message>
         <source>Rates</source>

@@ -179,6 +179,169 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>The run is on; pause it to read its steps</source>
+        <translation>Przebieg trwa; wstrzymaj go, aby odczytać kroki</translation>
+    </message>
+    <message>
+        <source>Use the arrow keys to read the steps</source>
+        <translation>Użyj strzałek, aby odczytać kroki</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Wstrzymano</translation>
+    </message>
+    <message>
+        <source>The table and the description fill when the run is paused or has ended.</source>
+        <translation>Tabela i opis wypełniają się, gdy przebieg jest wstrzymany lub zakończony.</translation>
+    </message>
+    <message>
+        <source>Close (Enter, Esc or Space)</source>
+        <translation>Zamknij (Enter, Esc lub spacja)</translation>
+    </message>
+    <message>
+        <source>Save Picture (Ctrl+S)</source>
+        <translation>Zapisz obraz (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Save Data (Ctrl+Shift+S)</source>
+        <translation>Zapisz dane (Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>Copy Picture (Ctrl+C)</source>
+        <translation>Kopiuj obraz (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>A link that sets up this experiment</source>
+        <translation>Link, który przygotowuje to doświadczenie</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Kopiuj link</translation>
+    </message>
+    <message>
+        <source>Link to this experiment</source>
+        <translation>Link do tego doświadczenia</translation>
+    </message>
+    <message>
+        <source>Concentrations (1)</source>
+        <translation>Stężenia (1)</translation>
+    </message>
+    <message>
+        <source>Rates (2)</source>
+        <translation>Szybkości (2)</translation>
+    </message>
+    <message>
+        <source>Q and K (3)</source>
+        <translation>Q i K (3)</translation>
+    </message>
+    <message>
+        <source>Projector Colours (Ctrl+Shift+H)</source>
+        <translation>Kolory dla projektora (Ctrl+Shift+H)</translation>
+    </message>
+    <message>
+        <source>Table and Description (T)</source>
+        <translation>Tabela i opis (T)</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Słuchaj</translation>
+    </message>
+    <message>
+        <source>Listen to a curve (L); the arrow keys choose the gas</source>
+        <translation>Posłuchaj krzywej (L); strzałki wybierają gaz</translation>
+    </message>
+    <message>
+        <source>Single-key shortcuts</source>
+        <translation>Skróty jednoklawiszowe</translation>
+    </message>
+    <message>
+        <source>Table and description</source>
+        <translation>Tabela i opis</translation>
+    </message>
+    <message>
+        <source>Values of the run</source>
+        <translation>Wartości przebiegu</translation>
+    </message>
+    <message>
+        <source>Change the vessel, then run twenty hours more (C)</source>
+        <translation>Zmień naczynie, potem kolejne dwadzieścia godzin (C)</translation>
+    </message>
+    <message>
+        <source>Add a gas</source>
+        <translation>Dodaj gaz</translation>
+    </message>
+    <message>
+        <source>Remove a gas</source>
+        <translation>Usuń gaz</translation>
+    </message>
+    <message>
+        <source>New temperature</source>
+        <translation>Nowa temperatura</translation>
+    </message>
+    <message>
+        <source>New volume</source>
+        <translation>Nowa objętość</translation>
+    </message>
+    <message>
+        <source>Run 20 more hours</source>
+        <translation>Kolejne 20 godzin</translation>
+    </message>
+    <message>
+        <source>Part of the link could not be used and was left out: </source>
+        <translation>Części linku nie można było użyć i została pominięta: </translation>
+    </message>
+    <message>
+        <source>Link copied.</source>
+        <translation>Skopiowano link.</translation>
+    </message>
+    <message>
+        <source>Select the link and copy it.</source>
+        <translation>Zaznacz link i skopiuj go.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next from the link: {change} (N)</source>
+        <translation>Następna zmiana z linku: {change} (N)</translation>
+    </message>
+    <message>
+        <source>The curves can be heard once the run is paused or has ended.</source>
+        <translation>Krzywe można usłyszeć, gdy przebieg jest wstrzymany lub zakończony.</translation>
+    </message>
+    <message>
+        <source>Listening to {gas}: higher for more, a click each hour.</source>
+        <translation>Odtwarzanie {gas}: wyżej znaczy więcej, jedno kliknięcie na godzinę.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: </source>
+        <translation>Nie można skopiować obrazu: </translation>
+    </message>
+    <message>
+        <source>The 80-bit arithmetic cannot be set up here.</source>
+        <translation>Nie można tu przygotować arytmetyki 80-bitowej.</translation>
+    </message>
+    <message>
+        <source>Concentrations of H2, I2 and HI over twenty hours</source>
+        <translation>Stężenia H2, I2 i HI w ciągu dwudziestu godzin</translation>
+    </message>
+    <message>
+        <source>Forward and reverse rates over twenty hours</source>
+        <translation>Szybkości reakcji w prawo i w lewo w ciągu dwudziestu godzin</translation>
+    </message>
+    <message>
+        <source>log10 Q and log10 K over twenty hours</source>
+        <translation>log10 Q i log10 K w ciągu dwudziestu godzin</translation>
+    </message>
+</context>
+<context>
     <name>PlotViewChoice</name>
     <message>
         <source>Rates</source>

@@ -179,6 +179,169 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>The run is on; pause it to read its steps</source>
+        <translation>O ensaio está em andamento; pause-o para ler seus passos</translation>
+    </message>
+    <message>
+        <source>Use the arrow keys to read the steps</source>
+        <translation>Use as setas para ler os passos</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>The table and the description fill when the run is paused or has ended.</source>
+        <translation>A tabela e a descrição são preenchidas quando o ensaio está pausado ou terminou.</translation>
+    </message>
+    <message>
+        <source>Close (Enter, Esc or Space)</source>
+        <translation>Fechar (Enter, Esc ou Espaço)</translation>
+    </message>
+    <message>
+        <source>Save Picture (Ctrl+S)</source>
+        <translation>Salvar imagem (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Save Data (Ctrl+Shift+S)</source>
+        <translation>Salvar dados (Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>Copy Picture (Ctrl+C)</source>
+        <translation>Copiar imagem (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>A link that sets up this experiment</source>
+        <translation>Um link que prepara este experimento</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar link</translation>
+    </message>
+    <message>
+        <source>Link to this experiment</source>
+        <translation>Link para este experimento</translation>
+    </message>
+    <message>
+        <source>Concentrations (1)</source>
+        <translation>Concentrações (1)</translation>
+    </message>
+    <message>
+        <source>Rates (2)</source>
+        <translation>Velocidades (2)</translation>
+    </message>
+    <message>
+        <source>Q and K (3)</source>
+        <translation>Q e K (3)</translation>
+    </message>
+    <message>
+        <source>Projector Colours (Ctrl+Shift+H)</source>
+        <translation>Cores para projetor (Ctrl+Shift+H)</translation>
+    </message>
+    <message>
+        <source>Table and Description (T)</source>
+        <translation>Tabela e descrição (T)</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Ouvir</translation>
+    </message>
+    <message>
+        <source>Listen to a curve (L); the arrow keys choose the gas</source>
+        <translation>Ouvir uma curva (L); as setas escolhem o gás</translation>
+    </message>
+    <message>
+        <source>Single-key shortcuts</source>
+        <translation>Atalhos de uma tecla</translation>
+    </message>
+    <message>
+        <source>Table and description</source>
+        <translation>Tabela e descrição</translation>
+    </message>
+    <message>
+        <source>Values of the run</source>
+        <translation>Valores do ensaio</translation>
+    </message>
+    <message>
+        <source>Change the vessel, then run twenty hours more (C)</source>
+        <translation>Alterar o recipiente e simular mais vinte horas (C)</translation>
+    </message>
+    <message>
+        <source>Add a gas</source>
+        <translation>Adicionar um gás</translation>
+    </message>
+    <message>
+        <source>Remove a gas</source>
+        <translation>Remover um gás</translation>
+    </message>
+    <message>
+        <source>New temperature</source>
+        <translation>Nova temperatura</translation>
+    </message>
+    <message>
+        <source>New volume</source>
+        <translation>Novo volume</translation>
+    </message>
+    <message>
+        <source>Run 20 more hours</source>
+        <translation>Mais 20 horas</translation>
+    </message>
+    <message>
+        <source>Part of the link could not be used and was left out: </source>
+        <translation>Parte do link não pôde ser usada e foi deixada de fora: </translation>
+    </message>
+    <message>
+        <source>Link copied.</source>
+        <translation>Link copiado.</translation>
+    </message>
+    <message>
+        <source>Select the link and copy it.</source>
+        <translation>Selecione o link e copie-o.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next from the link: {change} (N)</source>
+        <translation>Próximo do link: {change} (N)</translation>
+    </message>
+    <message>
+        <source>The curves can be heard once the run is paused or has ended.</source>
+        <translation>As curvas podem ser ouvidas quando o ensaio estiver pausado ou tiver terminado.</translation>
+    </message>
+    <message>
+        <source>Listening to {gas}: higher for more, a click each hour.</source>
+        <translation>Ouvindo {gas}: mais agudo para mais, um clique por hora.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: </source>
+        <translation>Não foi possível copiar a imagem: </translation>
+    </message>
+    <message>
+        <source>The 80-bit arithmetic cannot be set up here.</source>
+        <translation>A aritmética de 80 bits não pode ser configurada aqui.</translation>
+    </message>
+    <message>
+        <source>Concentrations of H2, I2 and HI over twenty hours</source>
+        <translation>Concentrações de H2, I2 e HI ao longo de vinte horas</translation>
+    </message>
+    <message>
+        <source>Forward and reverse rates over twenty hours</source>
+        <translation>Velocidades direta e inversa ao longo de vinte horas</translation>
+    </message>
+    <message>
+        <source>log10 Q and log10 K over twenty hours</source>
+        <translation>log10 Q e log10 K ao longo de vinte horas</translation>
+    </message>
+</context>
+<context>
     <name>PlotViewChoice</name>
     <message>
         <source>Rates</source>

@@ -179,6 +179,169 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>The run is on; pause it to read its steps</source>
+        <translation>运行正在进行；暂停后可读取各步</translation>
+    </message>
+    <message>
+        <source>Use the arrow keys to read the steps</source>
+        <translation>用方向键读取各步</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>The table and the description fill when the run is paused or has ended.</source>
+        <translation>运行暂停或结束后，表格和描述才会填入。</translation>
+    </message>
+    <message>
+        <source>Close (Enter, Esc or Space)</source>
+        <translation>关闭（Enter、Esc 或空格）</translation>
+    </message>
+    <message>
+        <source>Save Picture (Ctrl+S)</source>
+        <translation>保存图片 (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Save Data (Ctrl+Shift+S)</source>
+        <translation>保存数据 (Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>Copy Picture (Ctrl+C)</source>
+        <translation>复制图片 (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>A link that sets up this experiment</source>
+        <translation>设置本实验的链接</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>复制链接</translation>
+    </message>
+    <message>
+        <source>Link to this experiment</source>
+        <translation>本实验的链接</translation>
+    </message>
+    <message>
+        <source>Concentrations (1)</source>
+        <translation>浓度 (1)</translation>
+    </message>
+    <message>
+        <source>Rates (2)</source>
+        <translation>速率 (2)</translation>
+    </message>
+    <message>
+        <source>Q and K (3)</source>
+        <translation>Q 和 K (3)</translation>
+    </message>
+    <message>
+        <source>Projector Colours (Ctrl+Shift+H)</source>
+        <translation>投影仪配色 (Ctrl+Shift+H)</translation>
+    </message>
+    <message>
+        <source>Table and Description (T)</source>
+        <translation>表格和描述 (T)</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>收听</translation>
+    </message>
+    <message>
+        <source>Listen to a curve (L); the arrow keys choose the gas</source>
+        <translation>收听一条曲线 (L)；方向键选择气体</translation>
+    </message>
+    <message>
+        <source>Single-key shortcuts</source>
+        <translation>单键快捷键</translation>
+    </message>
+    <message>
+        <source>Table and description</source>
+        <translation>表格和描述</translation>
+    </message>
+    <message>
+        <source>Values of the run</source>
+        <translation>运行数值</translation>
+    </message>
+    <message>
+        <source>Change the vessel, then run twenty hours more (C)</source>
+        <translation>更改容器，然后再运行二十小时 (C)</translation>
+    </message>
+    <message>
+        <source>Add a gas</source>
+        <translation>添加气体</translation>
+    </message>
+    <message>
+        <source>Remove a gas</source>
+        <translation>移除气体</translation>
+    </message>
+    <message>
+        <source>New temperature</source>
+        <translation>新温度</translation>
+    </message>
+    <message>
+        <source>New volume</source>
+        <translation>新体积</translation>
+    </message>
+    <message>
+        <source>Run 20 more hours</source>
+        <translation>再运行 20 小时</translation>
+    </message>
+    <message>
+        <source>Part of the link could not be used and was left out: </source>
+        <translation>链接的一部分无法使用，已忽略：</translation>
+    </message>
+    <message>
+        <source>Link copied.</source>
+        <translation>链接已复制。</translation>
+    </message>
+    <message>
+        <source>Select the link and copy it.</source>
+        <translation>请选择链接并复制。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Next from the link: {change} (N)</source>
+        <translation>链接中的下一步：{change} (N)</translation>
+    </message>
+    <message>
+        <source>The curves can be heard once the run is paused or has ended.</source>
+        <translation>运行暂停或结束后即可收听曲线。</translation>
+    </message>
+    <message>
+        <source>Listening to {gas}: higher for more, a click each hour.</source>
+        <translation>正在播放 {gas}：音越高浓度越大，每小时一声咔嗒。</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: </source>
+        <translation>无法复制图片：</translation>
+    </message>
+    <message>
+        <source>The 80-bit arithmetic cannot be set up here.</source>
+        <translation>此处无法建立 80 位运算。</translation>
+    </message>
+    <message>
+        <source>Concentrations of H2, I2 and HI over twenty hours</source>
+        <translation>H2、I2 和 HI 二十小时内的浓度</translation>
+    </message>
+    <message>
+        <source>Forward and reverse rates over twenty hours</source>
+        <translation>二十小时内的正反应和逆反应速率</translation>
+    </message>
+    <message>
+        <source>log10 Q and log10 K over twenty hours</source>
+        <translation>二十小时内的 log10 Q 和 log10 K</translation>
+    </message>
+</context>
+<context>
     <name>PlotViewChoice</name>
     <message>
         <source>Rates</source>

@@ -51,7 +51,7 @@ RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
     Paused = false;
     overflowed_ = false;
     readings_ = RunReadings();
-    separator_ = separator;
+    language_.DecimalSeparator = separator;
     message_.clear();
     colours_ = &ColoursOf(scheme);
     // The surfaces start in the scheme's background and text colours, as
@@ -63,8 +63,8 @@ RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
     // Every run starts with the pause hint, so pause works on every run.
     SetHint(true);
     if (axisTitle_.Ratio != ratio || axisTitle_.Pixels.empty() ||
-        axisTitleText_ != words_.ConcentrationTitle) {
-        axisTitleText_ = words_.ConcentrationTitle;
+        axisTitleText_ != language_.Words.ConcentrationTitle) {
+        axisTitleText_ = language_.Words.ConcentrationTitle;
         axisTitle_ = MakeAxisTitle(axisTitleText_, kAxisTitleHeight, ratio);
         titles_.clear();
     }
@@ -81,7 +81,7 @@ RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
     frame.ButtonFace = colours_->Background;
     frame.Colours = *colours_;
     frame.DecimalSeparator = separator;
-    frame.Words = words_;
+    frame.Words = language_.Words;
     frame.AxisTitle = &axisTitle_;
     frame.TitleFor = [this, ratio](const std::string& text, int height) {
         const auto key = std::make_pair(text, height);
@@ -107,6 +107,13 @@ RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
     }
     // A run that saw Close ends by closing the view (AnimateReaction's last act).
     return CloseRequested ? RunOutcome::CloseRequested : RunOutcome::Ended;
+}
+
+void WebGraph::Retitle() {
+    if (!axisTitle_.Pixels.empty() && axisTitleText_ != language_.Words.ConcentrationTitle) {
+        axisTitleText_ = language_.Words.ConcentrationTitle;
+        axisTitle_ = MakeAxisTitle(axisTitleText_, kAxisTitleHeight, axisTitle_.Ratio);
+    }
 }
 
 void WebGraph::Redraw(int width, double ratio, const std::string& separator, ColourScheme scheme) {

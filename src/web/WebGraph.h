@@ -62,10 +62,15 @@ public:
     [[nodiscard]] const RunReadings& Readings() const { return readings_; }
     [[nodiscard]] int PlotWidth() const { return plotWidth_; }
     [[nodiscard]] const PlotColours& Colours() const { return *colours_; }
-    [[nodiscard]] const std::string& Separator() const { return separator_; }
+    [[nodiscard]] const std::string& Separator() const { return language_.DecimalSeparator; }
     // The plot's words, which the next run or redraw draws in.
-    [[nodiscard]] const PlotWords& Words() const { return words_; }
-    void SetWords(PlotWords words) { words_ = std::move(words); }
+    [[nodiscard]] const PlotWords& Words() const { return language_.Words; }
+    // The language the plot is drawn in: a run takes it up between two
+    // steps, a finished plot with Redraw.
+    [[nodiscard]] PlotLanguage& Language() { return language_; }
+    // The words and separator have changed: the axis title a run shows is
+    // written again in place.
+    void Retitle();
 
     // The experiment's entered values and changes, for its table and file
     // names.
@@ -84,6 +89,7 @@ private:
     [[nodiscard]] bool IsPaused() const override { return Paused; }
     [[nodiscard]] bool IsCloseRequested() const override { return CloseRequested; }
     [[nodiscard]] PlotView WantedView() const override { return view_; }
+    [[nodiscard]] const PlotLanguage* WantedLanguage() const override { return &language_; }
     void ProcessMessages() override;
     void WaitForMessages() override;
     void HideHint() override;
@@ -104,8 +110,7 @@ private:
     bool overflowed_ = false;
     RunReadings readings_;
     int plotWidth_ = 0;
-    std::string separator_ = ".";
-    PlotWords words_;
+    PlotLanguage language_;
     std::string axisTitleText_;
     const PlotColours* colours_ = &kDesignColours;
 

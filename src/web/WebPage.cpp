@@ -15,6 +15,7 @@
 #include "plot/HourlyTable.h"
 #include "plot/PlotDescription.h"
 
+#include <algorithm>
 #include <array>
 #include <emscripten/emscripten.h>
 #include <string>
@@ -28,6 +29,7 @@ namespace {
 struct Page {
     WebGraph Graph;
     std::string Text;
+    std::string In; // a text the page hands in
 };
 
 Page& ThePage() {
@@ -65,6 +67,11 @@ int Reported(RunOutcome outcome) {
     return static_cast<int>(outcome);
 }
 
+// The boxes' decimal marks: 1 where the language writes a decimal comma.
+DecimalMarks MarksOf(int comma) {
+    return comma != 0 ? DecimalMarks::PointOrComma : DecimalMarks::Point;
+}
+
 // The page's Projector Colours toggle: 0 off, else on.
 ColourScheme SchemeOf(int projector) {
     return projector != 0 ? ColourScheme::Projector : ColourScheme::Design;
@@ -94,9 +101,10 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_start() {
 // 5 for an error for the application-wide box. tavrolin_message() then holds
 // the text.
 EMSCRIPTEN_KEEPALIVE int tavrolin_accept(const char* h2, const char* i2, const char* hi,
-                                         const char* temp) {
+                                         const char* temp, int comma) {
     try {
-        const auto refusal = tavrolin::AcceptEntries({h2, i2, hi, temp}, tavrolin::ReactionState);
+        const auto refusal = tavrolin::AcceptEntries({h2, i2, hi, temp}, tavrolin::ReactionState,
+                                                     tavrolin::MarksOf(comma));
         if (!refusal) {
             tavrolin::Hand({});
             return 0;
@@ -107,6 +115,41 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_accept(const char* h2, const char* i2, const c
         tavrolin::Hand(tavrolin::WithFullStop(error.what()));
         return 5;
     }
+}
+
+// The plot's words, for the page to put its language's in: how many, each
+// one's English, and one set to a translation. tavrolin_speak then takes them
+// up with the language's decimal separator, also in a run going on. The page
+// writes each text into tavrolin_text_in's buffer first: a call with a
+// string would turn asynchronous while a paused run is suspended.
+EMSCRIPTEN_KEEPALIVE int tavrolin_word_count() {
+    tavrolin::PlotWords english;
+    return static_cast<int>(tavrolin::AllWords(english).size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_word(int index) {
+    tavrolin::PlotWords english;
+    const auto words = tavrolin::AllWords(english);
+    return tavrolin::Hand(index >= 0 && index < static_cast<int>(words.size())
+                              ? *words[static_cast<std::size_t>(index)]
+                              : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE char* tavrolin_text_in(int size) {
+    ThePage().In.assign(static_cast<std::size_t>(std::max(size, 0)), '\0');
+    return ThePage().In.data();
+}
+
+EMSCRIPTEN_KEEPALIVE void tavrolin_set_word(int index) {
+    const auto words = tavrolin::AllWords(ThePage().Graph.Language().Words);
+    if (index >= 0 && index < static_cast<int>(words.size())) {
+        *words[static_cast<std::size_t>(index)] = ThePage().In;
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void tavrolin_speak() {
+    ThePage().Graph.Language().DecimalSeparator = ThePage().In;
+    ThePage().Graph.Retitle();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_message() {
@@ -129,13 +172,15 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_can_change() {
 
 // A change from the change panel: kind 0 add, 1 remove, 2 temperature, 3
 // volume; gas 0 H2, 1 I2, 2 HI; the value as typed. 0 when made, 1 when
-// refused (tavrolin_message() says why).
-EMSCRIPTEN_KEEPALIVE int tavrolin_change(int kind, int gas, const char* value) {
+// refused (tavrolin_message() says why). comma: 1 where the language writes a
+// decimal comma.
+EMSCRIPTEN_KEEPALIVE int tavrolin_change(int kind, int gas, const char* value, int comma) {
     if (kind < 0 || kind > 3 || gas < 0 || gas > 2) {
         return tavrolin::MakeChange({std::nullopt, std::string(tavrolin::kChangeFormMessage)});
     }
     return tavrolin::MakeChange(tavrolin::ReadChange(static_cast<tavrolin::ChangeKind>(kind),
-                                                     static_cast<tavrolin::Gas>(gas), value));
+                                                     static_cast<tavrolin::Gas>(gas), value,
+                                                     tavrolin::MarksOf(comma)));
 }
 
 // A change as a link writes it ("H2+0.5", "T=400"), made unless refused.

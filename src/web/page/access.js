@@ -15,8 +15,8 @@ function tavrolinAccess(app) {
     const announcer = $('Announcer');
     const description = $('PlotDescription');
     const finalValues = $('FinalValues');
-    const kNoReading = 'The run is on; pause it to read its steps';
-    const kArrows = 'Use the arrow keys to read the steps';
+    const noReading = () => qsTranslate('Page', 'The run is on; pause it to read its steps');
+    const arrows = () => qsTranslate('Page', 'Use the arrow keys to read the steps');
 
     const text = (pointer) => app.core().UTF8ToString(pointer);
 
@@ -43,7 +43,7 @@ function tavrolinAccess(app) {
         if (last < 0) {
             description.textContent = '';
             plot.setAttribute('aria-valuenow', '0');
-            plot.setAttribute('aria-valuetext', kNoReading);
+            plot.setAttribute('aria-valuetext', noReading());
             return;
         }
         description.textContent = text(app.core()._tavrolin_description());
@@ -57,7 +57,7 @@ function tavrolinAccess(app) {
         reading(step, lines) {
             if (step < 0) {
                 const last = app.core()._tavrolin_reading_last();
-                plot.setAttribute('aria-valuetext', last < 0 ? kNoReading : kArrows);
+                plot.setAttribute('aria-valuetext', last < 0 ? noReading() : arrows());
                 return;
             }
             plot.setAttribute('aria-valuenow', String(step));
@@ -69,7 +69,7 @@ function tavrolinAccess(app) {
             }
         },
         viewName(name) {
-            plot.setAttribute('aria-label', 'Plot: ' + name);
+            plot.setAttribute('aria-label', qsTranslate('AccessiblePlot', 'Plot: %1').replace('%1', name));
         },
         focusPlot() {
             if (document.activeElement !== plot) {
@@ -80,9 +80,10 @@ function tavrolinAccess(app) {
             if (on) {
                 const last = app.core()._tavrolin_reading_last();
                 const time = last >= 0 ? text(app.core()._tavrolin_reading(last)).split('\n')[0] : '';
-                announce(time ? 'Paused at ' + time : 'Paused');
+                announce(time ? qsTranslate('RunAnnouncer', 'Paused at %1').replace('%1', time)
+                              : qsTranslate('Page', 'Paused'));
             } else {
-                announce('Resumed');
+                announce(qsTranslate('RunAnnouncer', 'Resumed'));
             }
             readable();
         },

@@ -2,12 +2,15 @@
 // The page's experiment: the change panel under a finished plot, which makes
 // the next change and runs twenty hours more; and the link that sets up an
 // experiment (#h2=1&i2=1&hi=0&t=350&change=H2+0.5&change=T=400&colours=projector
-// &view=rates), read when the page opens and given by Copy Link after a run.
+// &view=rates&lang=de), read when the page opens and given by Copy Link after
+// a run.
 //
 // app: core() (the module, once loaded), showBox(caption, message, button),
+// refusalBox(message), readsComma() (the language writes a decimal comma),
 // runNext() (the next run in the graph view), boxes (the four entries),
 // projector() and setProjector(on), view() and setView(name) (the view's
-// name; false for one that is none).
+// name; false for one that is none), language() and setLanguage(code) (the
+// language chosen, '' for the browser's; false for one not shipped).
 function tavrolinExperiment(app) {
     'use strict';
 
@@ -23,18 +26,23 @@ function tavrolinExperiment(app) {
     const linkStatus = $('LinkStatus');
     const notice = $('LinkNotice');
 
-    // The value's label and range follow the kind, as in the desktop's dialog.
+    // The value's label and range follow the kind, as in the desktop's dialog
+    // and in its words.
     const kValues = [
-        ['Amount (M)', '0 to 4 mol/L'],
-        ['Amount (M)', '0 to 4 mol/L, no more than there is'],
-        ['Temperature (\u00B0C)', '250 to 450 \u00B0C'],
-        ['Factor (volume \u00D7)', '0.25 to 4: 0.5 halves the volume, 2 doubles it'],
+        [QT_TRANSLATE_NOOP('ChangeDialog', 'A&mount (M):'),
+         QT_TRANSLATE_NOOP('ChangeDialog', '0 to 4 mol/L')],
+        [QT_TRANSLATE_NOOP('ChangeDialog', 'A&mount (M):'),
+         QT_TRANSLATE_NOOP('ChangeDialog', '0 to 4 mol/L, no more than there is')],
+        [QT_TRANSLATE_NOOP('ChangeDialog', 'Te&mperature (°C):'),
+         QT_TRANSLATE_NOOP('ChangeDialog', '250 to 450 °C')],
+        [QT_TRANSLATE_NOOP('ChangeDialog', '&Factor (volume ×):'),
+         QT_TRANSLATE_NOOP('ChangeDialog', '0.25 to 4: 0.5 halves the volume, 2 doubles it')],
     ];
     const chosenKind = () => Number(kinds.find((kind) => kind.checked).value);
     function followKind() {
         const [label, values] = kValues[chosenKind()];
-        valueLabel.textContent = label;
-        range.textContent = values;
+        valueLabel.textContent = tavrolinPlain(qsTranslate('ChangeDialog', label));
+        range.textContent = qsTranslate('ChangeDialog', values);
         gas.disabled = chosenKind() > 1;
     }
     for (const kind of kinds) {
@@ -79,6 +87,8 @@ function tavrolinExperiment(app) {
                        app.core().ccall('tavrolin_change_form', 'number', ['string'],
                                         [text]) === 0) {
                 changes.push(app.core().ccall('tavrolin_message', 'string', [], []));
+            } else if (key === 'lang' && app.setLanguage(text)) {
+                // Spoken for the visit.
             } else if (key === 'colours' && (text === 'projector' || text === 'design')) {
                 app.setProjector(text === 'projector');
             } else if (part !== '' && !(key === 'view' && app.setView(text))) {
@@ -87,7 +97,8 @@ function tavrolinExperiment(app) {
         }
         linkChanges = changes;
         if (ignored.length > 0) {
-            notice.textContent = 'Part of the link could not be used and was left out: ' +
+            notice.textContent =
+                qsTranslate('Page', 'Part of the link could not be used and was left out: ') +
                 ignored.join(', ');
             notice.hidden = false;
         }
@@ -108,6 +119,9 @@ function tavrolinExperiment(app) {
         if (app.view() !== 'concentrations') {
             parts.push('view=' + app.view());
         }
+        if (app.language() !== '') {
+            parts.push('lang=' + app.language());
+        }
         return location.href.replace(/#.*$/, '') + '#' + parts.join('&');
     }
 
@@ -118,9 +132,9 @@ function tavrolinExperiment(app) {
         linkText.select();
         try {
             await navigator.clipboard.writeText(link);
-            linkStatus.textContent = 'Link copied.';
+            linkStatus.textContent = qsTranslate('Page', 'Link copied.');
         } catch (error) {
-            linkStatus.textContent = 'Select the link and copy it.';
+            linkStatus.textContent = qsTranslate('Page', 'Select the link and copy it.');
         }
     }
     $('CopyLink').addEventListener('click', copyLink);
@@ -135,8 +149,7 @@ function tavrolinExperiment(app) {
     // ---- The panel --------------------------------------------------------
 
     async function refuse() {
-        await app.showBox('Error', app.core().ccall('tavrolin_message', 'string', [], []),
-            'Retry');
+        await app.refusalBox(tavrolinMessage(app.core().ccall('tavrolin_message', 'string', [], [])));
         value.focus();
         value.select();
     }
@@ -144,8 +157,9 @@ function tavrolinExperiment(app) {
     async function makeChange(event) {
         event.preventDefault();
         const code = app.core().ccall('tavrolin_change', 'number',
-            ['number', 'number', 'string'],
-            [chosenKind(), Number(gas.value), value.value.replace(/\0/g, '\x01')]);
+            ['number', 'number', 'string', 'number'],
+            [chosenKind(), Number(gas.value), value.value.replace(/\0/g, '\x01'),
+             app.readsComma() ? 1 : 0]);
         if (code !== 0) {
             await refuse();
             return;
@@ -161,24 +175,37 @@ function tavrolinExperiment(app) {
             return;
         }
         if (app.core().ccall('tavrolin_change_text', 'number', ['string'], [change]) !== 0) {
-            await app.showBox('Error', app.core().ccall('tavrolin_message', 'string', [], []),
-                'OK');
+            await app.showBox(qsTranslate('RefusalBox', 'Error'),
+                tavrolinMessage(app.core().ccall('tavrolin_message', 'string', [], [])),
+                qsTranslate('Page', 'OK'));
             return;
         }
         await app.runNext();
     });
 
+    function nameNext(next) {
+        if (next !== null) {
+            linkNext.textContent =
+                qsTranslate('Page', 'Next from the link: {change} (N)').replace('{change}', next);
+        }
+    }
+
     return {
         readLink,
+        // The language changed.
+        retranslate() {
+            followKind();
+            if (!linkNext.hidden) {
+                nameNext(nextFromLink());
+            }
+        },
         // A run has ended (whole or not): the panel where a change can follow.
         afterRun() {
             const can = app.core()._tavrolin_can_change() === 1;
             panel.hidden = !can;
             const next = can ? nextFromLink() : null;
             linkNext.hidden = next === null;
-            if (next !== null) {
-                linkNext.textContent = 'Next from the link: ' + next + ' (N)';
-            }
+            nameNext(next);
             linkText.hidden = true;
             linkStatus.textContent = '';
         },

@@ -31,7 +31,8 @@ function tavrolinListen(app) {
         const core = app.core();
         stop();
         if (core === null || core._tavrolin_reading_last() < 0) {
-            app.announce('The curves can be heard once the run is paused or has ended.');
+            app.announce(qsTranslate('Page',
+                'The curves can be heard once the run is paused or has ended.'));
             return;
         }
         audio ??= new AudioContext();
@@ -49,8 +50,8 @@ function tavrolinListen(app) {
         window.tavrolinListened = { species, seconds: buffer.duration };
         audio.resume();
         source.start();
-        app.announce(`Listening to ${kNames[species]}: ` +
-                     'higher for more, a click each hour.');
+        app.announce(qsTranslate('Page', 'Listening to {gas}: higher for more, a click each hour.')
+            .replace('{gas}', kNames[species]));
     }
 
     button.addEventListener('click', play);

@@ -8,6 +8,9 @@ import argparse
 import base64
 import gzip
 import io
+import json
+import pathlib
+import xml.etree.ElementTree as ET
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
@@ -22,8 +25,42 @@ CHARACTERS = [*range(0x20, 0x7F), 0xB0, 0xB2, 0xB3, 0xB5, 0xB7, 0xB9, 0xD7,
               *range(0x2074, 0x207A), 0x2080, 0x2081]
 FAMILY = "Tavrolin Sans"
 
+# The catalogues' contexts whose texts the page shows; the rest are the
+# desktop's alone.
+PAGE_CONTEXTS = {
+    "AccessiblePlot", "Animation", "Arithmetic", "ChangeDialog", "Entry", "LanguageMenu",
+    "Page", "PlotViewChoice", "PlotWords", "QGuiApplication", "RefusalBox", "RunAnnouncer",
+    "RunResults", "RunTableDialog", "TShowGraph", "TStartUP", "ViewActions",
+}
 
-def font_subset(path, style):
+
+def catalogues(paths):
+    """{code: {context: {English: translation}}} of the page's contexts, from
+    each catalogue tavrolin1_<code>.ts; unfinished texts stay English."""
+    everything = {}
+    for path in paths:
+        code = pathlib.Path(path).stem.removeprefix("tavrolin1_")
+        language = everything.setdefault(code, {})
+        for context in ET.parse(path).getroot().iter("context"):
+            name = context.findtext("name")
+            if name not in PAGE_CONTEXTS:
+                continue
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                if translation is None or translation.get("type") or not translation.text:
+                    continue
+                language.setdefault(name, {})[message.findtext("source")] = translation.text
+    return everything
+
+
+def plot_characters(languages):
+    """The characters of the plot's words in every language, which the plot
+    draws in the page's font."""
+    return {ord(c) for language in languages.values()
+            for text in language.get("PlotWords", {}).values() for c in text}
+
+
+def font_subset(path, style, extra):
     """The font cut down to the page's characters, as TrueType bytes. The Liberation
     fonts are under the SIL Open Font Licence, whose reserved font name a
     modified version may not carry: the subset is renamed, and keeps the
@@ -35,7 +72,10 @@ def font_subset(path, style):
     options.layout_features = ["kern"]
     options.drop_tables += ["FFTM"]  # a font editor's time stamps
     subsetter = subset.Subsetter(options)
-    subsetter.populate(unicodes=CHARACTERS)
+    # The plot's words in the other languages where the font has them; the
+    # browser's own font draws the rest.
+    cmap = font.getBestCmap()
+    subsetter.populate(unicodes=CHARACTERS + sorted(c for c in extra if c in cmap))
     subsetter.subset(font)
     names = font["name"]
     full = f"{FAMILY} {style}" if style != "Regular" else FAMILY
@@ -90,7 +130,11 @@ def main():
         parser.add_argument("--" + option, required=True)
     # The page's scripts, one job each, in the order they run.
     parser.add_argument("--script", required=True, action="append")
+    # The languages' catalogues, tavrolin1_<code>.ts each.
+    parser.add_argument("--catalogue", default=[], action="append")
     args = parser.parse_args()
+    languages = catalogues(args.catalogue)
+    extra = plot_characters(languages)
 
     def read(path):
         with open(path, encoding="utf-8") as file:
@@ -100,8 +144,10 @@ def main():
         wasm = file.read()
     script = ("\n".join(read(path) for path in args.script)
               .replace("@WASM@", encoded(wasm))
-              .replace("@FONT_REGULAR@", encoded(font_subset(args.font, "Regular")))
-              .replace("@FONT_BOLD@", encoded(font_subset(args.bold_font, "Bold"))))
+              .replace("/*@CATALOGUES@*/{}", json.dumps(languages, ensure_ascii=False,
+                                                          sort_keys=True, separators=(",", ":")))
+              .replace("@FONT_REGULAR@", encoded(font_subset(args.font, "Regular", extra)))
+              .replace("@FONT_BOLD@", encoded(font_subset(args.bold_font, "Bold", extra))))
     module = read(args.module)
     for name, text in (("module", module), ("page script", script)):
         if "</script" in text.lower():

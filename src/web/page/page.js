@@ -45,10 +45,6 @@
         return new Uint8Array(await new Response(stream).arrayBuffer());
     }
 
-    // The user's decimal separator, as the desktop takes it from the locale.
-    const separator = new Intl.NumberFormat().formatToParts(1.5)
-        .find((part) => part.type === 'decimal').value;
-
     let core = null;
     let running = false; // between Show Graph and the end of the run
     let opener = null;   // what had the focus when the graph view opened
@@ -61,11 +57,12 @@
     let returningFromBox = false;
 
     // Shows the modal error box and resolves when it is closed, however.
+    // The button's text may mark its access key with "&", as "&Retry" does.
     async function showBox(caption, message, button) {
         $('ErrorCaption').textContent = caption;
         $('ErrorMessage').textContent = message;
-        $('ErrorButton').textContent = button;
-        $('ErrorButton').accessKey = button === 'Retry' ? 'r' : '';
+        $('ErrorButton').textContent = tavrolinPlain(button);
+        $('ErrorButton').accessKey = tavrolinAccessKey(button);
         returningFromBox = true;
         try {
             await new Promise((resolve) => {
@@ -77,6 +74,10 @@
             returningFromBox = false;
         }
     }
+
+    // The error box of refused input.
+    const refusalBox = (message) => showBox(qsTranslate('RefusalBox', 'Error'), message,
+        qsTranslate('RefusalBox', '&Retry'));
 
     // ---- The parameter view -------------------------------------------
 
@@ -104,15 +105,16 @@
         }
         const focused = document.activeElement;
         const code = core.ccall('tavrolin_accept', 'number',
-            ['string', 'string', 'string', 'string'], boxes.map(textOf));
-        const message = core.ccall('tavrolin_message', 'string', [], []);
+            ['string', 'string', 'string', 'string', 'number'],
+            [...boxes.map(textOf), language.readsComma() ? 1 : 0]);
+        const message = tavrolinMessage(core.ccall('tavrolin_message', 'string', [], []));
         if (code === 0) {
             openGraph(focused);
             return;
         }
         if (code === 5) {
             // The application-wide box: the focus stays where it was.
-            await showBox('tavrolin1', message, 'OK');
+            await showBox('tavrolin1', message, qsTranslate('Page', 'OK'));
             if (focused instanceof HTMLElement) {
                 focused.focus();
             }
@@ -121,7 +123,7 @@
         const box = boxes[code - 1];
         const hadFocus = focused === box;
         box.focus();
-        await showBox('Error', message, 'Retry');
+        await refusalBox(message);
         box.focus();
         if (!hadFocus) {
             box.select();
@@ -185,7 +187,8 @@
         const runProjector = projector;
         const outcome = await core.ccall(call, 'number',
             ['number', 'number', 'string', 'number'],
-            [layout.width, layout.ratio, separator, runProjector ? 1 : 0], { async: true });
+            [layout.width, layout.ratio, language.separator(), runProjector ? 1 : 0],
+            { async: true });
         running = false;
         finished = outcome === 0;
         access.readable();
@@ -197,7 +200,9 @@
             closeGraph();
         } else if (outcome === 2) {
             // The scales could not be set up: nothing is drawn, nothing kept.
-            await showBox('tavrolin1', core.ccall('tavrolin_message', 'string', [], []), 'OK');
+            await showBox('tavrolin1',
+                tavrolinMessage(core.ccall('tavrolin_message', 'string', [], [])),
+                qsTranslate('Page', 'OK'));
             closeButton.focus();
         } else {
             results.hidden = false;
@@ -213,7 +218,7 @@
 
     async function redraw() {
         await core.ccall('tavrolin_redraw', null, ['number', 'number', 'string', 'number'],
-            [layout.width, layout.ratio, separator, projector ? 1 : 0], { async: true });
+            [layout.width, layout.ratio, language.separator(), projector ? 1 : 0], { async: true });
     }
 
     async function toggleProjector() {
@@ -483,7 +488,9 @@
         try {
             await navigator.clipboard.write([new ClipboardItem({ 'image/png': pictureBlob() })]);
         } catch (error) {
-            await showBox('Error', 'The picture could not be copied: ' + error.message, 'OK');
+            await showBox(qsTranslate('RefusalBox', 'Error'),
+                qsTranslate('Page', 'The picture could not be copied: ') + error.message,
+                qsTranslate('Page', 'OK'));
         }
     }
 
@@ -620,7 +627,8 @@
     const page = {
         line, text, bitmap, clear, axisTitle,
         hint(value, visible) {
-            hint.textContent = value;
+            hint.dataset.en = value;
+            hint.textContent = qsTranslate('TShowGraph', value);
             hint.hidden = !visible;
         },
         showCopy() {
@@ -629,7 +637,8 @@
         },
         finalValues: showFinalValues,
         nextEvent: () => new Promise((resolve) => waiters.push(resolve)),
-        overflowBox: (message) => showBox('Error', message, 'OK'),
+        overflowBox: (message) => showBox(qsTranslate('TShowGraph', 'Error'),
+            tavrolinMessage(message), qsTranslate('Page', 'OK')),
     };
 
     // ---- The experiment ---------------------------------------------------
@@ -637,6 +646,10 @@
     const experiment = tavrolinExperiment({
         core: () => core,
         showBox,
+        refusalBox,
+        readsComma: () => language.readsComma(),
+        language: () => language.chosen(),
+        setLanguage: (code) => language.choose(code),
         runNext: () => runGraph('tavrolin_run_next'),
         boxes,
         projector: () => projector,
@@ -660,6 +673,29 @@
     });
 
     const access = tavrolinAccess({ core: () => core });
+
+    // Everything the page writes itself, again in a new language: the plot
+    // (a run takes it up between two steps, a finished plot is drawn again),
+    // the view's names, the reading, the table and the change panel.
+    async function languageChanged() {
+        views.retranslate();
+        experiment.retranslate();
+        if (core === null) {
+            return;
+        }
+        tavrolinSpeakToCore(core, language.separator());
+        access.readable();
+        table.refresh();
+        if (running) {
+            wake();
+        } else if (finished && !showGraph.hidden) {
+            await redraw();
+        }
+        if (readingStep >= 0) {
+            showReading(readingStep);
+        }
+    }
+    const language = tavrolinLanguage({ changed: languageChanged });
     const table = tavrolinTable({ core: () => core });
     const listen = tavrolinListen({ core: () => core, announce: (news) => access.announce(news) });
 
@@ -673,12 +709,15 @@
     }
 
     async function start() {
+        // The browser's language until the link or the selector chooses one.
+        language.choose('');
         // The fonts load while the module compiles; the plot needs both.
         const module = unzipped('@WASM@')
             .then((wasmBinary) => createTavrolin({ wasmBinary, page }));
         [core] = await Promise.all([module, loadFonts()]);
         if (core._tavrolin_start() !== 1) {
-            await showBox('tavrolin1', 'The 80-bit arithmetic cannot be set up here.', 'OK');
+            await showBox('tavrolin1', qsTranslate('Page', 'The 80-bit arithmetic cannot be set up here.'),
+                qsTranslate('Page', 'OK'));
             return;
         }
         // A user who asked the system for more contrast, or for its own
@@ -687,6 +726,7 @@
         if (matchMedia('(prefers-contrast: more), (forced-colors: active)').matches) {
             setProjector(true);
         }
+        tavrolinSpeakToCore(core, language.separator());
         experiment.readLink();
         showGraphButton.disabled = false;
         document.documentElement.dataset.ready = 'true';

@@ -15,7 +15,6 @@ function tavrolinTable(app) {
     const words = $('DescriptionText');
     const scroll = $('TableScroll');
     const body = document.querySelector('#RunTable tbody');
-    const kWaiting = 'The table and the description fill when the run is paused or has ended.';
 
     function fill() {
         const core = app.core();
@@ -23,7 +22,8 @@ function tavrolinTable(app) {
             return;
         }
         if (core._tavrolin_reading_last() < 0) {
-            words.textContent = kWaiting;
+            words.textContent = qsTranslate(
+                'Page', 'The table and the description fill when the run is paused or has ended.');
             scroll.hidden = true;
             body.replaceChildren();
             return;

@@ -13,13 +13,17 @@ function tavrolinViews(app) {
 
     const $ = (id) => document.getElementById(id);
     const buttons = [$('ViewConcentrations'), $('ViewRates'), $('ViewQuotient')];
-    // What the plot shows, for a screen reader.
+    // What the plot shows, for a screen reader, and the views' names.
     const kLabels = [
-        'Concentrations of H2, I2 and HI over twenty hours',
-        'Forward and reverse rates over twenty hours',
-        'log10 Q and log10 K over twenty hours',
+        QT_TRANSLATE_NOOP('Page', 'Concentrations of H2, I2 and HI over twenty hours'),
+        QT_TRANSLATE_NOOP('Page', 'Forward and reverse rates over twenty hours'),
+        QT_TRANSLATE_NOOP('Page', 'log10 Q and log10 K over twenty hours'),
     ];
-    const kTitles = ['Concentrations', 'Rates', 'Q and K'];
+    const kTitles = [
+        QT_TRANSLATE_NOOP('PlotViewChoice', 'Concentrations'),
+        QT_TRANSLATE_NOOP('PlotViewChoice', 'Rates'),
+        QT_TRANSLATE_NOOP('PlotViewChoice', 'Q and K'),
+    ];
     // The views' names in a link (#view=rates), as the companion's --view.
     const kNames = ['concentrations', 'rates', 'q'];
     let view = 0;
@@ -32,9 +36,7 @@ function tavrolinViews(app) {
         buttons.forEach((button, i) => {
             button.setAttribute('aria-pressed', i === view ? 'true' : 'false');
         });
-        for (const id of ['WindowSurface', 'CopySurface']) {
-            $(id).setAttribute('aria-label', kLabels[view]);
-        }
+        name();
         app.core()._tavrolin_set_view(view);
         if (app.running()) {
             app.wake();
@@ -42,13 +44,22 @@ function tavrolinViews(app) {
             await app.redraw();
         }
         app.readingChanged();
-        app.viewChanged(kTitles[view]);
+    }
+
+    // The plot's and the view's names, in the language spoken now.
+    function name() {
+        for (const id of ['WindowSurface', 'CopySurface']) {
+            $(id).setAttribute('aria-label', qsTranslate('Page', kLabels[view]));
+        }
+        app.viewChanged(qsTranslate('PlotViewChoice', kTitles[view]));
     }
 
     buttons.forEach((button, i) => button.addEventListener('click', () => choose(i)));
 
     return {
         name: () => kNames[view],
+        // The language changed.
+        retranslate: name,
         // A view named in a link; false for a name that is none.
         chooseNamed(name) {
             const named = kNames.indexOf(name);
