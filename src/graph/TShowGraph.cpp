@@ -38,6 +38,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -179,8 +180,10 @@ TShowGraph::TShowGraph()
     Image2->setObjectName(QStringLiteral("Image2"));
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
 
+    // The controls keep their places under the chart in every language.
     layout_ = std::make_unique<ZoomLayout>(
-        this, QList<QWidget*>{BitBtn1, Experiments->Button, Label1, Label2, Label3, Label4});
+        this, QList<QWidget*>{BitBtn1, Experiments->Button, Label1, Label2, Label3, Label4},
+        ZoomLayout::Mirroring::Never);
     viewKeys_ = std::make_unique<ViewActions>(this, view_, [this] { return ChosenZoom(); });
     connect(&view_, &ViewSettings::Changed, this, [this] { FollowView(); });
     FollowView();
@@ -328,6 +331,7 @@ void TShowGraph::Retranslate() {
     Keys->Retranslate();
     viewKeys_->Retranslate();
     Plot->SetViewName(Views->ActionFor(Views->View())->text());
+    FitButtons();
     language_ = {ShownDecimalSeparator(), TranslatedPlotWords()};
     // A run's frame shows this title: it is written again in place.
     if (!axisTitle_.Pixels.empty() && axisTitleText_ != language_.Words.ConcentrationTitle) {
@@ -347,6 +351,23 @@ void TShowGraph::Retranslate() {
         Plot->SetDescription(RunValues::Description(Experiments->Current(), reading_->Readings()));
     }
     RestyleReading();
+}
+
+void TShowGraph::FitButtons() {
+    // The design's Close (12, 69 wide) and Change… (80 wide, 7 to its
+    // right; the hint starts there while a run is on), grown only for a
+    // translation's longer words.
+    const QFontMetrics metrics(MsSansSerif(13));
+    const auto needs = [&metrics](const QPushButton* button) {
+        return (button->icon().isNull() ? 0 : button->iconSize().width() + 4) +
+               metrics.horizontalAdvance(button->text()) + 12;
+    };
+    const int close = std::max(69, needs(BitBtn1));
+    const int change = std::max(80, needs(Experiments->Button));
+    layout_->Redesign(BitBtn1, QRect(12, 425, close, 25));
+    layout_->Redesign(Experiments->Button, QRect(12 + close + 7, 425, change, 25));
+    layout_->Redesign(Label1, QRect(12 + close + 7, 436, Label1->width(), Label1->height()));
+    layout_->Apply(layout_->Percent());
 }
 
 void TShowGraph::ShowHint(bool resume) {

@@ -138,6 +138,8 @@ private:
     void Retranslate();
     // "Click mouse on screen to pause", or to resume.
     void ShowHint(bool resume);
+    // The buttons under the plot as wide as their words need.
+    void FitButtons();
     // The final values' captions and the names a screen reader reads.
     void NameFinalValues();
     // Hides what the end of a run shows and clears the window for the next.

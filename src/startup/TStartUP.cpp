@@ -17,6 +17,7 @@
 #include "toolkit/ZoomLayout.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,6 +30,14 @@ namespace {
 
 const QColor kBlue(0, 0, 255);
 const QSize kDesignSize(440, 219);
+// The design's columns: labels at 14, boxes at 306 and 121 wide; the buttons
+// 110 wide, 30 apart.
+constexpr int kLabelLeft = 14;
+constexpr int kBoxLeft = 306;
+constexpr int kBoxWidth = 121;
+constexpr int kButtonWidth = 110;
+constexpr int kButtonGap = 30;
+constexpr int kGap = 8;
 
 QLabel* MakeLabel(QWidget* parent, int left, int top, bool boldBlue) {
     auto* label = new QLabel(parent);
@@ -123,6 +132,9 @@ TStartUP::TStartUP(TShowGraph& showGraph) : showGraph_(showGraph) {
         controls << widget;
     }
     layout_ = std::make_unique<ZoomLayout>(this, controls);
+    FitTexts();
+    layout_->Apply(layout_->Percent());
+    setFixedSize(layout_->DesignSize());
     viewKeys_ =
         std::make_unique<ViewActions>(this, showGraph_.View(), [this] { return ChosenZoom(); });
     connect(&showGraph_.View(), &ViewSettings::Changed, this, [this] { FollowView(); });
@@ -161,11 +173,45 @@ void TStartUP::SetTexts() {
     }
 }
 
+void TStartUP::FitTexts() {
+    // Measured in the design's fonts: the layout is the design's, grown
+    // only where a translation's text would not fit it.
+    const QFontMetrics plain(MsSansSerif(11));
+    const QFontMetrics bold(MsSansSerif(11, true));
+    int labels = 0;
+    for (const QLabel* label : {H2ConcLabel, I2ConcLabel, HIConcLabel, Label1}) {
+        labels = std::max(labels, bold.horizontalAdvance(label->text()));
+    }
+    // The boxes stand clear right of the longest label.
+    const int boxLeft = std::max(kBoxLeft, kLabelLeft + labels + kGap);
+    int button = kButtonWidth;
+    for (const QPushButton* each : {BitBtn1, BitBtn2}) {
+        button = std::max(button, each->iconSize().width() + 4 +
+                                      plain.horizontalAdvance(each->text()) + 2 * kGap);
+    }
+    int width = std::max({kDesignSize.width(), boxLeft + kBoxWidth + 13, 2 * button + 3 * kGap});
+    for (const QLabel* label : {Label2, Label3}) {
+        width = std::max(width, 2 * 8 + plain.horizontalAdvance(label->text()));
+    }
+    for (const auto& [box, top] :
+         {std::pair{H2Conc, 8}, std::pair{I2Conc, 36}, std::pair{HIConc, 64}, std::pair{Temp, 93}}) {
+        layout_->Redesign(box, QRect(boxLeft, top, kBoxWidth, 21));
+    }
+    // The two buttons centred with the design's gap between them.
+    const int buttonsLeft = (width - (2 * button + kButtonGap)) / 2;
+    layout_->Redesign(BitBtn1, QRect(buttonsLeft, 184, button, 25));
+    layout_->Redesign(BitBtn2, QRect(buttonsLeft + button + kButtonGap, 184, button, 25));
+    layout_->Redesign(Panel1, QRect(0, 48, width, 125));
+    layout_->SetDesignSize({width, kDesignSize.height()});
+}
+
 void TStartUP::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         SetTexts();
+        FitTexts();
         viewKeys_->Retranslate();
         layout_->Apply(layout_->Percent());
+        setFixedSize(layout_->Zoomed(QRect(QPoint(), layout_->DesignSize())).size());
     }
     QDialog::changeEvent(event);
 }
@@ -200,7 +246,7 @@ void TStartUP::FollowView() {
         return;
     }
     layout_->Apply(percent);
-    setFixedSize(layout_->Zoomed(QRect(QPoint(), kDesignSize)).size());
+    setFixedSize(layout_->Zoomed(QRect(QPoint(), layout_->DesignSize())).size());
 }
 
 bool TStartUP::DoIExist() {

@@ -62,6 +62,10 @@ private:
     [[nodiscard]] QLineEdit* BoxOf(EntryField field) const;
     // Every text in the language spoken now, each label sized to its text.
     void SetTexts();
+    // The design grown where the texts need it: the boxes right of the
+    // longest label, the buttons as wide as their words, the window as wide
+    // as the rest. English fits the design as it is.
+    void FitTexts();
     void ShowRefusal(const QString& message);
     // Lays the window out at the zoom the user chose.
     void FollowView();

@@ -14,8 +14,9 @@ int Scaled(int value, int percent) {
 
 } // namespace
 
-ZoomLayout::ZoomLayout(QWidget* window, const QList<QWidget*>& controls)
-    : window_(window), windowFont_(window->font()) {
+ZoomLayout::ZoomLayout(QWidget* window, const QList<QWidget*>& controls, Mirroring mirroring)
+    : window_(window), mirroring_(mirroring), designSize_(window->size()),
+      windowFont_(window->font()) {
     for (QWidget* widget : controls) {
         const auto* button = qobject_cast<QAbstractButton*>(widget);
         controls_.push_back({widget, widget->geometry(), widget->font(),
@@ -64,13 +65,34 @@ void ZoomLayout::Apply(int percent) {
                     : QIcon(control.Glyph.pixmap(control.GlyphSize)
                                 .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         }
+        QRect place = Zoomed(control.Geometry);
         if (control.SizedToText) {
-            widget->move(Zoomed(control.Geometry).topLeft());
             widget->adjustSize();
-        } else {
-            widget->setGeometry(Zoomed(control.Geometry));
+            place.setSize(widget->size());
+        }
+        if (mirroring_ == Mirroring::RightToLeft && widget->layoutDirection() == Qt::RightToLeft) {
+            const int parentWidth = Zoomed(QRect(0, 0, ParentWidth(widget), 1)).width();
+            place.moveLeft(parentWidth - place.left() - place.width());
+        }
+        widget->setGeometry(place);
+    }
+}
+
+void ZoomLayout::Redesign(QWidget* widget, const QRect& geometry) {
+    for (Control& control : controls_) {
+        if (control.Widget == widget) {
+            control.Geometry = geometry;
         }
     }
+}
+
+int ZoomLayout::ParentWidth(const QWidget* widget) const {
+    for (const Control& control : controls_) {
+        if (control.Widget == widget->parentWidget()) {
+            return control.Geometry.width();
+        }
+    }
+    return designSize_.width();
 }
 
 } // namespace tavrolin

@@ -17,12 +17,23 @@ namespace tavrolin {
 // again.
 class ZoomLayout {
 public:
+    // Whether the controls' places are mirrored in a language written right
+    // to left: a form's are; a chart's stay where its drawing puts them.
+    enum class Mirroring { RightToLeft, Never };
+
     // Takes the window's font and these controls of it as they are now.
-    ZoomLayout(QWidget* window, const QList<QWidget*>& controls);
+    ZoomLayout(QWidget* window, const QList<QWidget*>& controls,
+               Mirroring mirroring = Mirroring::RightToLeft);
 
     // Lays the controls out at percent of their design; 100 puts everything
-    // back as it was taken.
+    // back as it was taken. In a language written right to left each
+    // control's place is mirrored in its parent.
     void Apply(int percent);
+    // A control's design geometry from now on (a translation's wider text),
+    // and the window's design size, which its controls are mirrored in.
+    void Redesign(QWidget* widget, const QRect& geometry);
+    void SetDesignSize(const QSize& size) { designSize_ = size; }
+    [[nodiscard]] QSize DesignSize() const { return designSize_; }
     [[nodiscard]] int Percent() const { return percent_; }
     // A design rectangle as it lies at the zoom applied.
     [[nodiscard]] QRect Zoomed(const QRect& design) const;
@@ -40,7 +51,12 @@ private:
         bool SizedToText;
     };
 
+    // The design width of a control's parent: the window's or a control's.
+    [[nodiscard]] int ParentWidth(const QWidget* widget) const;
+
     QWidget* window_;
+    Mirroring mirroring_;
+    QSize designSize_;
     QFont windowFont_;
     std::vector<Control> controls_;
     int percent_ = 100;
