@@ -87,6 +87,28 @@ function tavrolinLanguage(app) {
         choice.options[0].text = qsTranslate('LanguageMenu', 'System Language');
     }
 
+    // The parameter view's design grown where the words need it, as the
+    // desktop's window grows: the boxes right of the longest label, the view
+    // as wide as its lines and its button. Measured in the elements' own
+    // fonts, also while the view is hidden. English fits the design.
+    const measure = document.createElement('canvas').getContext('2d');
+    function widthOf(element) {
+        const style = getComputedStyle(element);
+        measure.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+        return Math.ceil(measure.measureText(element.textContent.trim()).width);
+    }
+
+    function fit() {
+        const $ = (id) => document.getElementById(id);
+        const labels = Math.max(...[...document.querySelectorAll('#Panel1 label')].map(widthOf));
+        const boxStart = Math.max(306, 14 + labels + 8);
+        const width = Math.max(440, boxStart + 121 + 13, widthOf($('Label2')) + 16,
+                               widthOf($('Label3')) + 16, widthOf($('BitBtn1')) + 18 + 4 + 32);
+        const root = document.documentElement.style;
+        root.setProperty('--design-width', `${width}px`);
+        root.setProperty('--box-start', `${boxStart}px`);
+    }
+
     function speak(code) {
         spoken = code;
         tavrolinCatalogues.use(code);
@@ -95,6 +117,7 @@ function tavrolinLanguage(app) {
         //: "RTL" for a language written right to left, "LTR" for any other.
         root.dir = qsTranslate('QGuiApplication', 'QT_LAYOUT_DIRECTION') === 'RTL' ? 'rtl' : 'ltr';
         fill();
+        fit();
         app.changed();
     }
 
@@ -120,6 +143,8 @@ function tavrolinLanguage(app) {
 
     return {
         choose,
+        // The fonts have come: the words measure anew.
+        fit,
         // The code spoken now ("de"), and the one chosen ('' for the browser's).
         spoken: () => spoken,
         chosen: () => chosen,

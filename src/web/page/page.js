@@ -714,7 +714,7 @@
         // The fonts load while the module compiles; the plot needs both.
         const module = unzipped('@WASM@')
             .then((wasmBinary) => createTavrolin({ wasmBinary, page }));
-        [core] = await Promise.all([module, loadFonts()]);
+        [core] = await Promise.all([module, loadFonts().then(() => language.fit())]);
         if (core._tavrolin_start() !== 1) {
             await showBox('tavrolin1', qsTranslate('Page', 'The 80-bit arithmetic cannot be set up here.'),
                 qsTranslate('Page', 'OK'));
