@@ -5,37 +5,15 @@
 // of the page, at a desktop's and a phone's width, in both colour schemes.
 
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { describe } from 'node:test';
 
-import { check, enter, kPauseHint, openPage, pageUrl, runToEnd, useBrowser } from './browser.mjs';
+import { audit, check, enter, kPauseHint, openPage, pageUrl, runToEnd, useBrowser } from './browser.mjs';
 
 useBrowser();
-
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
-                               'utf8');
 
 // The design scheme's own colours, below 3:1 on silver and kept as designed:
 // the grey pause hint. The projector scheme is the conforming alternative.
 const kDesignExceptions = [{ id: 'color-contrast', target: '#GraphLabel1' }];
-
-// axe-core's violations of WCAG 2.1 A and AA: rule and element.
-async function audit(page) {
-    await page.evaluate(axeSource); // evaluated, not inlined: the page's policy allows no source
-    return page.evaluate(async () => {
-        const result = await window.axe.run(document, {
-            runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
-        });
-        // Rules that found something to check: an audit of an empty page proves nothing.
-        if (result.passes.length < 10) {
-            return [{ id: 'too few rules applied', target: String(result.passes.length) }];
-        }
-        return result.violations.flatMap((violation) => violation.nodes.map((node) => ({
-            id: violation.id, target: node.target.join(' '),
-        })));
-    });
-}
 
 const excepted = (found) => kDesignExceptions.some(
     (exception) => exception.id === found.id && exception.target === found.target);

@@ -8,6 +8,8 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -63,7 +65,8 @@ export async function openPage(t, options = {}, url = pageUrl) {
     t.after(async () => {
         await context.close();
         assert.deepEqual(problems, []);
-        assert.deepEqual(requests.map((request) => request.replace(/#.*$/, '')), [pageUrl]);
+        assert.deepEqual(requests.map((request) => request.replace(/#.*$/, '')),
+                         [url.replace(/#.*$/, '')]);
     });
     return { page, context };
 }
@@ -112,4 +115,24 @@ export function nativeTrace(width, values, changes = [], view = 'concentrations'
 export function nativeTable(values, changes = []) {
     return execFileSync(sim, [...changes.flatMap((change) => ['--change', change]), '--',
                               ...values]);
+}
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
+                               'utf8');
+
+// axe-core's violations of WCAG 2.1 A and AA: rule and element.
+export async function audit(page) {
+    await page.evaluate(axeSource); // evaluated, not inlined: the page's policy allows no source
+    return page.evaluate(async () => {
+        const result = await window.axe.run(document, {
+            runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
+        });
+        // Rules that found something to check: an audit of an empty page proves nothing.
+        if (result.passes.length < 10) {
+            return [{ id: 'too few rules applied', target: String(result.passes.length) }];
+        }
+        return result.violations.flatMap((violation) => violation.nodes.map((node) => ({
+            id: violation.id, target: node.target.join(' '),
+        })));
+    });
 }
