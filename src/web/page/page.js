@@ -556,6 +556,7 @@
         const c = context(surface);
         c.font = font(pixels, bold);
         c.textBaseline = 'alphabetic';
+        c.direction = 'ltr'; // from x, as the desktop writes, in every language
         const metrics = c.measureText(value);
         // Browsers without the font's box metrics get Liberation Sans's own.
         const ascent = Math.round(metrics.fontBoundingBoxAscent ?? pixels * 0.905);
@@ -603,6 +604,7 @@
         c.font = font(11 * ratio, false);
         c.textAlign = 'center';
         c.textBaseline = 'middle';
+        c.direction = 'ltr';
         c.fillText(text, height / 2, width / 2);
         const data = c.getImageData(0, 0, width, height).data;
         for (let i = 0; i < width * height; ++i) {
