@@ -33,12 +33,12 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
-#include <QFontMetrics>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>

@@ -193,8 +193,8 @@ void TStartUP::FitTexts() {
     for (const QLabel* label : {Label2, Label3}) {
         width = std::max(width, 2 * 8 + plain.horizontalAdvance(label->text()));
     }
-    for (const auto& [box, top] :
-         {std::pair{H2Conc, 8}, std::pair{I2Conc, 36}, std::pair{HIConc, 64}, std::pair{Temp, 93}}) {
+    for (const auto& [box, top] : {std::pair{H2Conc, 8}, std::pair{I2Conc, 36},
+                                   std::pair{HIConc, 64}, std::pair{Temp, 93}}) {
         layout_->Redesign(box, QRect(boxLeft, top, kBoxWidth, 21));
     }
     // The two buttons centred with the design's gap between them.

@@ -107,9 +107,8 @@ private slots:
         window.show();
         graph.show();
         Speak(catalogue, static_cast<Qt::LayoutDirection>(direction));
-        QVERIFY(window.BitBtn1->text().startsWith(direction == Qt::LeftToRight
-                                                      ? QStringLiteral("Šĥöŵ")
-                                                      : QStringLiteral("\u202eShow")));
+        QVERIFY(window.BitBtn1->text().startsWith(
+            direction == Qt::LeftToRight ? QStringLiteral("Šĥöŵ") : QStringLiteral("\u202eShow")));
         QCOMPARE(Problems(&window), QStringList());
         // The graph window while a run is on (the hint), and after it (the
         // final values and Change…).
