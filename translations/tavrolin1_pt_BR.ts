@@ -5,6 +5,7 @@
     <name>AccessiblePlot</name>
     <message>
         <source>Plot: %1</source>
+        <extracomment>What a screen reader calls the plot; %1 the view: &quot;Concentrations&quot;.</extracomment>
         <translation>Gráfico: %1</translation>
     </message>
 </context>
@@ -345,6 +346,7 @@
     <name>PlotViewChoice</name>
     <message>
         <source>Rates</source>
+        <extracomment>The view of the forward and reverse reaction rates.</extracomment>
         <translation>Velocidades</translation>
     </message>
     <message>
@@ -388,6 +390,7 @@
     </message>
     <message>
         <source>.</source>
+        <extracomment>Ends the sentence of a gas that stays where it started.</extracomment>
         <translation>.</translation>
     </message>
     <message>
@@ -404,6 +407,7 @@
     </message>
     <message>
         <source>Run {run}, from {hour} h at {temperature} °C:</source>
+        <extracomment>Leads a run of an experiment: {run} its number, {hour} where it starts on the time axis.</extracomment>
         <translation>Ensaio {run}, a partir de {hour} h a {temperature} °C:</translation>
     </message>
     <message>
@@ -428,6 +432,7 @@
     </message>
     <message>
         <source>Rate ({unit})</source>
+        <extracomment>The rates view&apos;s vertical axis title; {unit} &quot;mmol/(L·s)&quot;.</extracomment>
         <translation>Velocidade ({unit})</translation>
     </message>
     <message>
@@ -444,10 +449,12 @@
     </message>
     <message>
         <source>{time} at {temperature}</source>
+        <extracomment>{time} on the plot&apos;s axis, &quot;21:05&quot;; {temperature} &quot;400 °C&quot;.</extracomment>
         <translation>{time} a {temperature}</translation>
     </message>
     <message>
         <source>forward {rate}</source>
+        <extracomment>The reading of the forward reaction&apos;s rate: {rate} a number and its unit.</extracomment>
         <translation>direta {rate}</translation>
     </message>
     <message>
@@ -464,6 +471,7 @@
     </message>
     <message>
         <source>The run has ended. {values}. K = {k}, Q = {q}.</source>
+        <extracomment>Spoken by a screen reader at the end of a run.</extracomment>
         <translation>O ensaio terminou. {values}. K = {k}, Q = {q}.</translation>
     </message>
 </context>
@@ -490,6 +498,7 @@
     <name>RunAnnouncer</name>
     <message>
         <source>Paused at %1</source>
+        <extracomment>%1 the time on the plot&apos;s axis, hours and minutes: &quot;2:05&quot;.</extracomment>
         <translation>Pausado em %1</translation>
     </message>
     <message>

@@ -14,6 +14,7 @@ namespace {
 QString Title(PlotView view) {
     switch (view) {
     case PlotView::Rates:
+        //: The view of the forward and reverse reaction rates.
         return Tr("PlotViewChoice", "Rates");
     case PlotView::Quotient:
         return Tr("PlotViewChoice", "Q and K");

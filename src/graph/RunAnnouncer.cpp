@@ -25,6 +25,7 @@ void RunAnnouncer::Announce(const QString& news) {
 }
 
 void RunAnnouncer::Paused(bool paused, const QString& time) {
+    //: %1 the time on the plot's axis, hours and minutes: "2:05".
     Announce(paused ? Tr("RunAnnouncer", "Paused at %1").arg(time) : Tr("RunAnnouncer", "Resumed"));
 }
 

@@ -25,6 +25,7 @@
 #include "toolkit/Language.h"
 #include "toolkit/LanguageMenu.h"
 #include "toolkit/ModalRun.h"
+#include "toolkit/PainterCanvas.h"
 #include "toolkit/ViewActions.h"
 #include "toolkit/ZoomLayout.h"
 
@@ -295,6 +296,7 @@ void TShowGraph::StartRun() {
     frame.DecimalSeparator = language_.DecimalSeparator;
     frame.Words = language_.Words;
     frame.AxisTitle = &axisTitle_;
+    frame.TextWidth = TextWidth;
     frame.TitleFor = [this](const std::string& text, int height) {
         return titles_.For(text, height);
     };

@@ -54,14 +54,15 @@ bool InStyle(std::int32_t x, std::int32_t on, std::int32_t off) {
 }
 
 void EndRun(RunHost& host, std::string_view separator, const TReactionState& reaction,
-            const TPlotState& plot, const PlotColours& colours) {
+            const TPlotState& plot, const PlotColours& colours, int equilibriumX) {
     host.HideHint();
     host.ProcessMessages();
     host.ShowCopy();
     host.ShowFinalValues(FinalValueCaption(reaction.ConcHI, separator),
                          FinalValueCaption(reaction.ConcI2, separator),
                          FinalValueCaption(reaction.ConcH2, separator));
-    DrawEquilibriumLine(host.WindowCanvas(), host.CopyCanvas(), reaction, separator, colours);
+    DrawEquilibriumLine(host.WindowCanvas(), host.CopyCanvas(), reaction, separator, colours,
+                        equilibriumX);
     DrawCurveLabels(host.WindowCanvas(), host.CopyCanvas(), plot, colours);
 }
 
@@ -77,13 +78,21 @@ std::string EquilibriumLine(const TReactionState& reaction, std::string_view dec
 }
 
 void DrawEquilibriumLine(Canvas& window, Canvas& copy, const TReactionState& reaction,
-                         std::string_view decimalSeparator, const PlotColours& colours) {
+                         std::string_view decimalSeparator, const PlotColours& colours, int x) {
     const std::string line = EquilibriumLine(reaction, decimalSeparator);
-    // On the title's line, far enough right of "Time (hours)" at any width.
     OnBoth(window, copy, [&](Canvas& c) {
         c.SetFont({"Arial", 9, false, colours.Text});
-        c.TextOut(400, 430, line);
+        c.TextOut(x, 430, line);
     });
+}
+
+int EquilibriumLineX(const FrameSetting& frame) {
+    if (!frame.TextWidth) {
+        return kEquilibriumLineX;
+    }
+    // Clear right of the time axis's title, which starts at 287.
+    return std::max(kEquilibriumLineX,
+                    287 + frame.TextWidth(frame.Words.TimeTitle, kAxisFont) + 12);
 }
 
 void ExtendCurve(Canvas& window, Canvas& copy, CurveEnd last, std::int32_t x, std::int32_t y,
@@ -230,7 +239,8 @@ void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view dec
                 break;
             }
         }
-        EndRun(host, separator, reaction, plot, colours);
+        EndRun(host, separator, reaction, plot, colours,
+               now ? EquilibriumLineX(now->Frame) : kEquilibriumLineX);
     } catch (const ArithmeticError&) {
         host.ShowOverflowMessage();
     }

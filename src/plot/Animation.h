@@ -56,9 +56,13 @@ std::string FinalValueCaption(const SixByteReal& value, std::string_view decimal
 // canvases: the equilibrium constant at the run's temperature and the
 // quotient of the state, two decimals each (Q blank where there is none).
 std::string EquilibriumLine(const TReactionState& reaction, std::string_view decimalSeparator);
+// On the title's line at x: the design's 400 is far enough right of "Time
+// (hours)" at any width; a longer title moves it (EquilibriumLineX).
+inline constexpr int kEquilibriumLineX = 400;
 void DrawEquilibriumLine(Canvas& window, Canvas& copy, const TReactionState& reaction,
                          std::string_view decimalSeparator,
-                         const PlotColours& colours = kDesignColours);
+                         const PlotColours& colours = kDesignColours, int x = kEquilibriumLineX);
+int EquilibriumLineX(const FrameSetting& frame);
 
 // Steps the model up to 1200 times, plotting each step, redrawing the arrows
 // after every counter value divisible by 10 and pacing each step with at

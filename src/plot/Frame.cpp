@@ -5,6 +5,7 @@
 #include "model/WorkingArithmetic.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace tavrolin {
@@ -33,17 +34,23 @@ constexpr std::array<HeaderText, 6> kHeader{{
     {"+", 178, 9, 10, &PlotColours::Text},
 }};
 
+// The vertical titles are centred on y = 220, as tall as their words need
+// (a translation's may be taller than the design's).
+int TitleTop(const Bitmap& title) {
+    return 220 - static_cast<int>(std::lround(title.Height / title.Ratio)) / 2;
+}
+
 void DrawTitles(Canvas& canvas, const FrameSetting& setting) {
     canvas.TextOut(287, 430, setting.Words.TimeTitle);
     if (setting.Axis != nullptr) {
         if (setting.TitleFor) {
             const ViewAxis& axis = *setting.Axis;
             if (const Bitmap* title = setting.TitleFor(axis.Title, axis.TitleHeight)) {
-                canvas.DrawBitmap(7, 220 - axis.TitleHeight / 2, *title, kWhite);
+                canvas.DrawBitmap(7, TitleTop(*title), *title, kWhite);
             }
         }
     } else if (setting.AxisTitle != nullptr) {
-        canvas.DrawBitmap(7, 173, *setting.AxisTitle, kWhite);
+        canvas.DrawBitmap(7, TitleTop(*setting.AxisTitle), *setting.AxisTitle, kWhite);
     }
     for (const HeaderText& header : kHeader) {
         canvas.SetFont({"Arial", header.Points, true, setting.Colours.*header.Color});

@@ -26,7 +26,15 @@ struct FrameSetting {
     // picture like AxisTitle's, of the given height in plot pixels.
     const ViewAxis* Axis = nullptr;
     std::function<const Bitmap*(const std::string& title, int height)> TitleFor;
+    // How wide a text is in a font, in plot pixels, where the front-end can
+    // measure it: a translation's longer words then move the K/Q line and
+    // the legend out of the way. Without it, every text stands at the
+    // design's place; English fits there.
+    std::function<int(const std::string& text, const FontSpec& font)> TextWidth;
 };
+
+// The font of the time axis's title and hour labels.
+inline const FontSpec kAxisFont{"Arial", 9, false, {}};
 
 // The time axis's length for a window of this outer width: from x = 80 to
 // 20 pixels short of the right edge.

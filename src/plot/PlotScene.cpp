@@ -46,7 +46,7 @@ void DrawScene(RunHost& host, const PlotScene& scene, TPlotState& plot, int step
     plot.Pens = {};
     DrawFrame(window, copy, frame, plot);
     if (axis) {
-        DrawViewKey(window, copy, *axis, scene.Starts, plot, colours, scene.Frame.Words);
+        DrawViewKey(window, copy, *axis, scene.Starts, plot, colours, frame);
     }
     if (!scene.Markers.empty()) {
         DrawChangeMarkers(window, copy, scene.Markers, plot, colours);

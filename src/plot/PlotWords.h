@@ -19,10 +19,12 @@ struct DescriptionPhrases {
     std::string Settled = Translatable("PlotWords", "; it is within 1 % of that after {time}.");
     std::string SettledFromStart =
         Translatable("PlotWords", "; it is within 1 % of that from the start.");
+    //: Ends the sentence of a gas that stays where it started.
     std::string Steady = Translatable("PlotWords", ".");
     std::string HoursMinutes = Translatable("PlotWords", "{hours} h {minutes} min");
     std::string Hours = Translatable("PlotWords", "{hours} h");
     std::string Minutes = Translatable("PlotWords", "{minutes} min");
+    //: Leads a run of an experiment: {run} its number, {hour} where it starts on the time axis.
     std::string RunLead =
         Translatable("PlotWords", "Run {run}, from {hour} h at {temperature} °C:");
     std::string Lasted = Translatable("PlotWords", "The run lasts {time}.");
@@ -39,18 +41,22 @@ struct PlotWords {
     std::string TimeTitle = Translatable("PlotWords", "Time (hours)");
     // Drawn by the front-end, bottom to top.
     std::string ConcentrationTitle = Translatable("PlotWords", "Concentration (M)");
+    //: The rates view's vertical axis title; {unit} "mmol/(L·s)".
     std::string RateTitle = Translatable("PlotWords", "Rate ({unit})");
     std::string ForwardRate = Translatable("PlotWords", "forward rate");
     std::string ReverseRate = Translatable("PlotWords", "reverse rate");
     std::string QUndefinedNote =
         Translatable("PlotWords", "Q is undefined until H2, I2 and HI are all present");
     // A reading's first line where the temperature has changed: "21:05 at 400 °C".
+    //: {time} on the plot's axis, "21:05"; {temperature} "400 °C".
     std::string TimeAt = Translatable("PlotWords", "{time} at {temperature}");
+    //: The reading of the forward reaction's rate: {rate} a number and its unit.
     std::string ForwardReading = Translatable("PlotWords", "forward {rate}");
     std::string ReverseReading = Translatable("PlotWords", "reverse {rate}");
     std::string RatioReading = Translatable("PlotWords", "forward/reverse {ratio}");
     std::string TimeHeading = Translatable("PlotWords", "Time (h:min)");
     // {values}: "H2 0.227 mol/L, I2 0.227 mol/L, HI 1.547 mol/L".
+    //: Spoken by a screen reader at the end of a run.
     std::string EndNews =
         Translatable("PlotWords", "The run has ended. {values}. K = {k}, Q = {q}.");
     DescriptionPhrases Description;

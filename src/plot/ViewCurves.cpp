@@ -12,6 +12,9 @@ namespace {
 // Dashes and gaps of the reverse rate, in plot pixels along the time axis.
 constexpr std::int32_t kDash = 6;
 
+const FontSpec kKeyFont{"Arial", 9, false, {}};
+const FontSpec kNoteFont{"Arial", 8, false, {}};
+
 bool InDash(std::int32_t x) {
     return ((x - 80) / kDash) % 2 == 0;
 }
@@ -31,7 +34,9 @@ void KeyLine(Canvas& c, std::int32_t left, std::int32_t y, const std::string& te
         c.MoveTo(x, y + 6);
         c.LineTo(x + (dashed ? kDash : 24), y + 6);
     }
-    c.SetFont({"Arial", 9, false, colours.Text});
+    FontSpec font = kKeyFont;
+    font.Color = colours.Text;
+    c.SetFont(font);
     c.TextOut(left + 30, y, text);
 }
 
@@ -73,8 +78,23 @@ void PlotViewStep(Canvas& window, Canvas& copy, const TReactionState& reaction, 
 
 void DrawViewKey(Canvas& window, Canvas& copy, const ViewAxis& axis,
                  const std::vector<TReactionState>& starts, const TPlotState& plot,
-                 const PlotColours& colours, const PlotWords& words) {
-    const std::int32_t left = KeyLeft(plot);
+                 const PlotColours& colours, const FrameSetting& frame) {
+    const PlotWords& words = frame.Words;
+    std::int32_t left = KeyLeft(plot);
+    if (frame.TextWidth) {
+        // The key's lines start 30 right of its left edge, the note at it.
+        const bool rates = plot.View != PlotView::Quotient;
+        int widest = 30 + (rates ? std::max(frame.TextWidth(words.ForwardRate, kKeyFont),
+                                            frame.TextWidth(words.ReverseRate, kKeyFont))
+                                 : frame.TextWidth("Q", kKeyFont));
+        if (!rates && axis.QUndefinedAtStart) {
+            widest = std::max(widest, frame.TextWidth(words.QUndefinedNote, kNoteFont));
+        }
+        const std::int32_t end = 80 + plot.PlotWidth;
+        if (left + widest > end) {
+            left = std::max(90, end - widest);
+        }
+    }
     if (plot.View == PlotView::Quotient) {
         // K of each run, from its start to the next run's.
         bool drawing = false;
@@ -110,7 +130,9 @@ void DrawViewKey(Canvas& window, Canvas& copy, const ViewAxis& axis,
             KeyLine(c, left, 60, "Q", colours.I2, colours.CurveWidth, false, colours);
             KeyLine(c, left, 74, "K", colours.Text, 1, false, colours);
             if (axis.QUndefinedAtStart) {
-                c.SetFont({"Arial", 8, false, colours.Text});
+                FontSpec font = kNoteFont;
+                font.Color = colours.Text;
+                c.SetFont(font);
                 c.TextOut(left, 90, words.QUndefinedNote);
             }
         });

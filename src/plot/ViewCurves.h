@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Frame.h"
 #include "PlotColours.h"
 #include "PlotState.h"
 #include "PlotWords.h"
@@ -25,9 +26,11 @@ void PlotViewStep(Canvas& window, Canvas& copy, const TReactionState& reaction, 
 // What the rates or Q view draws besides its curves: the legend at the top
 // right of the plot; in the Q view the K line of each run (one pixel, in the
 // text colour, stepping at a change of temperature) and, where a run starts
-// without Q, a note saying so. starts are the runs' starting states.
+// without Q, a note saying so. starts are the runs' starting states; the
+// frame gives the words, and where it measures them the legend moves left
+// as far as its longest line needs to end within the plot.
 void DrawViewKey(Canvas& window, Canvas& copy, const ViewAxis& axis,
                  const std::vector<TReactionState>& starts, const TPlotState& plot,
-                 const PlotColours& colours, const PlotWords& words);
+                 const PlotColours& colours, const FrameSetting& frame);
 
 } // namespace tavrolin

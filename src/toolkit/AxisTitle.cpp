@@ -5,8 +5,10 @@
 #include "PainterCanvas.h"
 #include "plot/PlotWords.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 namespace tavrolin {
 
@@ -16,6 +18,9 @@ Bitmap MakeAxisTitle(double ratio) {
 
 Bitmap MakeAxisTitle(const std::string& text, int height, double ratio) {
     constexpr int kWidth = 11;
+    // Taller than the design where a translation's words need it.
+    height = std::max(
+        height, QFontMetrics(MsSansSerif(11)).horizontalAdvance(QString::fromStdString(text)) + 4);
     // Written horizontally, then turned a quarter to the left. No
     // antialiasing: the white must drop out cleanly where it is drawn.
     QImage flat(DeviceSize({height, kWidth}, ratio), QImage::Format_RGB32);

@@ -16,7 +16,8 @@ inline constexpr int kAxisTitleHeight = 95;
 // plot pixels, reading from bottom to top. At a ratio above 1 the words are
 // written at the screen's resolution, not magnified.
 Bitmap MakeAxisTitle(double ratio = 1.0);
-// Another view's title, centred in 11 x height plot pixels.
+// Another view's title, centred in 11 x height plot pixels, or taller where
+// its words need more.
 Bitmap MakeAxisTitle(const std::string& text, int height, double ratio);
 
 // The titles of the views' axes at one ratio, each written once.

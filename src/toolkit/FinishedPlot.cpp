@@ -3,6 +3,7 @@
 
 #include "AxisTitle.h"
 #include "ImageRunHost.h"
+#include "PainterCanvas.h"
 #include "plot/ExperimentGraph.h"
 #include "plot/PlotState.h"
 #include "plot/Zoom.h"
@@ -27,6 +28,7 @@ FinishedPlot DrawFinishedPlot(const Experiment& experiment, int width, double ra
                                  : decimalSeparator;
     frame.Words = words;
     frame.AxisTitle = &axisTitle;
+    frame.TextWidth = TextWidth;
     frame.TitleFor = [&titles](const std::string& text, int height) {
         return titles.For(text, height);
     };

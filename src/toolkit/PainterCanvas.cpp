@@ -27,6 +27,10 @@ QFont ToQFont(const FontSpec& font) {
     return MsSansSerif(pixels, font.Bold);
 }
 
+int TextWidth(const std::string& text, const FontSpec& font) {
+    return QFontMetrics(ToQFont(font)).horizontalAdvance(QString::fromStdString(text));
+}
+
 PainterCanvas::PainterCanvas(FontSpec font, Rgb fill) : fill_(fill), font_(std::move(font)) {}
 
 QSize DeviceSize(QSize size, qreal ratio) {

@@ -65,5 +65,7 @@ QSize DeviceSize(QSize size, qreal ratio);
 QColor ToQColor(Rgb color);
 Rgb FromQColor(const QColor& color);
 QFont ToQFont(const FontSpec& font);
+// How wide text is in font, in plot pixels: the plot's measure of its words.
+int TextWidth(const std::string& text, const FontSpec& font);
 
 } // namespace tavrolin

@@ -11,6 +11,8 @@ void tavrolin_text(int surface, int x, int y, const char* text, int pixels, int 
 void tavrolin_bitmap(int surface, int x, int y, const unsigned* pixels, int width, int height,
                      double ratio, int transparent);
 void tavrolin_clear(int surface, int fill);
+// How wide text is, in plot pixels, in the page's font at this size.
+int tavrolin_text_width(const char* text, int pixels, int bold);
 // Writes text (an axis title: "Concentration (M)") in black on white,
 // centred and turned to read upwards, into pixels (width x height,
 // 0xRRGGBB), at ratio device pixels per plot pixel.

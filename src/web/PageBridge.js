@@ -15,6 +15,9 @@ mergeInto(LibraryManager.library, {
     tavrolin_clear: function (surface, fill) {
         Module.page.clear(surface, fill);
     },
+    tavrolin_text_width: function (text, pixels, bold) {
+        return Module.page.textWidth(UTF8ToString(text), pixels, bold !== 0);
+    },
     tavrolin_axis_title: function (pixels, width, height, ratio, text) {
         Module.page.axisTitle(HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height),
                               width, height, ratio, UTF8ToString(text));

@@ -7,6 +7,7 @@
 #include "plot/ExperimentGraph.h"
 #include "plot/PlotState.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavrolin {
@@ -17,7 +18,9 @@ constexpr const char* kResumeHint = "Click mouse on screen to resume";
 constexpr int kAxisTitleWidth = 11;
 constexpr int kAxisTitleHeight = 95;
 
+// Taller than the design where a translation's words need it.
 Bitmap MakeAxisTitle(const std::string& text, int height, double ratio) {
+    height = std::max(height, tavrolin_text_width(text.c_str(), 11, 0) + 4);
     Bitmap title;
     title.Width = static_cast<int>(std::ceil(kAxisTitleWidth * ratio));
     title.Height = static_cast<int>(std::ceil(height * ratio));
@@ -83,6 +86,9 @@ RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
     frame.DecimalSeparator = separator;
     frame.Words = language_.Words;
     frame.AxisTitle = &axisTitle_;
+    frame.TextWidth = [](const std::string& text, const FontSpec& font) {
+        return tavrolin_text_width(text.c_str(), FontPixels(font.Points), font.Bold ? 1 : 0);
+    };
     frame.TitleFor = [this, ratio](const std::string& text, int height) {
         const auto key = std::make_pair(text, height);
         auto found = titles_.find(key);

@@ -30,7 +30,7 @@ const overflowing = (page) => page.evaluate(() => {
                       bottom: Infinity };
     for (const element of document.querySelectorAll('body *')) {
         const box = element.getBoundingClientRect();
-        if (box.width === 0 || element.closest('.unseen, #GraphArea, svg') ||
+        if (box.width === 0 || element.closest('.unseen, canvas, svg') ||
             getComputedStyle(element).visibility === 'hidden') {
             continue;
         }
@@ -50,7 +50,8 @@ const overflowing = (page) => page.evaluate(() => {
         if (getComputedStyle(element).position === 'absolute') {
             for (const other of element.parentElement.children) {
                 const next = other.getBoundingClientRect();
-                if (other !== element && getComputedStyle(other).position === 'absolute' &&
+                if (other !== element && other.tagName !== 'CANVAS' &&
+                    getComputedStyle(other).position === 'absolute' &&
                     next.width > 0 && box.left < next.right && next.left < box.right &&
                     box.top < next.bottom && next.top < box.bottom && element.id < other.id) {
                     found.push(`${nameOf(element)}: over ${nameOf(other)}`);

@@ -567,6 +567,12 @@
         c.fillText(value, x, y + ascent);
     }
 
+    const measure = document.createElement('canvas').getContext('2d');
+    function textWidth(value, pixels, bold) {
+        measure.font = font(pixels, bold);
+        return Math.round(measure.measureText(value).width);
+    }
+
     function bitmap(surface, x, y, pixels, width, height, ratio, transparent) {
         const picture = new ImageData(width, height);
         for (let i = 0; i < width * height; ++i) {
@@ -627,7 +633,7 @@
     }
 
     const page = {
-        line, text, bitmap, clear, axisTitle,
+        line, text, textWidth, bitmap, clear, axisTitle,
         hint(value, visible) {
             hint.dataset.en = value;
             hint.textContent = qsTranslate('TShowGraph', value);

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The plot's texts in a translation whose words are longer than the
+// design's: measured by the front-end, the K/Q line, the legend and the
+// vertical titles make room for them; unmeasured, or in English, every text
+// stands at the design's place.
+#include "model/Experiment.h"
+#include "plot/Animation.h"
+#include "plot/ExperimentGraph.h"
+#include "plot/Frame.h"
+#include "support/Entered.h"
+#include "support/RecordingCanvas.h"
+#include "support/ViewHost.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace tavrolin {
+namespace {
+
+using test::Entered;
+using test::RecordingCanvas;
+using test::ViewHost;
+
+// A measure of 6 plot pixels a character, whatever the font.
+int SixEach(const std::string& text, const FontSpec& /*font*/) {
+    return static_cast<int>(text.size()) * 6;
+}
+
+// The texts of the finished copy, by value: where each was written.
+std::vector<RecordingCanvas::Text> TextsOf(const ViewHost& host) {
+    return host.Copy.Texts();
+}
+
+int XOf(const ViewHost& host, const std::string& prefix) {
+    for (const auto& text : TextsOf(host)) {
+        if (text.Value.rfind(prefix, 0) == 0) {
+            return text.X;
+        }
+    }
+    return -1;
+}
+
+struct LayoutCase {
+    const char* Case;
+    bool Measured;
+    std::string TimeTitle;
+    int KLineX;
+};
+
+TEST(TranslatedLayout, TheKQLineStandsClearOfTheTimeTitle) {
+    for (const LayoutCase& c : {
+             LayoutCase{"unmeasured: the design's place", false, std::string(40, 'x'), 400},
+             LayoutCase{"English, measured: the design's place", true, "Time (hours)", 400},
+             LayoutCase{"a longer title: 12 right of its end", true, std::string(30, 'x'),
+                        287 + 180 + 12},
+         }) {
+        SCOPED_TRACE(c.Case);
+        ViewHost host(PlotView::Concentrations);
+        FrameSetting frame;
+        frame.Words.TimeTitle = c.TimeTitle;
+        if (c.Measured) {
+            frame.TextWidth = SixEach;
+        }
+        TReactionState reaction;
+        TPlotState plot;
+        RunExperimentGraph(host, 0, frame, Experiment{Entered(1, 1, 0, 350), {}}, reaction, plot);
+        EXPECT_EQ(XOf(host, "K = "), c.KLineX);
+    }
+}
+
+TEST(TranslatedLayout, TheLegendEndsWithinThePlot) {
+    // Q is undefined at the start without HI: the note shows.
+    for (const auto& [note, left] : {std::pair{std::string(20, 'x'), 350},
+                                     std::pair{std::string(60, 'x'), 80 + 540 - 360}}) {
+        ViewHost host(PlotView::Quotient);
+        FrameSetting frame;
+        frame.Words.QUndefinedNote = note;
+        frame.TextWidth = SixEach;
+        TReactionState reaction;
+        TPlotState plot;
+        RunExperimentGraph(host, 0, frame, Experiment{Entered(1, 1, 0, 350), {}}, reaction, plot);
+        EXPECT_EQ(XOf(host, note), left) << note.size();
+    }
+}
+
+TEST(TranslatedLayout, ATallerTitleIsCentredWhereTheDesignsIs) {
+    for (const auto& [height, top] : {std::pair{95, 173}, std::pair{141, 150}}) {
+        ViewHost host(PlotView::Concentrations);
+        const Bitmap title{11, height, std::vector<std::uint32_t>(11U * height, 0xFFFFFF), 1.0};
+        FrameSetting frame;
+        frame.AxisTitle = &title;
+        TReactionState reaction;
+        TPlotState plot;
+        RunExperimentGraph(host, 0, frame, Experiment{Entered(1, 1, 0, 350), {}}, reaction, plot);
+        const auto& marks = host.Copy.Marks;
+        EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [top = top](const auto& mark) {
+            return mark.What == RecordingCanvas::Mark::Kind::Bitmap && mark.Y == top;
+        })) << height;
+    }
+}
+
+} // namespace
+} // namespace tavrolin
