@@ -285,11 +285,10 @@ void TShowGraph::StartRun() {
     TakeView();
     // The copy is as large as the client area, so the finished plot shows whole.
     copyCanvas_.Resize(PlotSize(), PlotRatio());
-    if (axisTitle_.Ratio != PlotRatio() || axisTitleText_ != language_.Words.ConcentrationTitle) {
-        axisTitleText_ = language_.Words.ConcentrationTitle;
-        axisTitle_ = MakeAxisTitle(axisTitleText_, kAxisTitleHeight, PlotRatio());
+    if (axisTitle_.Ratio != PlotRatio()) {
         titles_ = AxisTitles(PlotRatio());
     }
+    TitleAxis(PlotRatio());
     FrameSetting frame;
     frame.OuterWidth = PlotOuterWidth();
     frame.ButtonFace = FromQColor(palette().color(QPalette::Button));
@@ -336,10 +335,7 @@ void TShowGraph::Retranslate() {
     FitButtons();
     language_ = {ShownDecimalSeparator(), TranslatedPlotWords()};
     // A run's frame shows this title: it is written again in place.
-    if (!axisTitle_.Pixels.empty() && axisTitleText_ != language_.Words.ConcentrationTitle) {
-        axisTitleText_ = language_.Words.ConcentrationTitle;
-        axisTitle_ = MakeAxisTitle(axisTitleText_, kAxisTitleHeight, axisTitle_.Ratio);
-    }
+    TitleAxis(axisTitle_.Ratio);
     // A run takes the new language up between two steps; what is left of a
     // finished one is drawn and said again in it.
     if (!running_ && Results->Offered()) {
@@ -347,12 +343,25 @@ void TShowGraph::Retranslate() {
         update();
     }
     if (Label2->isVisible()) {
+        for (const auto& [label, gas] :
+             {std::pair{Label4, Gas::H2}, {Label3, Gas::I2}, {Label2, Gas::HI}}) {
+            label->setText(QString::fromStdString(FinalValueCaption(
+                ConcentrationOf(ReactionState, gas), language_.DecimalSeparator)));
+            label->adjustSize();
+        }
         NameFinalValues();
     }
     if (reading_->Readable()) {
         Plot->SetDescription(RunValues::Description(Experiments->Current(), reading_->Readings()));
     }
     RestyleReading();
+}
+
+void TShowGraph::TitleAxis(double ratio) {
+    if (axisTitle_.Ratio != ratio || axisTitleText_ != language_.Words.ConcentrationTitle) {
+        axisTitleText_ = language_.Words.ConcentrationTitle;
+        axisTitle_ = MakeAxisTitle(axisTitleText_, kAxisTitleHeight, ratio);
+    }
 }
 
 void TShowGraph::FitButtons() {
@@ -602,14 +611,10 @@ void TShowGraph::ShowFinalValues(const std::string& hi, const std::string& i2,
 void TShowGraph::NameFinalValues() {
     // Read out as "H2 0.227 mol/L": the species a caption's colour and place
     // tell, and the unit its title gives.
-    const std::string& separator = language_.DecimalSeparator;
     for (const auto& [label, gas] :
          {std::pair{Label4, Gas::H2}, {Label3, Gas::I2}, {Label2, Gas::HI}}) {
-        label->setText(QString::fromStdString(
-            FinalValueCaption(ConcentrationOf(ReactionState, gas), separator)));
-        label->adjustSize();
-        label->setAccessibleName(
-            QString::fromStdString(SpokenFinalValue(ReactionState, gas, separator)));
+        label->setAccessibleName(QString::fromStdString(
+            SpokenFinalValue(ReactionState, gas, language_.DecimalSeparator)));
     }
 }
 

@@ -140,8 +140,11 @@ private:
     void ShowHint(bool resume);
     // The buttons under the plot as wide as their words need.
     void FitButtons();
-    // The final values' captions and the names a screen reader reads.
+    // The names a screen reader reads for the final values' captions.
     void NameFinalValues();
+    // The concentrations' axis title at this ratio, written again where the
+    // ratio or its words changed.
+    void TitleAxis(double ratio);
     // Hides what the end of a run shows and clears the window for the next.
     void ClearForRun();
     // Draws the experiment so far, its last run animated, and offers what

@@ -65,12 +65,10 @@ RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
     window_.Clear();
     // Every run starts with the pause hint, so pause works on every run.
     SetHint(true);
-    if (axisTitle_.Ratio != ratio || axisTitle_.Pixels.empty() ||
-        axisTitleText_ != language_.Words.ConcentrationTitle) {
-        axisTitleText_ = language_.Words.ConcentrationTitle;
-        axisTitle_ = MakeAxisTitle(axisTitleText_, kAxisTitleHeight, ratio);
+    if (axisTitle_.Ratio != ratio) {
         titles_.clear();
     }
+    TitleAxis(ratio);
     if (tracing_) {
         windowTrace_.emplace(window_, "window", trace_);
         copyTrace_.emplace(copy_, "copy", trace_);
@@ -116,9 +114,16 @@ RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
 }
 
 void WebGraph::Retitle() {
-    if (!axisTitle_.Pixels.empty() && axisTitleText_ != language_.Words.ConcentrationTitle) {
+    if (!axisTitle_.Pixels.empty()) {
+        TitleAxis(axisTitle_.Ratio);
+    }
+}
+
+void WebGraph::TitleAxis(double ratio) {
+    if (axisTitle_.Ratio != ratio || axisTitle_.Pixels.empty() ||
+        axisTitleText_ != language_.Words.ConcentrationTitle) {
         axisTitleText_ = language_.Words.ConcentrationTitle;
-        axisTitle_ = MakeAxisTitle(axisTitleText_, kAxisTitleHeight, axisTitle_.Ratio);
+        axisTitle_ = MakeAxisTitle(axisTitleText_, kAxisTitleHeight, ratio);
     }
 }
 

@@ -100,6 +100,9 @@ private:
     void Close() override;
 
     void SetHint(bool visible);
+    // The concentrations' axis title at this ratio, written again where the
+    // ratio or its words changed.
+    void TitleAxis(double ratio);
     // Draws the experiment so far, its last run paced.
     RunOutcome Draw(int width, double ratio, const std::string& separator, ColourScheme scheme);
     void TraceHost(const std::string& call);

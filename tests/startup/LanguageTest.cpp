@@ -8,6 +8,7 @@
 #include "graph/TShowGraph.h"
 #include "model/ArithmeticEnvironment.h"
 #include "startup/TStartUP.h"
+#include "support/LanguageChange.h"
 #include "support/ModalWatcher.h"
 #include "support/PrivateHome.h"
 #include "support/Showing.h"
@@ -24,23 +25,16 @@
 using tavrolin::TShowGraph;
 using tavrolin::TStartUP;
 using tavrolin::UseLanguage;
+using tavrolin::test::DeliverLanguageChange;
 using tavrolin::test::Enter;
 using tavrolin::test::ModalWatcher;
 using tavrolin::test::Showing;
 
 namespace {
 
-// The language's texts reach the windows with the change's event, which the
-// application passes on to each window as an event of its own.
-void Deliver() {
-    for (int hop = 0; hop < 2; ++hop) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-}
-
 void Speak(const QString& code) {
     UseLanguage(code);
-    Deliver();
+    DeliverLanguageChange();
 }
 
 class LanguageTest : public QObject {
@@ -118,7 +112,7 @@ private slots:
         });
         QVERIFY(german != actions.end());
         (*german)->trigger();
-        Deliver();
+        DeliverLanguageChange();
         QCOMPARE(tavrolin::KeptLanguage(), QStringLiteral("de"));
         QCOMPARE(tavrolin::LanguageInUse(), QStringLiteral("de"));
         QCOMPARE(graph.BitBtn1->text(), QStringLiteral("Schließen"));

@@ -6,6 +6,7 @@
 #include "graph/TShowGraph.h"
 #include "model/ArithmeticEnvironment.h"
 #include "startup/TStartUP.h"
+#include "support/LanguageChange.h"
 #include "support/PrivateHome.h"
 #include "toolkit/ErrorBox.h"
 
@@ -81,9 +82,7 @@ private:
         QVERIFY(translator_.load(catalogue, QStringLiteral(TAVROLIN_PSEUDO_CATALOGUES)));
         QCoreApplication::installTranslator(&translator_);
         QGuiApplication::setLayoutDirection(direction);
-        for (int hop = 0; hop < 2; ++hop) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        }
+        tavrolin::test::DeliverLanguageChange();
     }
 
 private slots:
