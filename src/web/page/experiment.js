@@ -5,8 +5,9 @@
 // &view=rates&lang=de), read when the page opens and given by Copy Link after
 // a run.
 //
-// app: core() (the module, once loaded), showBox(caption, message, button),
-// refusalBox(message), readsComma() (the language writes a decimal comma),
+// app: core() (the module, once loaded), refusalBox(message) and
+// showError(message) (the Error box with Retry or OK),
+// readsComma() (the language writes a decimal comma),
 // runNext() (the next run in the graph view), boxes (the four entries),
 // projector() and setProjector(on), view() and setView(name) (the view's
 // name; false for one that is none), language() and setLanguage(code) (the
@@ -175,9 +176,8 @@ function tavrolinExperiment(app) {
             return;
         }
         if (app.core().ccall('tavrolin_change_text', 'number', ['string'], [change]) !== 0) {
-            await app.showBox(qsTranslate('RefusalBox', 'Error'),
-                tavrolinMessage(app.core().ccall('tavrolin_message', 'string', [], [])),
-                qsTranslate('Page', 'OK'));
+            await app.showError(
+                tavrolinMessage(app.core().ccall('tavrolin_message', 'string', [], [])));
             return;
         }
         await app.runNext();

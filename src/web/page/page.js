@@ -75,9 +75,11 @@
         }
     }
 
-    // The error box of refused input.
+    // The error box of refused input, and of any other error, with its OK.
     const refusalBox = (message) => showBox(qsTranslate('RefusalBox', 'Error'), message,
         qsTranslate('RefusalBox', '&Retry'));
+    const showError = (message) => showBox(qsTranslate('RefusalBox', 'Error'), message,
+        qsTranslate('Page', 'OK'));
 
     // ---- The parameter view -------------------------------------------
 
@@ -488,9 +490,7 @@
         try {
             await navigator.clipboard.write([new ClipboardItem({ 'image/png': pictureBlob() })]);
         } catch (error) {
-            await showBox(qsTranslate('RefusalBox', 'Error'),
-                qsTranslate('Page', 'The picture could not be copied: ') + error.message,
-                qsTranslate('Page', 'OK'));
+            await showError(qsTranslate('Page', 'The picture could not be copied: ') + error.message);
         }
     }
 
@@ -645,16 +645,15 @@
         },
         finalValues: showFinalValues,
         nextEvent: () => new Promise((resolve) => waiters.push(resolve)),
-        overflowBox: (message) => showBox(qsTranslate('TShowGraph', 'Error'),
-            tavrolinMessage(message), qsTranslate('Page', 'OK')),
+        overflowBox: (message) => showError(tavrolinMessage(message)),
     };
 
     // ---- The experiment ---------------------------------------------------
 
     const experiment = tavrolinExperiment({
         core: () => core,
-        showBox,
         refusalBox,
+        showError,
         readsComma: () => language.readsComma(),
         language: () => language.chosen(),
         setLanguage: (code) => language.choose(code),
