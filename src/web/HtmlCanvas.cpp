@@ -20,6 +20,10 @@ void HtmlCanvas::MoveTo(int x, int y) {
 }
 
 void HtmlCanvas::LineTo(int x, int y) {
+    if (muted_) {
+        MoveTo(x, y);
+        return;
+    }
     // Pens two or more pixels wide draw solid, whatever their style.
     const bool dotted = penStyle_ == PenStyle::Dotted && penWidth_ < 2;
     tavrolin_line(static_cast<int>(surface_), x_, y_, x, y, PackedColor(penColor_), penWidth_,
@@ -28,12 +32,15 @@ void HtmlCanvas::LineTo(int x, int y) {
 }
 
 void HtmlCanvas::TextOut(int x, int y, const std::string& text) {
+    if (muted_) {
+        return;
+    }
     tavrolin_text(static_cast<int>(surface_), x, y, text.c_str(), FontPixels(font_.Points),
                   font_.Bold ? 1 : 0, PackedColor(font_.Color), PackedColor(fill_));
 }
 
 void HtmlCanvas::DrawBitmap(int x, int y, const Bitmap& bitmap, Rgb transparent) {
-    if (bitmap.Width <= 0 || bitmap.Height <= 0) {
+    if (muted_ || bitmap.Width <= 0 || bitmap.Height <= 0) {
         return;
     }
     tavrolin_bitmap(static_cast<int>(surface_), x, y, bitmap.Pixels.data(), bitmap.Width,
@@ -41,6 +48,9 @@ void HtmlCanvas::DrawBitmap(int x, int y, const Bitmap& bitmap, Rgb transparent)
 }
 
 void HtmlCanvas::Clear() {
+    if (muted_) {
+        return;
+    }
     tavrolin_clear(static_cast<int>(surface_), PackedColor(fill_));
 }
 

@@ -7,8 +7,9 @@ namespace tavrolin {
 
 // A Canvas over one of the page's HTML canvases, in the page's 2D context.
 // Pens, fill and font are kept here, as a drawing surface keeps them; every
-// mark goes to the page with the state it is made with. The page scales the
-// context, so coordinates stay plot pixels at any device pixel ratio.
+// mark goes to the page with the state it is made with, unless the canvas
+// is muted. The page scales the context, so coordinates stay plot pixels at
+// any device pixel ratio.
 class HtmlCanvas : public Canvas {
 public:
     enum class Surface { Window = 0, Copy = 1 };
@@ -29,6 +30,10 @@ public:
     void DrawBitmap(int x, int y, const Bitmap& bitmap, Rgb transparent) override;
     void Clear() override;
 
+    // A muted canvas keeps its state but sends the page no marks: a finished
+    // plot drawn again is drawn on one surface and copied to the other.
+    void Mute(bool muted) { muted_ = muted; }
+
 private:
     Surface surface_;
     Rgb penColor_{};
@@ -38,6 +43,7 @@ private:
     FontSpec font_;
     int x_ = 0;
     int y_ = 0;
+    bool muted_ = false;
 };
 
 // A colour as the page's bridge takes it: 0xRRGGBB.

@@ -131,7 +131,10 @@ void WebGraph::Redraw(int width, double ratio, const std::string& separator, Col
     redrawing_ = true;
     const bool tracing = tracing_;
     tracing_ = false;
+    // The window's marks are the copy's; the page copies them across.
+    window_.Mute(true);
     Draw(width, ratio, separator, scheme);
+    window_.Mute(false);
     tracing_ = tracing;
     redrawing_ = false;
 }

@@ -43,7 +43,8 @@ public:
     // ended may take another.
     [[nodiscard]] ExperimentSoFar& Experiments() { return experiment_; }
     // The experiment drawn again at once, to its end, in other colours or at
-    // another size: the finished plot without pacing or messages.
+    // another size: the finished plot without pacing or messages, on the
+    // copy's surface alone (the page copies it onto the window's).
     void Redraw(int width, double ratio, const std::string& separator, ColourScheme scheme);
     [[nodiscard]] const std::string& Message() const { return message_; }
 

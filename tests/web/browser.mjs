@@ -91,6 +91,11 @@ export async function waitForEnd(page) {
         null, { timeout: 30000 });
 }
 
+// Waits until a finished plot drawn again (in other colours, another view
+// or language) shows whole: a redraw may take several frames.
+export const plotDrawn = (page) => page.waitForSelector('#GraphArea:not([data-drawing])',
+                                                        { state: 'attached', timeout: 30000 });
+
 export const shown = (page, selector) => page.$eval(selector, (element) => !element.hidden);
 export const focusedId = (page) => page.evaluate(() => document.activeElement.id);
 

@@ -7,8 +7,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { describe } from 'node:test';
 import {
-    change, check, enter, nativeTable, nativeTrace, openPage, pageUrl, runToEnd, shown,
-    useBrowser, waitForEnd,
+    change, check, enter, nativeTable, nativeTrace, openPage, pageUrl, plotDrawn, runToEnd,
+    shown, useBrowser, waitForEnd,
 } from './browser.mjs';
 
 useBrowser();
@@ -49,7 +49,7 @@ describe('an experiment in the page', () => {
             }, [x, y]);
             assert.equal(await colourAt(473, 200), '0,0,0');
             await page.click('#Projector');
-            await page.waitForFunction(() => document.body.classList.contains('projector'));
+            await plotDrawn(page);
             assert.equal(await colourAt(473, 200), '0,0,0');
             assert.equal(await colourAt(600, 300), '255,255,255');
             // Time ran on: the reading cursor's last step is 60 hours in.

@@ -10,7 +10,7 @@ import { readFileSync } from 'node:fs';
 import { describe } from 'node:test';
 import {
     check, enter, focusedId, kOverflow, kPauseHint, kResumeHint, nativeTable, nativeTrace,
-    openPage, pageUrl, runToEnd, shown, sim, useBrowser,
+    openPage, pageUrl, plotDrawn, runToEnd, shown, sim, useBrowser, waitForEnd,
 } from './browser.mjs';
 
 useBrowser();
@@ -338,6 +338,28 @@ describe('reading cursor', () => {
         await page.touchscreen.tap(box.x + 198, box.y + 300);
         assert.equal((await described(page)).split('\n')[0], '2:00');
     });
+
+    // WebKit sends a move when the view changes under a mouse at rest; the
+    // same move again, made here by hand, shows nothing.
+    check('a mouse at rest since the run ended shows no cursor until it moves', async (t) => {
+        const { page } = await openPage(t);
+        await enter(page, ['1', '1', '0', '350']);
+        await page.click('#BitBtn1');
+        await page.evaluate(() => {
+            document.getElementById('GraphArea').addEventListener('pointermove', (event) => {
+                const { pointerId, pointerType, clientX, clientY, screenX, screenY } = event;
+                window.lastMove = { pointerId, pointerType, clientX, clientY, screenX, screenY };
+            });
+        });
+        const box = await page.$eval('#GraphArea', (a) => a.getBoundingClientRect().toJSON());
+        await page.mouse.move(box.x + 600, box.y + 200);
+        await waitForEnd(page);
+        await page.evaluate(() => document.getElementById('GraphArea').dispatchEvent(
+            new PointerEvent('pointermove', { bubbles: true, ...window.lastMove })));
+        assert.equal(await shown(page, '#Reading'), false);
+        await page.mouse.move(box.x + 610, box.y + 200);
+        assert.equal(await shown(page, '#Reading'), true);
+    });
 });
 
 describe('reading cursor while paused', () => {
@@ -396,8 +418,10 @@ describe('projector colours', () => {
                      'rgb(255, 255, 255)');
         await page.click('#Projector');
         assert.equal(await pressed(page), 'false');
+        await plotDrawn(page);
         assert.equal(await colourAt(page, 300, 300), 0xc0c0c0);
         await page.click('#Projector');
+        await plotDrawn(page);
         assert.equal(await colourAt(page, 300, 300), 0xffffff);
         await page.keyboard.press('Escape');
         await runToEnd(page); // the next run starts in them

@@ -148,15 +148,7 @@
         graphArea.style.height = kDesignHeight + 'px';
         graphArea.style.transform = scale < 1 ? `scale(${scale})` : '';
         graphFrame.style.height = Math.ceil(kDesignHeight * scale) + 'px';
-        for (const surface of surfaces) {
-            surface.width = Math.ceil(width * ratio);
-            surface.height = Math.ceil(kDesignHeight * ratio);
-            surface.style.width = width + 'px';
-            surface.style.height = kDesignHeight + 'px';
-            const context = surface.getContext('2d');
-            context.setTransform(ratio, 0, 0, ratio, 0, 0);
-            context.imageSmoothingEnabled = false;
-        }
+        canvas.resize(width, ratio);
         return { width, ratio };
     }
 
@@ -219,8 +211,9 @@
     let finished = false;
 
     async function redraw() {
-        await core.ccall('tavrolin_redraw', null, ['number', 'number', 'string', 'number'],
-            [layout.width, layout.ratio, language.separator(), projector ? 1 : 0], { async: true });
+        await canvas.redraw(() => core.ccall('tavrolin_redraw', null,
+            ['number', 'number', 'string', 'number'],
+            [layout.width, layout.ratio, language.separator(), projector ? 1 : 0], { async: true }));
     }
 
     async function toggleProjector() {
@@ -362,7 +355,19 @@
         }
     }
 
-    graphArea.addEventListener('pointermove', pointAt);
+    // Where the pointer was last seen. An engine may send a move when the
+    // page changes under a mouse at rest (WebKit does as a run ends); the
+    // cursor follows only a pointer that has moved.
+    let pointerAt = '';
+    const placeOf = (event) => `${event.pointerId} ${event.screenX} ${event.screenY}`;
+    document.addEventListener('pointerdown', (event) => { pointerAt = placeOf(event); }, true);
+    graphArea.addEventListener('pointermove', (event) => {
+        const place = placeOf(event);
+        if (place !== pointerAt) {
+            pointerAt = place;
+            pointAt(event);
+        }
+    });
     graphArea.addEventListener('pointerleave', (event) => {
         if (event.pointerType === 'mouse') {
             hideReading();
@@ -501,99 +506,16 @@
     // ---- Drawing, for the core ------------------------------------------
 
     const css = (color) => '#' + color.toString(16).padStart(6, '0');
-    const context = (surface) => surfaces[surface].getContext('2d');
-
-    // A one-pixel line along a row or a column, pixel by pixel as the desktop
-    // draws it: dotted is one pixel on, two off, the gaps in the fill colour.
-    // The end point is not painted.
-    function straightLine(c, x0, y0, x1, y1, color, dotted, fill) {
-        const steps = Math.max(Math.abs(x1 - x0), Math.abs(y1 - y0));
-        const dx = Math.sign(x1 - x0);
-        const dy = Math.sign(y1 - y0);
-        const left = Math.min(x0, x1 - dx);
-        const top = Math.min(y0, y1 - dy);
-        const spanWidth = dx === 0 ? 1 : steps;
-        const spanHeight = dy === 0 ? 1 : steps;
-        c.fillStyle = css(dotted ? fill : color);
-        c.fillRect(left, top, spanWidth, spanHeight);
-        if (dotted) {
-            c.fillStyle = css(color);
-            for (let i = 0; i < steps; i += 3) {
-                c.fillRect(x0 + i * dx, y0 + i * dy, 1, 1);
+    const canvas = tavrolinCanvas({
+        surfaces, height: kDesignHeight, sans: kSans,
+        drawing(on) {
+            if (on) {
+                graphArea.dataset.drawing = 'true';
+            } else {
+                delete graphArea.dataset.drawing;
             }
-        }
-    }
-
-    function line(surface, x0, y0, x1, y1, color, width, dotted, fill) {
-        const c = context(surface);
-        if (width <= 1 && (x0 === x1 || y0 === y1)) {
-            if (x0 !== x1 || y0 !== y1) {
-                straightLine(c, x0, y0, x1, y1, color, dotted, fill);
-            }
-            return;
-        }
-        // Wide pens: round ends and joins, half their width beyond the
-        // points. Odd widths are centred on the pixel's middle.
-        const offset = width % 2 === 1 ? 0.5 : 0;
-        c.strokeStyle = css(color);
-        c.lineWidth = Math.max(width, 1);
-        c.lineCap = width >= 2 ? 'round' : 'butt';
-        c.lineJoin = 'round';
-        c.setLineDash([]);
-        c.beginPath();
-        c.moveTo(x0 + offset, y0 + offset);
-        c.lineTo(x1 + offset, y1 + offset);
-        c.stroke();
-    }
-
-    function font(pixels, bold) {
-        return (bold ? 'bold ' : '') + pixels + 'px ' + kSans;
-    }
-
-    // Text on an opaque box of the fill colour, its first cell's top-left
-    // corner at (x, y).
-    function text(surface, x, y, value, pixels, bold, color, fill) {
-        const c = context(surface);
-        c.font = font(pixels, bold);
-        c.textBaseline = 'alphabetic';
-        c.direction = 'ltr'; // from x, as the desktop writes, in every language
-        const metrics = c.measureText(value);
-        // Browsers without the font's box metrics get Liberation Sans's own.
-        const ascent = Math.round(metrics.fontBoundingBoxAscent ?? pixels * 0.905);
-        const descent = Math.round(metrics.fontBoundingBoxDescent ?? pixels * 0.212);
-        c.fillStyle = css(fill);
-        c.fillRect(x, y, Math.round(metrics.width), ascent + descent);
-        c.fillStyle = css(color);
-        c.fillText(value, x, y + ascent);
-    }
-
-    const measure = document.createElement('canvas').getContext('2d');
-    function textWidth(value, pixels, bold) {
-        measure.font = font(pixels, bold);
-        return Math.round(measure.measureText(value).width);
-    }
-
-    function bitmap(surface, x, y, pixels, width, height, ratio, transparent) {
-        const picture = new ImageData(width, height);
-        for (let i = 0; i < width * height; ++i) {
-            const rgb = pixels[i] & 0xffffff;
-            picture.data[4 * i] = rgb >> 16;
-            picture.data[4 * i + 1] = (rgb >> 8) & 0xff;
-            picture.data[4 * i + 2] = rgb & 0xff;
-            picture.data[4 * i + 3] = rgb === transparent ? 0 : 255;
-        }
-        const scratch = document.createElement('canvas');
-        scratch.width = width;
-        scratch.height = height;
-        scratch.getContext('2d').putImageData(picture, 0, 0);
-        context(surface).drawImage(scratch, x, y, width / ratio, height / ratio);
-    }
-
-    function clear(surface, fill) {
-        const c = context(surface);
-        c.fillStyle = css(fill);
-        c.fillRect(0, 0, layout.width, kDesignHeight);
-    }
+        },
+    });
 
     // "Concentration (M)" in black on white, reading upwards, without grey
     // edges, so that the white drops out cleanly.
@@ -607,7 +529,7 @@
         c.translate(0, height);
         c.rotate(-Math.PI / 2);
         c.fillStyle = '#000000';
-        c.font = font(11 * ratio, false);
+        c.font = `${11 * ratio}px ${kSans}`;
         c.textAlign = 'center';
         c.textBaseline = 'middle';
         c.direction = 'ltr';
@@ -624,7 +546,7 @@
     function showFinalValues(hi, i2, h2, colors, fill) {
         for (const [left, value, color] of [[500, hi, colors[0]], [216, i2, colors[1]],
                                             [118, h2, colors[2]]]) {
-            text(1, left, 30, value, 13, false, color, fill);
+            canvas.text(1, left, 30, value, 13, false, color, fill);
         }
         finalValues.dataset.h2 = h2;
         finalValues.dataset.i2 = i2;
@@ -633,7 +555,8 @@
     }
 
     const page = {
-        line, text, textWidth, bitmap, clear, axisTitle,
+        line: canvas.line, text: canvas.text, textWidth: canvas.textWidth,
+        bitmap: canvas.bitmap, clear: canvas.clear, axisTitle,
         hint(value, visible) {
             hint.dataset.en = value;
             hint.textContent = qsTranslate('TShowGraph', value);
