@@ -13,7 +13,7 @@ packages=(
     openbox xdotool x11-utils xclip imagemagick bc
     dpkg-dev desktop-file-utils appstream groff-base lintian file git
     g++-aarch64-linux-gnu qemu-user
-    emscripten chromium fonts-liberation2 python3-fonttools
+    emscripten chromium firefox-esr webkit2gtk-driver fonts-liberation2 python3-fonttools
     at-spi2-core python3-pyatspi dbus
     qt6-l10n-tools fonts-dejavu-core fonts-wqy-microhei
 )

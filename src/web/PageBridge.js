@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of what the C++ graph view calls (PageBridge.h). The page
 // sets Module.page before the first run: its two surfaces and its handlers.
+// A picture's place in the core's memory names it: an axis title is drawn
+// from where it was written.
 mergeInto(LibraryManager.library, {
     tavrolin_line: function (surface, x0, y0, x1, y1, color, width, dotted, fill) {
         Module.page.line(surface, x0, y0, x1, y1, color, width, dotted !== 0, fill);
@@ -10,7 +12,7 @@ mergeInto(LibraryManager.library, {
     },
     tavrolin_bitmap: function (surface, x, y, pixels, width, height, ratio, transparent) {
         Module.page.bitmap(surface, x, y, HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height),
-                           width, height, ratio, transparent);
+                           width, height, ratio, transparent, pixels);
     },
     tavrolin_clear: function (surface, fill) {
         Module.page.clear(surface, fill);
@@ -20,7 +22,7 @@ mergeInto(LibraryManager.library, {
     },
     tavrolin_axis_title: function (pixels, width, height, ratio, text) {
         Module.page.axisTitle(HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height),
-                              width, height, ratio, UTF8ToString(text));
+                              width, height, ratio, UTF8ToString(text), pixels);
     },
     tavrolin_hint: function (text, visible) {
         Module.page.hint(UTF8ToString(text), visible !== 0);

@@ -437,6 +437,21 @@ describe('projector colours', () => {
 });
 
 describe('screens', () => {
+    check('a page narrower than the plot writes its vertical title again above it', async (t) => {
+        for (const [width, caption] of [[1280, null], [390, 'Concentration (M)']]) {
+            const { page } = await openPage(t, { viewport: { width, height: 844 } });
+            await enter(page, ['1', '1', '0', '350']);
+            await runToEnd(page);
+            assert.equal(await shown(page, '#AxisCaption') ? await page.textContent('#AxisCaption')
+                                                          : null, caption, `at ${width}`);
+            if (caption !== null) {
+                await page.click('#ViewRates');
+                await plotDrawn(page);
+                assert.equal(await page.textContent('#AxisCaption'), 'Rate (mmol/(L\u00B7s))');
+            }
+        }
+    });
+
     check('at device pixel ratio 2 the plot has twice the pixels and sharp lines', async (t) => {
         const { page } = await openPage(t, { deviceScaleFactor: 2 });
         await enter(page, ['1', '1', '0', '350']);

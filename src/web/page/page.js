@@ -17,6 +17,7 @@
     const showGraph = $('ShowGraph');
     const graphFrame = $('GraphFrame');
     const graphArea = $('GraphArea');
+    const axisCaption = $('AxisCaption');
     const surfaces = [$('WindowSurface'), $('CopySurface')];
     const hint = $('GraphLabel1');
     const closeButton = $('CloseButton');
@@ -148,6 +149,7 @@
         graphArea.style.height = kDesignHeight + 'px';
         graphArea.style.transform = scale < 1 ? `scale(${scale})` : '';
         graphFrame.style.height = Math.ceil(kDesignHeight * scale) + 'px';
+        axisCaption.hidden = scale >= 1;
         canvas.resize(width, ratio);
         return { width, ratio };
     }
@@ -517,9 +519,21 @@
         },
     });
 
+    // The axis titles' texts by the place of their pictures in the core's
+    // memory: a narrow page, whose plot is scaled down, writes the one drawn
+    // above the plot as well, where it stays readable.
+    const axisTitles = new Map();
+    function bitmap(surface, x, y, pixels, width, height, ratio, transparent, address) {
+        if (axisTitles.has(address)) {
+            axisCaption.textContent = axisTitles.get(address);
+        }
+        canvas.bitmap(surface, x, y, pixels, width, height, ratio, transparent);
+    }
+
     // "Concentration (M)" in black on white, reading upwards, without grey
     // edges, so that the white drops out cleanly.
-    function axisTitle(pixels, width, height, ratio, text) {
+    function axisTitle(pixels, width, height, ratio, text, address) {
+        axisTitles.set(address, text);
         const scratch = document.createElement('canvas');
         scratch.width = width;
         scratch.height = height;
@@ -556,7 +570,7 @@
 
     const page = {
         line: canvas.line, text: canvas.text, textWidth: canvas.textWidth,
-        bitmap: canvas.bitmap, clear: canvas.clear, axisTitle,
+        bitmap, clear: canvas.clear, axisTitle,
         hint(value, visible) {
             hint.dataset.en = value;
             hint.textContent = qsTranslate('TShowGraph', value);

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page in each engine a classroom may use: loading from file://, a run
+// to its end as the desktop draws it, Save Data, a refusal, pause, Projector
+// Colours after a run, and the reading cursor under a mouse at rest.
+//
+// Environment: as browser.mjs, and TAVROLIN_ENGINES (default "firefox
+// webkit": Chromium runs every other check). WebKit needs an X display.
+
+import assert from 'node:assert/strict';
+import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { nativeTable, nativeTrace, pageUrl } from './browser.mjs';
+import { engineVersion, openEngine } from './engines.mjs';
+
+const engines = (process.env.TAVROLIN_ENGINES ?? 'firefox webkit').split(/\s+/).filter(Boolean);
+const kValues = ['1', '1', '0', '350'];
+// Generous: a check that hangs fails here rather than holding up the run.
+const kLimit = 60000;
+
+// The page's own checks, run in the page.
+const ready = () => document.documentElement.dataset.ready === 'true';
+const ended = () => !document.getElementById('Results').hidden;
+// Whether the plot shows this colour at (x, y) in plot pixels, once drawn.
+const showsColourAt = (x, y, wanted) => {
+    const copy = document.getElementById('CopySurface');
+    const canvas = copy.hidden ? document.getElementById('WindowSurface') : copy;
+    if (document.getElementById('GraphArea').dataset.drawing) {
+        return false;
+    }
+    const ratio = canvas.width / parseFloat(canvas.style.width);
+    const scratch = document.createElement('canvas');
+    scratch.width = 1;
+    scratch.height = 1;
+    const c = scratch.getContext('2d', { willReadFrequently: true });
+    c.drawImage(canvas, Math.round(x * ratio), Math.round(y * ratio), 1, 1, 0, 0, 1, 1);
+    const data = c.getImageData(0, 0, 1, 1).data;
+    return ((data[0] << 16) | (data[1] << 8) | data[2]) === wanted;
+};
+
+for (const engine of engines) {
+    describe(`${engine} (${engineVersion(engine)})`, () => {
+        let session;
+        before(async () => {
+            session = await openEngine(engine);
+        });
+        after(async () => {
+            await session?.close();
+        });
+
+        // A fresh page, its errors collected from here on; the entries filled.
+        async function fresh(values = kValues) {
+            await session.goto(pageUrl);
+            await session.until('the page getting ready', ready, kLimit);
+            await session.run(() => {
+                window.pageErrors = [];
+                window.addEventListener('error', (event) => window.pageErrors.push(event.message));
+                window.addEventListener('unhandledrejection',
+                                        (event) => window.pageErrors.push(String(event.reason)));
+            });
+            for (const [id, value] of [['H2Conc', values[0]], ['I2Conc', values[1]],
+                                       ['HIConc', values[2]], ['Temp', values[3]]]) {
+                await session.fill('#' + id, value);
+            }
+        }
+
+        async function noErrors() {
+            assert.deepEqual(await session.run(() => window.pageErrors), []);
+            assert.deepEqual(session.problems, []);
+        }
+
+        test('loads from file:// and runs to the end with the desktop\'s canvas calls',
+            { timeout: 2 * kLimit }, async () => {
+                await fresh();
+                await session.run(() => window.tavrolinTrace.start());
+                await session.click('#BitBtn1');
+                await session.until('the end of the run', ended, kLimit);
+                const width = await session.run(() => document.documentElement.clientWidth);
+                assert.equal(await session.run(() => window.tavrolinTrace.text()),
+                             nativeTrace(width, kValues));
+                await noErrors();
+            });
+
+        test('Save Data writes the companion\'s table', { timeout: 2 * kLimit }, async () => {
+            await fresh();
+            await session.click('#BitBtn1');
+            await session.until('the end of the run', ended, kLimit);
+            await session.click('#SaveData');
+            const name = 'H2 1 I2 1 HI 0 at 350 C.csv';
+            const expected = nativeTable(kValues);
+            const start = Date.now();
+            let saved = null;
+            while (saved === null) {
+                for (const folder of session.downloadsIn) {
+                    const path = join(folder, name);
+                    if (existsSync(path) && statSync(path).size === expected.length) {
+                        saved = path;
+                    }
+                }
+                if (saved === null) {
+                    assert.ok(Date.now() - start < kLimit,
+                              `no ${name} in ${session.downloadsIn.join(' or ')}: ` +
+                              session.downloadsIn.filter(existsSync).map((folder) => readdirSync(folder)).join());
+                    await new Promise((resolve) => setTimeout(resolve, 100));
+                }
+            }
+            assert.deepEqual(readFileSync(saved), expected);
+            await noErrors();
+        });
+
+        test('a refused entry: the Error box, closed by Enter, back in its box',
+            { timeout: 2 * kLimit }, async () => {
+                await fresh(['abc', '1', '0', '350']);
+                await session.click('#BitBtn1');
+                await session.until('the Error box', () => document.getElementById('ErrorBox').open,
+                                    kLimit);
+                assert.equal(await session.run(() =>
+                    document.getElementById('ErrorMessage').textContent),
+                'Hydrogen concentration must be between 1 and 0.0');
+                await session.press('Enter');
+                await session.until('the box closed, the focus in the box at fault', () =>
+                    !document.getElementById('ErrorBox').open &&
+                    document.activeElement.id === 'H2Conc', kLimit);
+                await noErrors();
+            });
+
+        test('a click on the plot pauses and resumes; the run then ends', { timeout: 2 * kLimit },
+            async () => {
+                await fresh();
+                await session.click('#BitBtn1');
+                await session.click('#WindowSurface');
+                await session.until('the resume hint', () =>
+                    document.getElementById('GraphLabel1').textContent ===
+                    'Click mouse on screen to resume', kLimit);
+                // Held: two frames apart, still at the same minute.
+                const held = await session.run(async () => {
+                    const minutes = window.tavrolinTrace.minutes();
+                    for (let i = 0; i < 2; ++i) {
+                        await new Promise((resolve) => requestAnimationFrame(resolve));
+                    }
+                    return [minutes, window.tavrolinTrace.minutes()];
+                });
+                assert.equal(held[0], held[1]);
+                await session.click('#WindowSurface');
+                await session.until('the end of the run', ended, kLimit);
+                await noErrors();
+            });
+
+        test('Projector Colours after a run: the plot drawn again, and back',
+            { timeout: 3 * kLimit }, async () => {
+                await fresh();
+                await session.click('#BitBtn1');
+                await session.until('the end of the run', ended, kLimit);
+                // A plot pixel between the grid lines and the curves: the background.
+                await session.click('#Projector');
+                await session.until('the projector\'s white background', showsColourAt,
+                                    kLimit, 300, 300, 0xffffff);
+                await session.click('#Projector');
+                await session.until('the design\'s silver background', showsColourAt,
+                                    kLimit, 300, 300, 0xc0c0c0);
+                await noErrors();
+            });
+
+        test('the reading cursor waits for the mouse to move', { timeout: 2 * kLimit },
+            async () => {
+                await fresh();
+                await session.click('#BitBtn1');
+                const box = await session.run(() =>
+                    document.getElementById('GraphArea').getBoundingClientRect().toJSON());
+                await session.mouseAt(box.x + 600, box.y + 200);
+                await session.until('the end of the run', ended, kLimit);
+                // Some frames for a move the engine sends as the view changes.
+                await session.run(async () => {
+                    for (let i = 0; i < 5; ++i) {
+                        await new Promise((resolve) => requestAnimationFrame(resolve));
+                    }
+                });
+                assert.equal(await session.run(() => document.getElementById('Reading').hidden),
+                             true);
+                await session.mouseAt(box.x + 620, box.y + 210);
+                await session.until('the reading cursor',
+                                    () => !document.getElementById('Reading').hidden, kLimit);
+                await noErrors();
+            });
+    });
+}
