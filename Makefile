@@ -119,6 +119,7 @@ bench: build-all web
 	$(BUILD)/bench/full_run_time
 	node $(WEB_BUILD)/bench/full_run_time.js
 	bench/web_bench.sh $(WEB_BUILD)/tavrolin1.html
+	bench/redraw_bench.sh $(WEB_BUILD)/tavrolin1.html
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

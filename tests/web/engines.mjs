@@ -10,7 +10,7 @@
 // arguments; its value comes back as JSON.
 
 import { spawn, execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -31,7 +31,8 @@ export function engineVersion(engine) {
     const command = { chromium: [kChromium, '--version'], firefox: [kFirefox, '--version'],
                       webkit: ['dpkg-query', '-W', '-f=WebKitGTK ${Version}', 'libwebkit2gtk-4.1-0'] };
     const [program, ...args] = command[engine];
-    return execFileSync(program, args, { encoding: 'utf8' }).trim();
+    return execFileSync(program, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] })
+        .trim();
 }
 
 
@@ -71,6 +72,7 @@ async function openChromium(size, downloads) {
         async mouseAt(x, y) {
             await page.mouse.move(x, y);
         },
+        screenshot: (path) => page.screenshot({ path }),
         close: () => browser.close(),
     };
 }
@@ -105,6 +107,7 @@ async function openFirefox(size, downloads) {
         },
         press: (key) => page.keyboard.press(key),
         mouseAt: (x, y) => page.mouse.move(x, y),
+        screenshot: (path) => page.screenshot({ path }),
         close: () => browser.close(),
     };
 }
@@ -132,9 +135,14 @@ async function openWebKit(size, downloads) {
             await new Promise((resolve) => setTimeout(resolve, 200));
         }
     }
-    // The window's outer size, so that the page gets at least the size asked for.
-    await session.manage().window().setRect({ x: 0, y: 0, width: size.width + 40,
-                                              height: size.height + 120 });
+    // The window's outer size, so that the page gets the size asked for.
+    const outer = { x: 0, y: 0, width: size.width + 40, height: size.height + 120 };
+    await session.manage().window().setRect(outer);
+    const [innerWidth, innerHeight] = await session.executeScript(
+        'return [window.innerWidth, window.innerHeight];');
+    await session.manage().window().setRect({
+        ...outer, width: outer.width + size.width - innerWidth,
+        height: outer.height + size.height - innerHeight });
     await session.manage().setTimeouts({ script: 120000 });
     const element = (selector) => session.findElement(By.css(selector));
     const keys = { Enter: Key.ENTER, Escape: Key.ESCAPE, Pause: Key.PAUSE };
@@ -156,6 +164,9 @@ async function openWebKit(size, downloads) {
         },
         press: (key) => session.actions().sendKeys(keys[key] ?? key).perform(),
         mouseAt: (x, y) => session.actions().move({ x: Math.round(x), y: Math.round(y) }).perform(),
+        async screenshot(path) {
+            writeFileSync(path, Buffer.from(await session.takeScreenshot(), 'base64'));
+        },
         async close() {
             await session.quit();
             driver.kill();
