@@ -19,7 +19,7 @@ function tavrolinCanvas(app) {
     // About half a frame, the browser keeping the other half for itself; and
     // at most so many marks, as an engine may draw them only when it paints.
     const kFrameBudget = 8;
-    const kFrameMarks = 600;
+    const kFrameMarks = 300;
 
     const surfaces = app.surfaces;
     const contexts = surfaces.map((surface) => surface.getContext('2d'));
