@@ -5,7 +5,7 @@
 
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { kEngines, openEngine } from '../tests/web/engines.mjs';
+import { fillEntries, kEngines, openEngine } from '../tests/web/engines.mjs';
 
 const [page, folder] = process.argv.slice(2);
 for (const engine of kEngines) {
@@ -14,10 +14,7 @@ for (const engine of kEngines) {
         await session.goto(pathToFileURL(page).href);
         await session.until('the page getting ready',
                             () => document.documentElement.dataset.ready === 'true');
-        for (const [id, value] of [['H2Conc', '1'], ['I2Conc', '1'], ['HIConc', '0'],
-                                   ['Temp', '350']]) {
-            await session.fill('#' + id, value);
-        }
+        await fillEntries(session, ['1', '1', '0', '350']);
         await session.click('#BitBtn1');
         await session.until('the end of the run',
                             () => !document.getElementById('Results').hidden);

@@ -96,6 +96,27 @@ export async function waitForEnd(page) {
 export const plotDrawn = (page) => page.waitForSelector('#GraphArea:not([data-drawing])',
                                                         { state: 'attached', timeout: 30000 });
 
+// In the page: the colour of a plot pixel on the shown surface, 0xRRGGBB;
+// null while a redraw is under way.
+export function shownColourAt(x, y) {
+    if (document.getElementById('GraphArea').dataset.drawing) {
+        return null;
+    }
+    const copy = document.getElementById('CopySurface');
+    const canvas = copy.hidden ? document.getElementById('WindowSurface') : copy;
+    const ratio = canvas.width / parseFloat(canvas.style.width || canvas.width);
+    // Read through a scratch canvas: the page's own are not made for reading.
+    const scratch = document.createElement('canvas');
+    scratch.width = 1;
+    scratch.height = 1;
+    const c = scratch.getContext('2d', { willReadFrequently: true });
+    c.drawImage(canvas, Math.round(x * ratio), Math.round(y * ratio), 1, 1, 0, 0, 1, 1);
+    const data = c.getImageData(0, 0, 1, 1).data;
+    return (data[0] << 16) | (data[1] << 8) | data[2];
+}
+
+export const colourAt = (page, x, y) => page.evaluate(`(${shownColourAt})(${x}, ${y})`);
+
 export const shown = (page, selector) => page.$eval(selector, (element) => !element.hidden);
 export const focusedId = (page) => page.evaluate(() => document.activeElement.id);
 

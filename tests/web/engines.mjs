@@ -20,6 +20,14 @@ import { Builder, By, Key } from 'selenium-webdriver';
 
 export const kEngines = ['chromium', 'firefox', 'webkit'];
 
+// Fills the four entries of the parameter view.
+export async function fillEntries(session, values) {
+    for (const [id, value] of [['H2Conc', values[0]], ['I2Conc', values[1]],
+                               ['HIConc', values[2]], ['Temp', values[3]]]) {
+        await session.fill('#' + id, value);
+    }
+}
+
 const kChromium = '/usr/bin/chromium';
 const kFirefox = '/usr/bin/firefox-esr';
 // WebKitGTK's own browser, in the machine's library folder.
@@ -50,6 +58,25 @@ function freePort() {
 // The page's side of a call: the function's source applied to its arguments.
 const source = (fn, args) => `return (${fn})(...${JSON.stringify(args)});`;
 
+// A session over a page of Playwright's or Puppeteer's, which share these
+// calls: the page's errors collected, its boxes filled by fill.
+function pageSession(browser, page, fill) {
+    const problems = [];
+    page.on('console', (message) => message.type() === 'error' && problems.push(message.text()));
+    page.on('pageerror', (error) => problems.push(error.message));
+    return {
+        problems,
+        goto: (url) => page.goto(url),
+        run: (fn, ...args) => page.evaluate(`(() => { ${source(fn, args)} })()`),
+        click: (selector) => page.click(selector),
+        fill,
+        press: (key) => page.keyboard.press(key),
+        mouseAt: (x, y) => page.mouse.move(x, y),
+        screenshot: (path) => page.screenshot({ path }),
+        close: () => browser.close(),
+    };
+}
+
 async function openChromium(size, downloads) {
     const browser = await chromium.launch({
         executablePath: kChromium,
@@ -58,23 +85,8 @@ async function openChromium(size, downloads) {
     });
     const context = await browser.newContext({ viewport: size, acceptDownloads: true });
     const page = await context.newPage();
-    const problems = [];
-    page.on('console', (m) => m.type() === 'error' && problems.push(m.text()));
-    page.on('pageerror', (error) => problems.push(error.message));
     page.on('download', (download) => download.saveAs(join(downloads, download.suggestedFilename())));
-    return {
-        problems,
-        goto: (url) => page.goto(url),
-        run: (fn, ...args) => page.evaluate(`(() => { ${source(fn, args)} })()`),
-        click: (selector) => page.click(selector),
-        fill: (selector, text) => page.fill(selector, text),
-        press: (key) => page.keyboard.press(key),
-        async mouseAt(x, y) {
-            await page.mouse.move(x, y);
-        },
-        screenshot: (path) => page.screenshot({ path }),
-        close: () => browser.close(),
-    };
+    return pageSession(browser, page, (selector, text) => page.fill(selector, text));
 }
 
 async function openFirefox(size, downloads) {
@@ -93,23 +105,10 @@ async function openFirefox(size, downloads) {
     });
     const page = await browser.newPage();
     await page.setViewport(size);
-    const problems = [];
-    page.on('console', (m) => m.type() === 'error' && problems.push(m.text()));
-    page.on('pageerror', (error) => problems.push(error.message));
-    return {
-        problems,
-        goto: (url) => page.goto(url),
-        run: (fn, ...args) => page.evaluate(`(() => { ${source(fn, args)} })()`),
-        click: (selector) => page.click(selector),
-        async fill(selector, text) {
-            await page.$eval(selector, (input) => { input.value = ''; });
-            await page.type(selector, text);
-        },
-        press: (key) => page.keyboard.press(key),
-        mouseAt: (x, y) => page.mouse.move(x, y),
-        screenshot: (path) => page.screenshot({ path }),
-        close: () => browser.close(),
-    };
+    return pageSession(browser, page, async (selector, text) => {
+        await page.$eval(selector, (input) => { input.value = ''; });
+        await page.type(selector, text);
+    });
 }
 
 async function openWebKit(size, downloads) {
@@ -189,13 +188,14 @@ export async function openEngine(engine, size = { width: 1280, height: 800 }) {
         await close();
         rmSync(downloads, { recursive: true, force: true });
     };
-    // Waits until the page's predicate holds, checking every tenth of a
-    // second; fails after limit milliseconds rather than hanging.
-    session.until = async (what, fn, limit = 60000, ...args) => {
+    // Waits until the page's function gives a value that accept takes,
+    // checking every tenth of a second; fails after limit milliseconds
+    // rather than hanging.
+    const poll = async (what, accept, fn, limit, args) => {
         const start = Date.now();
         for (;;) {
             const value = await session.run(fn, ...args);
-            if (value && !value.pageError) {
+            if (!value?.pageError && accept(value)) {
                 return value;
             }
             if (Date.now() - start > limit) {
@@ -204,6 +204,12 @@ export async function openEngine(engine, size = { width: 1280, height: 800 }) {
             await new Promise((resolve) => setTimeout(resolve, 100));
         }
     };
+    // Until the page's predicate holds.
+    session.until = (what, fn, limit = 60000, ...args) =>
+        poll(what, Boolean, fn, limit, args);
+    // Until the page's function gives wanted.
+    session.untilEqual = (what, wanted, fn, limit = 60000, ...args) =>
+        poll(what, (value) => value === wanted, fn, limit, args);
     return session;
 }
 

@@ -10,8 +10,8 @@ import assert from 'node:assert/strict';
 import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { nativeTable, nativeTrace, pageUrl } from './browser.mjs';
-import { engineVersion, openEngine } from './engines.mjs';
+import { nativeTable, nativeTrace, pageUrl, shownColourAt } from './browser.mjs';
+import { engineVersion, fillEntries, openEngine } from './engines.mjs';
 
 const engines = (process.env.TAVROLIN_ENGINES ?? 'firefox webkit').split(/\s+/).filter(Boolean);
 const kValues = ['1', '1', '0', '350'];
@@ -21,22 +21,6 @@ const kLimit = 60000;
 // The page's own checks, run in the page.
 const ready = () => document.documentElement.dataset.ready === 'true';
 const ended = () => !document.getElementById('Results').hidden;
-// Whether the plot shows this colour at (x, y) in plot pixels, once drawn.
-const showsColourAt = (x, y, wanted) => {
-    const copy = document.getElementById('CopySurface');
-    const canvas = copy.hidden ? document.getElementById('WindowSurface') : copy;
-    if (document.getElementById('GraphArea').dataset.drawing) {
-        return false;
-    }
-    const ratio = canvas.width / parseFloat(canvas.style.width);
-    const scratch = document.createElement('canvas');
-    scratch.width = 1;
-    scratch.height = 1;
-    const c = scratch.getContext('2d', { willReadFrequently: true });
-    c.drawImage(canvas, Math.round(x * ratio), Math.round(y * ratio), 1, 1, 0, 0, 1, 1);
-    const data = c.getImageData(0, 0, 1, 1).data;
-    return ((data[0] << 16) | (data[1] << 8) | data[2]) === wanted;
-};
 
 for (const engine of engines) {
     describe(`${engine} (${engineVersion(engine)})`, () => {
@@ -58,10 +42,7 @@ for (const engine of engines) {
                 window.addEventListener('unhandledrejection',
                                         (event) => window.pageErrors.push(String(event.reason)));
             });
-            for (const [id, value] of [['H2Conc', values[0]], ['I2Conc', values[1]],
-                                       ['HIConc', values[2]], ['Temp', values[3]]]) {
-                await session.fill('#' + id, value);
-            }
+            await fillEntries(session, values);
         }
 
         async function noErrors() {
@@ -153,11 +134,11 @@ for (const engine of engines) {
                 await session.until('the end of the run', ended, kLimit);
                 // A plot pixel between the grid lines and the curves: the background.
                 await session.click('#Projector');
-                await session.until('the projector\'s white background', showsColourAt,
-                                    kLimit, 300, 300, 0xffffff);
+                await session.untilEqual('the projector\'s white background', 0xffffff,
+                                         shownColourAt, kLimit, 300, 300);
                 await session.click('#Projector');
-                await session.until('the design\'s silver background', showsColourAt,
-                                    kLimit, 300, 300, 0xc0c0c0);
+                await session.untilEqual('the design\'s silver background', 0xc0c0c0,
+                                         shownColourAt, kLimit, 300, 300);
                 await noErrors();
             });
 

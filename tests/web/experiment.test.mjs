@@ -7,8 +7,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { describe } from 'node:test';
 import {
-    change, check, enter, nativeTable, nativeTrace, openPage, pageUrl, plotDrawn, runToEnd,
-    shown, useBrowser, waitForEnd,
+    change, check, colourAt, enter, nativeTable, nativeTrace, openPage, pageUrl, plotDrawn,
+    runToEnd, shown, useBrowser, waitForEnd,
 } from './browser.mjs';
 
 useBrowser();
@@ -37,21 +37,11 @@ describe('an experiment in the page', () => {
             assert.deepEqual(readFileSync(await table.path()), nativeTable(values, changes));
             // Projector Colours after the experiment draw all of it again:
             // the marker of the first change stands at 20 of 60 hours.
-            // Read through a scratch canvas: the page's own are not made for reading.
-            const colourAt = (x, y) => page.evaluate(([px, py]) => {
-                const canvas = document.getElementById('CopySurface');
-                const scratch = document.createElement('canvas');
-                scratch.width = 1;
-                scratch.height = 1;
-                const c = scratch.getContext('2d', { willReadFrequently: true });
-                c.drawImage(canvas, px, py, 1, 1, 0, 0, 1, 1);
-                return Array.from(c.getImageData(0, 0, 1, 1).data.slice(0, 3)).join();
-            }, [x, y]);
-            assert.equal(await colourAt(473, 200), '0,0,0');
+            assert.equal(await colourAt(page, 473, 200), 0x000000);
             await page.click('#Projector');
             await plotDrawn(page);
-            assert.equal(await colourAt(473, 200), '0,0,0');
-            assert.equal(await colourAt(600, 300), '255,255,255');
+            assert.equal(await colourAt(page, 473, 200), 0x000000);
+            assert.equal(await colourAt(page, 600, 300), 0xffffff);
             // Time ran on: the reading cursor's last step is 60 hours in.
             await page.keyboard.press('End');
             const reading = await page.$eval('#PlotCursor',

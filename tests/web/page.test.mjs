@@ -9,8 +9,8 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { describe } from 'node:test';
 import {
-    check, enter, focusedId, kOverflow, kPauseHint, kResumeHint, nativeTable, nativeTrace,
-    openPage, pageUrl, plotDrawn, runToEnd, shown, sim, useBrowser, waitForEnd,
+    check, colourAt, enter, focusedId, kOverflow, kPauseHint, kResumeHint, nativeTable,
+    nativeTrace, openPage, pageUrl, plotDrawn, runToEnd, shown, sim, useBrowser, waitForEnd,
 } from './browser.mjs';
 
 useBrowser();
@@ -384,20 +384,6 @@ describe('reading cursor while paused', () => {
 });
 
 describe('projector colours', () => {
-    // The colour of a plot pixel on the shown surface, as 0xRRGGBB.
-    const colourAt = (page, x, y) => page.evaluate(([px, py]) => {
-        const canvas = document.getElementById('CopySurface').hidden
-            ? document.getElementById('WindowSurface') : document.getElementById('CopySurface');
-        const ratio = canvas.width / parseFloat(canvas.style.width || canvas.width);
-        // Read through a scratch canvas: the page's own are not made for reading.
-        const scratch = document.createElement('canvas');
-        scratch.width = 1;
-        scratch.height = 1;
-        const c = scratch.getContext('2d', { willReadFrequently: true });
-        c.drawImage(canvas, Math.round(px * ratio), Math.round(py * ratio), 1, 1, 0, 0, 1, 1);
-        const data = c.getImageData(0, 0, 1, 1).data;
-        return (data[0] << 16) | (data[1] << 8) | data[2];
-    }, [x, y]);
     const pressed = (page) => page.$eval('#Projector', (b) => b.getAttribute('aria-pressed'));
 
     check('the shortcut during a run applies at its end; the button and a new run keep it', async (t) => {

@@ -162,8 +162,8 @@ function tavrolinCanvas(app) {
     const nextFrame = () => new Promise((resolve) => requestAnimationFrame(resolve));
 
     // Draws the recorded marks on the hidden surface, a frame's budget at a
-    // time, then copies them onto the shown one; false when something else
-    // was drawn first.
+    // time, then copies them onto the shown one; gives up where something
+    // else is drawn first.
     async function play(me, marks) {
         const target = surfaces[0].hidden ? 0 : 1;
         const c = contexts[target];
@@ -217,14 +217,13 @@ function tavrolinCanvas(app) {
     const measure = document.createElement('canvas').getContext('2d');
 
     return {
+        // A colour as CSS writes it.
+        css,
         // The core's calls (PageBridge.js).
         line: (surface, ...args) => mark(surface, line, args),
         text: (surface, ...args) => mark(surface, text, args),
-        bitmap(surface, x, y, pixels, width, height, ratio, transparent) {
-            if (recording === null || surface === 1) {
-                mark(surface, picture, [x, y, pictureOf(pixels, width, height, transparent), ratio]);
-            }
-        },
+        bitmap: (surface, x, y, pixels, width, height, ratio, transparent) =>
+            mark(surface, picture, [x, y, pictureOf(pixels, width, height, transparent), ratio]),
         clear: (surface, fill) => mark(surface, clear, [fill]),
         textWidth(value, pixels, bold) {
             measure.font = font(pixels, bold);

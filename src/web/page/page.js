@@ -312,6 +312,7 @@
         const x = core._tavrolin_reading_x(readingStep);
         // Plain calls: while a paused run is suspended, ccall would be asynchronous.
         const lines = core.UTF8ToString(core._tavrolin_reading(readingStep)).split('\n');
+        const css = canvas.css;
         const colour = (which) => css(core._tavrolin_colour(which));
         // Every line in the text colour, which reads on the background in
         // both schemes; a value's curve colour in a swatch before it.
@@ -507,7 +508,6 @@
 
     // ---- Drawing, for the core ------------------------------------------
 
-    const css = (color) => '#' + color.toString(16).padStart(6, '0');
     const canvas = tavrolinCanvas({
         surfaces, height: kDesignHeight, sans: kSans,
         drawing(on) {
