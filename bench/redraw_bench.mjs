@@ -2,9 +2,10 @@
 // What a finished plot drawn again costs in each engine: after a run of
 // 1 1 0 at 350 °C, Projector Colours switched five times, at plot widths of
 // 640, 1280 and 1920. For each: the canvas calls one redraw makes, the
-// page's first task (the core drawing the plot's marks), the time until the
-// plot shows whole and the frame after it is painted, and the longest gap
-// between two frames meanwhile; medians of the five.
+// page's first task (the core drawing the plot's marks), the main thread's
+// busy time, the time until the plot shows whole and the frame after it is
+// painted, and the longest gap between two frames meanwhile; medians of the
+// five. The calls are the page's own: a worker's are not counted.
 // Usage (under xvfb-run, for WebKit): node redraw_bench.mjs PAGE [ENGINE...]
 
 import { pathToFileURL } from 'node:url';
@@ -27,7 +28,7 @@ async function measure(switches) {
         await new Promise((resolve) => setTimeout(resolve, 50));
     }
     // Every call and property set of the 2D contexts, counted.
-    const count = { calls: 0 };
+    const calls = { count: 0 };
     const prototype = CanvasRenderingContext2D.prototype;
     for (const name of Object.getOwnPropertyNames(prototype)) {
         const property = Object.getOwnPropertyDescriptor(prototype, name);
@@ -37,7 +38,7 @@ async function measure(switches) {
         if (typeof property.value === 'function') {
             const call = property.value;
             prototype[name] = function (...args) {
-                ++count.calls;
+                ++calls.count;
                 return call.apply(this, args);
             };
         } else if (property.set) {
@@ -45,7 +46,7 @@ async function measure(switches) {
             Object.defineProperty(prototype, name, {
                 ...property,
                 set(value) {
-                    ++count.calls;
+                    ++calls.count;
                     set.call(this, value);
                 },
             });
@@ -60,12 +61,40 @@ async function measure(switches) {
         }
     };
     requestAnimationFrame(watch);
+    // The main thread's busy time: a loop of messages runs whenever nothing
+    // else does, and counts its turns; the time it lost against its rate at
+    // rest is what the page's tasks and the engine's rendering took. (A
+    // clock's gaps would not do: WebKit's counts whole milliseconds.)
+    const loop = { on: false, turns: 0 };
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+        if (loop.on) {
+            ++loop.turns;
+            channel.port2.postMessage(0);
+        }
+    };
+    function count() {
+        loop.on = true;
+        loop.turns = 0;
+        channel.port2.postMessage(0);
+    }
+    let restRate = 0; // turns a millisecond
+    async function measureRest() {
+        await frame();
+        const start = performance.now();
+        count();
+        await new Promise((resolve) => setTimeout(resolve, 500));
+        loop.on = false;
+        restRate = loop.turns / (performance.now() - start);
+    }
     const results = [];
+    await measureRest();
     for (let i = 0; i < switches; ++i) {
         await frame();
         await frame();
-        count.calls = 0;
+        calls.count = 0;
         const start = performance.now();
+        count();
         $('Projector').click();
         const firstTask = performance.now() - start;
         while ($('GraphArea').dataset.drawing) {
@@ -74,12 +103,14 @@ async function measure(switches) {
         await frame();
         await new Promise((resolve) => setTimeout(resolve, 0));
         const painted = performance.now() - start;
+        loop.on = false;
+        const busy = Math.max(0, painted - loop.turns / restRate);
         const during = frames.filter((t) => t >= start && t <= start + painted);
         let gap = (during[0] ?? start + painted) - start;
         for (let j = 1; j < during.length; ++j) {
             gap = Math.max(gap, during[j] - during[j - 1]);
         }
-        results.push({ calls: count.calls, firstTask, painted, gap });
+        results.push({ calls: calls.count, firstTask, busy, painted, gap });
     }
     watching = false;
     return results;
@@ -100,7 +131,8 @@ for (const engine of engines) {
             const results = await session.run(measure, kSwitches);
             const figure = (key) => median(results.map((result) => result[key]));
             console.log(`  ${width} wide: ${figure('calls')} canvas calls, first task ` +
-                        `${figure('firstTask').toFixed(0)} ms, whole and painted ` +
+                        `${figure('firstTask').toFixed(0)} ms, main thread busy ` +
+                        `${figure('busy').toFixed(0)} ms, whole and painted ` +
                         `${figure('painted').toFixed(0)} ms, longest frame ` +
                         `${figure('gap').toFixed(0)} ms`);
         } finally {

@@ -48,12 +48,17 @@ export function useBrowser() {
 export const theBrowser = () => browser;
 
 // A fresh page at this size, watched for console messages, page errors and
-// requests; checks on closing that there were none but the page itself.
-// url may carry a fragment.
-export async function openPage(t, options = {}, url = pageUrl) {
+// requests; checks on closing that there were none but the page itself
+// (and its own blob: URLs).
+// url may carry a fragment; init, if given, runs in the page before its
+// own script.
+export async function openPage(t, options = {}, url = pageUrl, init = null) {
     const context = await browser.newContext({
         viewport: { width: 1280, height: 800 }, locale: 'en-US', acceptDownloads: true, ...options,
     });
+    if (init !== null) {
+        await context.addInitScript(init);
+    }
     const page = await context.newPage();
     const problems = [];
     const requests = [];
@@ -65,7 +70,10 @@ export async function openPage(t, options = {}, url = pageUrl) {
     t.after(async () => {
         await context.close();
         assert.deepEqual(problems, []);
-        assert.deepEqual(requests.map((request) => request.replace(/#.*$/, '')),
+        // The painter's worker starts from a blob: URL, made of the page's
+        // own script: memory, not a connection.
+        assert.deepEqual(requests.filter((request) => !request.startsWith('blob:'))
+                             .map((request) => request.replace(/#.*$/, '')),
                          [url.replace(/#.*$/, '')]);
     });
     return { page, context };

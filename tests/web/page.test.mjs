@@ -422,6 +422,47 @@ describe('projector colours', () => {
     });
 });
 
+describe('a finished plot drawn again', () => {
+    // The shown surface's pixels at the end of a run, in Projector Colours
+    // and back, in a page whose browser is as init makes it.
+    async function pictures(t, init) {
+        const { page } = await openPage(t, {}, pageUrl, init);
+        await enter(page, ['1', '1', '0', '350']);
+        await runToEnd(page);
+        const picture = () => page.evaluate(() => {
+            const copy = document.getElementById('CopySurface');
+            return (copy.hidden ? document.getElementById('WindowSurface') : copy).toDataURL();
+        });
+        const ran = await picture();
+        const drawn = [];
+        for (let i = 0; i < 2; ++i) {
+            await page.click('#Projector');
+            await plotDrawn(page);
+            drawn.push(await picture());
+        }
+        return { ran, projector: drawn[0], back: drawn[1] };
+    }
+
+    check('paints the same pixels off the page, on it, and where the worker fails', async (t) => {
+        const painted = await pictures(t);
+        assert.equal(painted.back, painted.ran);
+        assert.notEqual(painted.projector, painted.ran);
+        for (const [browser, init] of [
+            ['without OffscreenCanvas', () => { delete globalThis.OffscreenCanvas; }],
+            ['whose worker fails', () => {
+                const Started = Worker;
+                globalThis.Worker = class extends Started {
+                    constructor() {
+                        super(URL.createObjectURL(new Blob(['throw new Error("no worker here")'])));
+                    }
+                };
+            }],
+        ]) {
+            assert.deepEqual(await pictures(t, init), painted, browser);
+        }
+    });
+});
+
 describe('screens', () => {
     check('a page narrower than the plot writes its vertical title again above it', async (t) => {
         for (const [width, caption] of [[1280, null], [390, 'Concentration (M)']]) {

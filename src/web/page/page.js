@@ -8,7 +8,8 @@
 
     const kDesignWidth = 640; // the narrowest plot the design lays out
     const kDesignHeight = 453;
-    const kSans = '"Tavrolin Sans", "Liberation Sans", Arial, sans-serif';
+    const kFamily = 'Tavrolin Sans';
+    const kSans = `"${kFamily}", "Liberation Sans", Arial, sans-serif`;
 
     const $ = (id) => document.getElementById(id);
     const boxes = [$('H2Conc'), $('I2Conc'), $('HIConc'), $('Temp')];
@@ -647,8 +648,9 @@
 
     async function loadFonts() {
         for (const [data, weight] of [['@FONT_REGULAR@', '400'], ['@FONT_BOLD@', '700']]) {
-            const face = new FontFace('Tavrolin Sans', await unzipped(data), { weight });
-            document.fonts.add(await face.load());
+            const bytes = await unzipped(data);
+            document.fonts.add(await new FontFace(kFamily, bytes, { weight }).load());
+            canvas.addFace(kFamily, bytes, weight);
         }
     }
 
