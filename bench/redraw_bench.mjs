@@ -3,7 +3,7 @@
 // 1 1 0 at 350 °C, Projector Colours switched five times, at plot widths of
 // 640, 1280 and 1920. For each: the canvas calls one redraw makes, the
 // page's first task (the core drawing the plot's marks), the main thread's
-// busy time, the time until the plot shows whole and the frame after it is
+// busy time (and as long at rest), the time until the plot shows whole and the frame after it is
 // painted, and the longest gap between two frames meanwhile; medians of the
 // five. The calls are the page's own: a worker's are not counted.
 // Usage (under xvfb-run, for WebKit): node redraw_bench.mjs PAGE [ENGINE...]
@@ -62,55 +62,54 @@ async function measure(switches) {
     };
     requestAnimationFrame(watch);
     // The main thread's busy time: a loop of messages runs whenever nothing
-    // else does, and counts its turns; the time it lost against its rate at
-    // rest is what the page's tasks and the engine's rendering took. (A
-    // clock's gaps would not do: WebKit's counts whole milliseconds.)
-    const loop = { on: false, turns: 0 };
+    // else does, and each gap of two milliseconds or more between its turns
+    // is time the page's tasks and the engine's rendering took. WebKit's
+    // clock counts whole milliseconds, and its loop alone shows gaps: each
+    // figure comes with the same measure, as long, at rest.
+    const busy = { on: false, last: 0, total: 0 };
     const channel = new MessageChannel();
     channel.port1.onmessage = () => {
-        if (loop.on) {
-            ++loop.turns;
+        if (busy.on) {
+            const now = performance.now();
+            if (now - busy.last >= 1.5) {
+                busy.total += now - busy.last;
+            }
+            busy.last = now;
             channel.port2.postMessage(0);
         }
     };
-    function count() {
-        loop.on = true;
-        loop.turns = 0;
+    async function busyFor(what) {
+        Object.assign(busy, { on: true, last: performance.now(), total: 0 });
         channel.port2.postMessage(0);
-    }
-    let restRate = 0; // turns a millisecond
-    async function measureRest() {
-        await frame();
-        const start = performance.now();
-        count();
-        await new Promise((resolve) => setTimeout(resolve, 500));
-        loop.on = false;
-        restRate = loop.turns / (performance.now() - start);
+        await what();
+        busy.on = false;
+        return busy.total;
     }
     const results = [];
-    await measureRest();
     for (let i = 0; i < switches; ++i) {
         await frame();
         await frame();
         calls.count = 0;
         const start = performance.now();
-        count();
-        $('Projector').click();
-        const firstTask = performance.now() - start;
-        while ($('GraphArea').dataset.drawing) {
+        let firstTask = 0;
+        const redrawing = await busyFor(async () => {
+            $('Projector').click();
+            firstTask = performance.now() - start;
+            while ($('GraphArea').dataset.drawing) {
+                await frame();
+            }
             await frame();
-        }
-        await frame();
-        await new Promise((resolve) => setTimeout(resolve, 0));
+            await new Promise((resolve) => setTimeout(resolve, 0));
+        });
         const painted = performance.now() - start;
-        loop.on = false;
-        const busy = Math.max(0, painted - loop.turns / restRate);
+        await frame();
+        const rest = await busyFor(() => new Promise((resolve) => setTimeout(resolve, painted)));
         const during = frames.filter((t) => t >= start && t <= start + painted);
         let gap = (during[0] ?? start + painted) - start;
         for (let j = 1; j < during.length; ++j) {
             gap = Math.max(gap, during[j] - during[j - 1]);
         }
-        results.push({ calls: calls.count, firstTask, busy, painted, gap });
+        results.push({ calls: calls.count, firstTask, busy: redrawing, rest, painted, gap });
     }
     watching = false;
     return results;
@@ -132,7 +131,8 @@ for (const engine of engines) {
             const figure = (key) => median(results.map((result) => result[key]));
             console.log(`  ${width} wide: ${figure('calls')} canvas calls, first task ` +
                         `${figure('firstTask').toFixed(0)} ms, main thread busy ` +
-                        `${figure('busy').toFixed(0)} ms, whole and painted ` +
+                        `${figure('busy').toFixed(0)} ms (at rest ${figure('rest').toFixed(0)} ms), ` +
+                        `whole and painted ` +
                         `${figure('painted').toFixed(0)} ms, longest frame ` +
                         `${figure('gap').toFixed(0)} ms`);
         } finally {

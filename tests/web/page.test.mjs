@@ -424,9 +424,12 @@ describe('projector colours', () => {
 
 describe('a finished plot drawn again', () => {
     // The shown surface's pixels at the end of a run, in Projector Colours
-    // and back, in a page whose browser is as init makes it.
+    // and back, in a page whose browser is as init makes it; on a phone,
+    // whose 1.83 device pixels a plot pixel leave the plot's last row of
+    // them partly covered.
     async function pictures(t, init) {
-        const { page } = await openPage(t, {}, pageUrl, init);
+        const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 };
+        const { page } = await openPage(t, phone, pageUrl, init);
         await enter(page, ['1', '1', '0', '350']);
         await runToEnd(page);
         const picture = () => page.evaluate(() => {

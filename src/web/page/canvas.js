@@ -29,8 +29,8 @@ function tavrolinCanvas(app) {
 
     // ---- Drawn now, or kept for a redraw --------------------------------
 
-    // The copy's marks while the core draws a finished plot again, as
-    // mark and arguments in turn; null when marks are drawn at once.
+    // The copy's marks while the core draws a finished plot again (a
+    // recording of marks.js); null when marks are drawn at once.
     let recording = null;
     // The redraw under way, 0 for none: a new mark or redraw stops it.
     let playing = 0;
@@ -38,7 +38,7 @@ function tavrolinCanvas(app) {
     function mark(surface, name, args) {
         if (recording !== null) {
             if (surface === 1) {
-                recording.push(name, args);
+                marks.keep(recording, name, args);
             }
             return;
         }
@@ -63,18 +63,22 @@ function tavrolinCanvas(app) {
         const target = surfaces[0].hidden ? 0 : 1;
         const c = contexts[target];
         const state = states[target];
-        let i = 0;
+        // From nothing, as the worker paints and a run draws: at a ratio
+        // that is not whole the plot's last row of device pixels is only
+        // partly covered, and the old plot would show through it.
+        c.save();
+        c.setTransform(1, 0, 0, 1, 0, 0);
+        c.clearRect(0, 0, surfaces[target].width, surfaces[target].height);
+        c.restore();
+        let where = [0, 0];
         for (;;) {
             const start = performance.now();
-            const end = Math.min(recorded.length, i + 2 * kFrameMarks);
-            while (i < end) {
-                marks.draw[recorded[i]](c, state, ...recorded[i + 1]);
-                i += 2;
-                if (i % 128 === 0 && performance.now() - start > kFrameBudget) {
-                    break;
-                }
-            }
-            if (i >= recorded.length) {
+            let count = 0;
+            // The clock read every 64 marks only.
+            const more = () => ++count <= kFrameMarks &&
+                (count % 64 !== 0 || performance.now() - start <= kFrameBudget);
+            where = marks.replay(c, state, recorded, where, more);
+            if (where[0] >= recorded.numbers.length) {
                 break;
             }
             await nextFrame();
@@ -156,7 +160,7 @@ function tavrolinCanvas(app) {
             const me = ++plays;
             playing = me;
             app.drawing(true);
-            recording = [];
+            recording = marks.recording();
             let recorded;
             try {
                 await draw();
@@ -164,7 +168,7 @@ function tavrolinCanvas(app) {
                 recorded = recording;
                 recording = null;
             }
-            if (playing === me && recorded.length > 0) {
+            if (playing === me && recorded.numbers.length > 0) {
                 const picture = await painter.paint(recorded, surfaces[0].width, surfaces[0].height,
                                                     ratio, width);
                 if (playing === me) {

@@ -122,11 +122,55 @@ function tavrolinMarks(sans, height) {
         c.fillRect(0, 0, width, height);
     }
 
+    // ---- Kept to be drawn later ------------------------------------------
+
+    // A plot's marks in one list of numbers, each mark's kind and then its
+    // arguments, a text or picture standing there as NaN and kept, in turn,
+    // among the things: a worker gets the numbers as one typed array, not
+    // thousands of small ones.
+    const draw = { line, text, picture, clear };
+    const kinds = Object.keys(draw);
+    // Each kind's arguments after the context and the state.
+    const arity = kinds.map((kind) => draw[kind].length - 2);
+
+    function keep(recorded, name, args) {
+        recorded.numbers.push(kinds.indexOf(name));
+        for (const arg of args) {
+            if (typeof arg === 'object' || typeof arg === 'string') {
+                recorded.numbers.push(NaN);
+                recorded.things.push(arg);
+            } else {
+                recorded.numbers.push(Number(arg));
+            }
+        }
+    }
+
+    // Draws the recorded marks from where (a place in the numbers and one
+    // in the things) on, while more() allows; returns where it stopped.
+    function replay(c, state, recorded, where, more) {
+        const { numbers, things } = recorded;
+        let [i, j] = where;
+        while (i < numbers.length && more()) {
+            const kind = numbers[i++];
+            const args = new Array(arity[kind]);
+            for (let k = 0; k < args.length; ++k) {
+                const number = numbers[i++];
+                args[k] = Number.isNaN(number) ? things[j++] : number;
+            }
+            draw[kinds[kind]](c, state, ...args);
+        }
+        return [i, j];
+    }
+
     return {
         css,
         font,
-        // The marks by name, as a recorded plot names them.
-        draw: { line, text, picture, clear },
+        draw,
+        // A new list of marks, a mark (by name and its arguments) added to
+        // one, and its marks drawn.
+        recording: () => ({ numbers: [], things: [] }),
+        keep,
+        replay,
         // A plot plotWidth plot pixels wide, at ratio device pixels per
         // plot pixel.
         size(plotWidth, ratio) {

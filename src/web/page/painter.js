@@ -31,11 +31,7 @@ function tavrolinPainter(app) {
                 c.setTransform(data.ratio, 0, 0, data.ratio, 0, 0);
                 c.imageSmoothingEnabled = false;
                 marks.size(data.plotWidth, data.ratio);
-                const state = {};
-                const recorded = data.recorded;
-                for (let i = 0; i < recorded.length; i += 2) {
-                    marks.draw[recorded[i]](c, state, ...recorded[i + 1]);
-                }
+                marks.replay(c, {}, data.recorded, [0, 0], () => true);
                 const bitmap = surface.transferToImageBitmap();
                 postMessage({ bitmap }, [bitmap]);
             } catch (error) {
@@ -104,7 +100,7 @@ function tavrolinPainter(app) {
             faces.push([family, bytes, weight]);
         },
 
-        // The marks recorded (name and arguments in turn) painted on a
+        // The marks recorded (a recording of marks.js) painted on a
         // surface width by height device pixels, ratio of them per plot
         // pixel, plotWidth plot pixels wide.
         paint(recorded, width, height, ratio, plotWidth) {
@@ -118,7 +114,10 @@ function tavrolinPainter(app) {
                 }
             }
             return new Promise((resolve) => {
-                const message = { recorded, width, height, ratio, plotWidth };
+                const message = {
+                    recorded: { numbers: Float64Array.from(recorded.numbers), things: recorded.things },
+                    width, height, ratio, plotWidth,
+                };
                 waiting?.resolve(null);
                 waiting = { message, resolve };
                 if (busy === null) {
