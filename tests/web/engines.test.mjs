@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page in each engine a classroom may use: loading from file://, a run
 // to its end as the desktop draws it, Save Data, a refusal, pause, Projector
-// Colours after a run, and the reading cursor under a mouse at rest.
+// Colours after a run (painted in the page's worker), and the reading cursor
+// under a mouse at rest.
 //
 // Environment: as browser.mjs, and TAVROLIN_ENGINES (default "firefox
 // webkit": Chromium runs every other check). WebKit needs an X display.
@@ -132,6 +133,16 @@ for (const engine of engines) {
                 await fresh();
                 await session.click('#BitBtn1');
                 await session.until('the end of the run', ended, kLimit);
+                // The page's own canvases count their strokes from here on.
+                await session.run(() => {
+                    const prototype = CanvasRenderingContext2D.prototype;
+                    const stroke = prototype.stroke;
+                    window.pageStrokes = 0;
+                    prototype.stroke = function (...args) {
+                        ++window.pageStrokes;
+                        return stroke.apply(this, args);
+                    };
+                });
                 // A plot pixel between the grid lines and the curves: the background.
                 await session.click('#Projector');
                 await session.untilEqual('the projector\'s white background', 0xffffff,
@@ -139,6 +150,8 @@ for (const engine of engines) {
                 await session.click('#Projector');
                 await session.untilEqual('the design\'s silver background', 0xc0c0c0,
                                          shownColourAt, kLimit, 300, 300);
+                // Every engine here paints a redraw in the page's worker.
+                assert.equal(await session.run(() => window.pageStrokes), 0);
                 await noErrors();
             });
 
