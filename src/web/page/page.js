@@ -25,9 +25,6 @@
     const results = $('Results');
     const finalValues = $('FinalValues');
     const projectorButton = $('Projector');
-    const reading = $('Reading');
-    const readingLine = $('ReadingLine');
-    const readingBox = $('ReadingBox');
     const errorBox = $('ErrorBox');
     const singleKeys = $('SingleKeys');
 
@@ -176,7 +173,7 @@
         delete finalValues.dataset.i2;
         delete finalValues.dataset.hi;
         closeButton.focus();
-        hideReading();
+        reading.hide();
         running = true;
         finished = false;
         access.clear();
@@ -223,9 +220,7 @@
         setProjector(!projector);
         if (finished && !running && !showGraph.hidden) {
             await redraw();
-            if (readingStep >= 0) {
-                showReading(readingStep); // in the new colours
-            }
+            reading.refresh(); // in the new colours
         }
     }
 
@@ -273,7 +268,7 @@
         core._tavrolin_mouse_down();
         wake();
         if (core._tavrolin_reading_last() < 0) {
-            hideReading(); // resumed
+            reading.hide(); // resumed
         }
         if (toggles) {
             access.paused(core._tavrolin_paused() === 1);
@@ -292,107 +287,9 @@
 
     // ---- The reading cursor -----------------------------------------------
 
-    // Once a run has ended, or while it is paused, the mouse, a finger or
-    // the arrow keys show the run's values at a step: a line at the step
-    // and a box with its time, concentrations and Q, in the run's colours.
-    let readingStep = -1;
-
-    function hideReading() {
-        readingStep = -1;
-        reading.hidden = true;
-        access.reading(-1);
-    }
-
-    function showReading(step) {
-        const last = core._tavrolin_reading_last();
-        if (last < 0) {
-            hideReading();
-            return;
-        }
-        readingStep = Math.max(0, Math.min(step, last));
-        const x = core._tavrolin_reading_x(readingStep);
-        // Plain calls: while a paused run is suspended, ccall would be asynchronous.
-        const lines = core.UTF8ToString(core._tavrolin_reading(readingStep)).split('\n');
-        const css = canvas.css;
-        const colour = (which) => css(core._tavrolin_colour(which));
-        // Every line in the text colour, which reads on the background in
-        // both schemes; a value's curve colour in a swatch before it.
-        readingBox.replaceChildren(...lines.map((line, i) => {
-            const row = document.createElement('div');
-            const ink = core._tavrolin_reading_ink(i);
-            const curve = ink !== core._tavrolin_colour(4); // not the text colour
-            const swatch = document.createElement('span');
-            swatch.className = 'swatch';
-            swatch.style.background = curve ? css(ink) : 'transparent';
-            swatch.style.borderColor = curve ? colour(4) : 'transparent';
-            row.append(swatch, line);
-            return row;
-        }));
-        readingBox.style.color = colour(4);
-        readingBox.style.background = colour(3);
-        readingBox.style.borderColor = colour(4);
-        readingLine.style.background = colour(4);
-        readingLine.style.left = x + 'px';
-        reading.hidden = false;
-        // Right of the line, or left of it where the view ends.
-        const right = x + 7 + readingBox.offsetWidth <= layout.width - 4;
-        readingBox.style.left = (right ? x + 7 : x - 6 - readingBox.offsetWidth) + 'px';
-        access.reading(readingStep, lines);
-    }
-
-    // A pointer's place in plot pixels, however the view is scaled.
-    function plotPoint(event) {
-        const box = graphArea.getBoundingClientRect();
-        const scale = box.width / layout.width;
-        return { x: (event.clientX - box.left) / scale, y: (event.clientY - box.top) / scale };
-    }
-
-    function pointAt(event) {
-        if (core === null || layout === null || core._tavrolin_reading_last() < 0) {
-            return;
-        }
-        const { x, y } = plotPoint(event);
-        if (x >= 80 && x <= layout.width - 20 && y >= 40 && y <= 400) {
-            showReading(core._tavrolin_reading_step(Math.round(x)));
-        } else {
-            hideReading();
-        }
-    }
-
-    // Where the pointer was last seen. An engine may send a move when the
-    // page changes under a mouse at rest (WebKit does as a run ends); the
-    // cursor follows only a pointer that has moved.
-    let pointerAt = '';
-    const placeOf = (event) => `${event.pointerId} ${event.screenX} ${event.screenY}`;
-    document.addEventListener('pointerdown', (event) => { pointerAt = placeOf(event); }, true);
-    graphArea.addEventListener('pointermove', (event) => {
-        const place = placeOf(event);
-        if (place !== pointerAt) {
-            pointerAt = place;
-            pointAt(event);
-        }
+    const reading = tavrolinReading({
+        core: () => core, layout: () => layout, css: (color) => canvas.css(color), access: () => access,
     });
-    graphArea.addEventListener('pointerleave', (event) => {
-        if (event.pointerType === 'mouse') {
-            hideReading();
-        }
-    });
-
-    // Left and Right step (Shift: ten steps) from the cursor, or from the
-    // last step readable while paused or after the run; Home and End go to
-    // the ends. The keys bring the focus to the plot, which reads the step.
-    function moveReading(event) {
-        // In the order of the core's ReadingKey.
-        const key = ['ArrowLeft', 'ArrowRight', 'Home', 'End'].indexOf(event.key);
-        if (key < 0 || event.ctrlKey || event.altKey || event.metaKey ||
-            event.target instanceof HTMLInputElement || core._tavrolin_reading_last() < 0) {
-            return false;
-        }
-        event.preventDefault();
-        access.focusPlot();
-        showReading(core._tavrolin_reading_key(readingStep, key, event.shiftKey ? 1 : 0));
-        return true;
-    }
 
     // A press on the plot pauses and resumes; one on the hint or the Close
     // button goes to that control instead. A finger also reads the plot.
@@ -403,7 +300,7 @@
         event.preventDefault();
         closeButton.focus();
         pressView();
-        pointAt(event);
+        reading.pointAt(event);
     });
     closeButton.addEventListener('click', pressClose);
 
@@ -438,7 +335,7 @@
         // Enter and Space belong to the control or the table they are pressed in.
         const onControl = event.target instanceof HTMLButtonElement ||
             event.target instanceof HTMLInputElement || $('TablePanel').contains(event.target);
-        if (moveReading(event)) {
+        if (reading.key(event)) {
             return;
         }
         if (event.key === 'Escape' ||
@@ -609,11 +506,7 @@
         wake,
         finished: () => finished && !showGraph.hidden,
         redraw,
-        readingChanged: () => {
-            if (readingStep >= 0) {
-                showReading(readingStep);
-            }
-        },
+        readingChanged: () => reading.refresh(),
         viewChanged: (title) => access.viewName(title),
     });
 
@@ -636,9 +529,7 @@
         } else if (finished && !showGraph.hidden) {
             await redraw();
         }
-        if (readingStep >= 0) {
-            showReading(readingStep);
-        }
+        reading.refresh();
     }
     const language = tavrolinLanguage({ changed: languageChanged });
     const table = tavrolinTable({ core: () => core });
