@@ -443,13 +443,22 @@ describe('a finished plot drawn again', () => {
             await plotDrawn(page);
             drawn.push(await picture());
         }
-        return { ran, projector: drawn[0], back: drawn[1] };
+        // Three switches at once: the last one's plot, whichever of the
+        // others was still being drawn.
+        await page.evaluate(() => {
+            for (let i = 0; i < 3; ++i) {
+                document.getElementById('Projector').click();
+            }
+        });
+        await plotDrawn(page);
+        return { ran, projector: drawn[0], back: drawn[1], thirdOfThree: await picture() };
     }
 
-    check('paints the same pixels off the page, on it, and where the worker fails', async (t) => {
+    check('paints the same pixels off the page, on it, and where the worker fails; the last of several', async (t) => {
         const painted = await pictures(t);
         assert.equal(painted.back, painted.ran);
         assert.notEqual(painted.projector, painted.ran);
+        assert.equal(painted.thirdOfThree, painted.projector);
         for (const [browser, init] of [
             ['without OffscreenCanvas', () => { delete globalThis.OffscreenCanvas; }],
             ['whose worker fails', () => {

@@ -160,13 +160,16 @@ function tavrolinCanvas(app) {
             const me = ++plays;
             playing = me;
             app.drawing(true);
-            recording = marks.recording();
-            let recorded;
+            // This redraw's own: the core draws at once, but the page may
+            // start another redraw before this one goes on.
+            const recorded = marks.recording();
+            recording = recorded;
             try {
                 await draw();
             } finally {
-                recorded = recording;
-                recording = null;
+                if (recording === recorded) {
+                    recording = null;
+                }
             }
             if (playing === me && recorded.numbers.length > 0) {
                 const picture = await painter.paint(recorded, surfaces[0].width, surfaces[0].height,
