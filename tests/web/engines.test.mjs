@@ -27,7 +27,9 @@ for (const engine of engines) {
     describe(`${engine} (${engineVersion(engine)})`, () => {
         let session;
         before(async () => {
-            session = await openEngine(engine);
+            // A laptop's height: at a run's end the page is taller than the
+            // window, and a scrollbar comes (one that takes room, in Firefox).
+            session = await openEngine(engine, { width: 1280, height: 700 });
         });
         after(async () => {
             await session?.close();
@@ -57,7 +59,10 @@ for (const engine of engines) {
                 await session.run(() => window.tavrolinTrace.start());
                 await session.click('#BitBtn1');
                 await session.until('the end of the run', ended, kLimit);
-                const width = await session.run(() => document.documentElement.clientWidth);
+                const [width, right] = await session.run(() => [
+                    document.documentElement.clientWidth,
+                    document.getElementById('CopySurface').getBoundingClientRect().right]);
+                assert.ok(right <= width, `the plot's right edge ${right} beside the scrollbar at ${width}`);
                 assert.equal(await session.run(() => window.tavrolinTrace.text()),
                              nativeTrace(width, kValues));
                 await noErrors();

@@ -134,12 +134,27 @@
 
     // ---- The graph view -------------------------------------------------
 
+    // The room a scrollbar takes beside the page: none where scrollbars lie
+    // over it.
+    function scrollbarRoom() {
+        const probe = document.createElement('div');
+        probe.className = 'scrollbar-probe';
+        document.body.append(probe);
+        const room = probe.offsetWidth - probe.clientWidth;
+        probe.remove();
+        return room;
+    }
+
     // The plot is laid out for the page's width in CSS pixels, at least the
     // design's 640, and scaled down to fit a narrower page; its canvases
     // hold ratio device pixels per plot pixel, so it is sharp at any scale
-    // and device pixel ratio.
+    // and device pixel ratio. A scrollbar may come later (the change panel
+    // at a run's end, the table); where it takes room, the plot leaves that
+    // room from the start, so that the scrollbar never covers its right edge.
     function layOut() {
-        const pageWidth = document.documentElement.clientWidth;
+        const page = document.documentElement;
+        const scrollbarShown = window.innerWidth > page.clientWidth;
+        const pageWidth = page.clientWidth - (scrollbarShown ? 0 : scrollbarRoom());
         const width = Math.max(pageWidth, kDesignWidth);
         const scale = Math.min(1, pageWidth / kDesignWidth);
         const ratio = scale * (window.devicePixelRatio || 1);
