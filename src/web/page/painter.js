@@ -44,8 +44,8 @@ function tavrolinPainter(app) {
     let worker = null;
     let failed = typeof Worker !== 'function' || typeof OffscreenCanvas !== 'function';
     // The job the worker has, and the newest one waiting for it: each
-    // {message, resolve}. One at a time, so that a burst of redraws (a
-    // window being resized) paints only the last.
+    // {message, resolve}. One at a time, so that a burst of redraws (views
+    // or colours switched quickly) paints only the last.
     let busy = null;
     let waiting = null;
 
