@@ -62,25 +62,28 @@ async function measure(switches) {
     };
     requestAnimationFrame(watch);
     // The main thread's busy time: a loop of messages runs whenever nothing
-    // else does, and each gap of two milliseconds or more between its turns
-    // is time the page's tasks and the engine's rendering took. WebKit's
-    // clock counts whole milliseconds, and its loop alone shows gaps: each
-    // figure comes with the same measure, as long, at rest.
+    // else does, and each gap of 1.5 milliseconds or more between its turns
+    // is time the page's tasks and the engine's rendering took. The window's
+    // own messages, not a MessageChannel's: in WebKit a port's messages come
+    // late while a worker paints, though the page's thread is idle (its frames
+    // come on time). WebKit's clock counts whole milliseconds: each figure
+    // comes with the same measure, as long, at rest.
+    const kTurn = 'tavrolin-busy';
     const busy = { on: false, last: 0, total: 0 };
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => {
-        if (busy.on) {
+    const turn = () => window.postMessage(kTurn, '*');
+    window.addEventListener('message', ({ data }) => {
+        if (data === kTurn && busy.on) {
             const now = performance.now();
             if (now - busy.last >= 1.5) {
                 busy.total += now - busy.last;
             }
             busy.last = now;
-            channel.port2.postMessage(0);
+            turn();
         }
-    };
+    });
     async function busyFor(what) {
         Object.assign(busy, { on: true, last: performance.now(), total: 0 });
-        channel.port2.postMessage(0);
+        turn();
         await what();
         busy.on = false;
         return busy.total;
