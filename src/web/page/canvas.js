@@ -120,6 +120,8 @@ function tavrolinCanvas(app) {
     return {
         // A colour as CSS writes it.
         css: marks.css,
+        // The plot's font at so many pixels, as CSS writes it.
+        font: marks.font,
         // One of the page's fonts, which the plot is drawn with.
         addFace: painter.addFace,
         // The core's calls (PageBridge.js).

@@ -456,7 +456,7 @@
         c.translate(0, height);
         c.rotate(-Math.PI / 2);
         c.fillStyle = '#000000';
-        c.font = `${11 * ratio}px ${kSans}`;
+        c.font = canvas.font(11 * ratio, false);
         c.textAlign = 'center';
         c.textBaseline = 'middle';
         c.direction = 'ltr';
