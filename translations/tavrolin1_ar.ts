@@ -474,6 +474,21 @@
         <extracomment>Spoken by a screen reader at the end of a run.</extracomment>
         <translation>انتهى التشغيل. {values}. K = {k}، Q = {q}.</translation>
     </message>
+    <message>
+        <source>1-second steps</source>
+        <extracomment>After K and Q on a plot whose runs were computed in steps of one second.</extracomment>
+        <translation>خطوات من ثانية واحدة</translation>
+    </message>
+    <message>
+        <source>Below zero at {time}: a 60-second step is too long at {temperature} °C</source>
+        <extracomment>Said at the end of a run whose 60-second steps left a concentration below zero; {time} on the plot&apos;s axis, &quot;0:01&quot;; {temperature} &quot;425&quot;.</extracomment>
+        <translation>تحت الصفر عند {time}: خطوة من 60 ثانية طويلة جدًا عند {temperature} °C</translation>
+    </message>
+    <message>
+        <source>Its values cannot be trusted: run it again with 1-second steps.</source>
+        <extracomment>Follows BelowZero in the description of such a run.</extracomment>
+        <translation>لا يمكن الوثوق بقيمه: شغّله مرة أخرى بخطوات من ثانية واحدة.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -571,6 +586,32 @@
     <message>
         <source>Single-Key Shortcuts</source>
         <translation>اختصارات المفتاح الواحد</translation>
+    </message>
+</context>
+<context>
+    <name>StepLengthMenu</name>
+    <message>
+        <source>&amp;Steps</source>
+        <translation>ال&amp;خطوات</translation>
+    </message>
+    <message>
+        <source>60-second steps (as designed)</source>
+        <translation>خطوات من 60 ثانية (كما صُمّم)</translation>
+    </message>
+    <message>
+        <source>1-second steps</source>
+        <translation>خطوات من ثانية واحدة</translation>
+    </message>
+</context>
+<context>
+    <name>StepNotice</name>
+    <message>
+        <source>Run again with 1-second steps</source>
+        <translation>شغّل مرة أخرى بخطوات من ثانية واحدة</translation>
+    </message>
+    <message>
+        <source>The same experiment, each minute made of 60 steps of one second (F)</source>
+        <translation>التجربة نفسها، كل دقيقة من 60 خطوة مدة كل منها ثانية واحدة (F)</translation>
     </message>
 </context>
 <context>

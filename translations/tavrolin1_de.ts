@@ -474,6 +474,21 @@
         <extracomment>Spoken by a screen reader at the end of a run.</extracomment>
         <translation>Der Durchlauf ist beendet. {values}. K = {k}, Q = {q}.</translation>
     </message>
+    <message>
+        <source>1-second steps</source>
+        <extracomment>After K and Q on a plot whose runs were computed in steps of one second.</extracomment>
+        <translation>1-Sekunden-Schritte</translation>
+    </message>
+    <message>
+        <source>Below zero at {time}: a 60-second step is too long at {temperature} °C</source>
+        <extracomment>Said at the end of a run whose 60-second steps left a concentration below zero; {time} on the plot&apos;s axis, &quot;0:01&quot;; {temperature} &quot;425&quot;.</extracomment>
+        <translation>Unter null bei {time}: ein 60-Sekunden-Schritt ist bei {temperature} °C zu lang</translation>
+    </message>
+    <message>
+        <source>Its values cannot be trusted: run it again with 1-second steps.</source>
+        <extracomment>Follows BelowZero in the description of such a run.</extracomment>
+        <translation>Seinen Werten ist nicht zu trauen: führen Sie ihn mit 1-Sekunden-Schritten erneut aus.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -571,6 +586,32 @@
     <message>
         <source>Single-Key Shortcuts</source>
         <translation>Tastenkürzel mit einer Taste</translation>
+    </message>
+</context>
+<context>
+    <name>StepLengthMenu</name>
+    <message>
+        <source>&amp;Steps</source>
+        <translation>&amp;Schritte</translation>
+    </message>
+    <message>
+        <source>60-second steps (as designed)</source>
+        <translation>60-Sekunden-Schritte (wie entworfen)</translation>
+    </message>
+    <message>
+        <source>1-second steps</source>
+        <translation>1-Sekunden-Schritte</translation>
+    </message>
+</context>
+<context>
+    <name>StepNotice</name>
+    <message>
+        <source>Run again with 1-second steps</source>
+        <translation>Mit 1-Sekunden-Schritten erneut ausführen</translation>
+    </message>
+    <message>
+        <source>The same experiment, each minute made of 60 steps of one second (F)</source>
+        <translation>Dasselbe Experiment, jede Minute aus 60 Schritten von einer Sekunde (F)</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,21 @@
         <extracomment>Spoken by a screen reader at the end of a run.</extracomment>
         <translation>El ensayo ha terminado. {values}. K = {k}, Q = {q}.</translation>
     </message>
+    <message>
+        <source>1-second steps</source>
+        <extracomment>After K and Q on a plot whose runs were computed in steps of one second.</extracomment>
+        <translation>pasos de 1 segundo</translation>
+    </message>
+    <message>
+        <source>Below zero at {time}: a 60-second step is too long at {temperature} °C</source>
+        <extracomment>Said at the end of a run whose 60-second steps left a concentration below zero; {time} on the plot&apos;s axis, &quot;0:01&quot;; {temperature} &quot;425&quot;.</extracomment>
+        <translation>Por debajo de cero a las {time}: un paso de 60 segundos es demasiado largo a {temperature} °C</translation>
+    </message>
+    <message>
+        <source>Its values cannot be trusted: run it again with 1-second steps.</source>
+        <extracomment>Follows BelowZero in the description of such a run.</extracomment>
+        <translation>Sus valores no son fiables: vuelva a ejecutarla con pasos de 1 segundo.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -571,6 +586,32 @@
     <message>
         <source>Single-Key Shortcuts</source>
         <translation>Atajos de una sola tecla</translation>
+    </message>
+</context>
+<context>
+    <name>StepLengthMenu</name>
+    <message>
+        <source>&amp;Steps</source>
+        <translation>&amp;Pasos</translation>
+    </message>
+    <message>
+        <source>60-second steps (as designed)</source>
+        <translation>pasos de 60 segundos (según el diseño)</translation>
+    </message>
+    <message>
+        <source>1-second steps</source>
+        <translation>pasos de 1 segundo</translation>
+    </message>
+</context>
+<context>
+    <name>StepNotice</name>
+    <message>
+        <source>Run again with 1-second steps</source>
+        <translation>Ejecutar de nuevo con pasos de 1 segundo</translation>
+    </message>
+    <message>
+        <source>The same experiment, each minute made of 60 steps of one second (F)</source>
+        <translation>El mismo experimento, cada minuto hecho de 60 pasos de un segundo (F)</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,21 @@
         <extracomment>Spoken by a screen reader at the end of a run.</extracomment>
         <translation>L’essai est terminé. {values}. K = {k}, Q = {q}.</translation>
     </message>
+    <message>
+        <source>1-second steps</source>
+        <extracomment>After K and Q on a plot whose runs were computed in steps of one second.</extracomment>
+        <translation>pas de 1 seconde</translation>
+    </message>
+    <message>
+        <source>Below zero at {time}: a 60-second step is too long at {temperature} °C</source>
+        <extracomment>Said at the end of a run whose 60-second steps left a concentration below zero; {time} on the plot&apos;s axis, &quot;0:01&quot;; {temperature} &quot;425&quot;.</extracomment>
+        <translation>Sous zéro à {time} : un pas de 60 secondes est trop long à {temperature} °C</translation>
+    </message>
+    <message>
+        <source>Its values cannot be trusted: run it again with 1-second steps.</source>
+        <extracomment>Follows BelowZero in the description of such a run.</extracomment>
+        <translation>Ses valeurs ne sont pas fiables : relancez-la avec des pas de 1 seconde.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -571,6 +586,32 @@
     <message>
         <source>Single-Key Shortcuts</source>
         <translation>Raccourcis à une touche</translation>
+    </message>
+</context>
+<context>
+    <name>StepLengthMenu</name>
+    <message>
+        <source>&amp;Steps</source>
+        <translation>&amp;Pas</translation>
+    </message>
+    <message>
+        <source>60-second steps (as designed)</source>
+        <translation>pas de 60 secondes (comme conçu)</translation>
+    </message>
+    <message>
+        <source>1-second steps</source>
+        <translation>pas de 1 seconde</translation>
+    </message>
+</context>
+<context>
+    <name>StepNotice</name>
+    <message>
+        <source>Run again with 1-second steps</source>
+        <translation>Relancer avec des pas de 1 seconde</translation>
+    </message>
+    <message>
+        <source>The same experiment, each minute made of 60 steps of one second (F)</source>
+        <translation>La même expérience, chaque minute faite de 60 pas d’une seconde (F)</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,21 @@
         <extracomment>Spoken by a screen reader at the end of a run.</extracomment>
         <translation>La prova è terminata. {values}. K = {k}, Q = {q}.</translation>
     </message>
+    <message>
+        <source>1-second steps</source>
+        <extracomment>After K and Q on a plot whose runs were computed in steps of one second.</extracomment>
+        <translation>passi di 1 secondo</translation>
+    </message>
+    <message>
+        <source>Below zero at {time}: a 60-second step is too long at {temperature} °C</source>
+        <extracomment>Said at the end of a run whose 60-second steps left a concentration below zero; {time} on the plot&apos;s axis, &quot;0:01&quot;; {temperature} &quot;425&quot;.</extracomment>
+        <translation>Sotto zero a {time}: un passo di 60 secondi è troppo lungo a {temperature} °C</translation>
+    </message>
+    <message>
+        <source>Its values cannot be trusted: run it again with 1-second steps.</source>
+        <extracomment>Follows BelowZero in the description of such a run.</extracomment>
+        <translation>I suoi valori non sono affidabili: eseguila di nuovo con passi di 1 secondo.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -571,6 +586,32 @@
     <message>
         <source>Single-Key Shortcuts</source>
         <translation>Scorciatoie a un tasto</translation>
+    </message>
+</context>
+<context>
+    <name>StepLengthMenu</name>
+    <message>
+        <source>&amp;Steps</source>
+        <translation>&amp;Passi</translation>
+    </message>
+    <message>
+        <source>60-second steps (as designed)</source>
+        <translation>passi di 60 secondi (come progettato)</translation>
+    </message>
+    <message>
+        <source>1-second steps</source>
+        <translation>passi di 1 secondo</translation>
+    </message>
+</context>
+<context>
+    <name>StepNotice</name>
+    <message>
+        <source>Run again with 1-second steps</source>
+        <translation>Esegui di nuovo con passi di 1 secondo</translation>
+    </message>
+    <message>
+        <source>The same experiment, each minute made of 60 steps of one second (F)</source>
+        <translation>Lo stesso esperimento, ogni minuto fatto di 60 passi di un secondo (F)</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,21 @@
         <extracomment>Spoken by a screen reader at the end of a run.</extracomment>
         <translation>De proef is afgelopen. {values}. K = {k}, Q = {q}.</translation>
     </message>
+    <message>
+        <source>1-second steps</source>
+        <extracomment>After K and Q on a plot whose runs were computed in steps of one second.</extracomment>
+        <translation>stappen van 1 seconde</translation>
+    </message>
+    <message>
+        <source>Below zero at {time}: a 60-second step is too long at {temperature} °C</source>
+        <extracomment>Said at the end of a run whose 60-second steps left a concentration below zero; {time} on the plot&apos;s axis, &quot;0:01&quot;; {temperature} &quot;425&quot;.</extracomment>
+        <translation>Onder nul bij {time}: een stap van 60 seconden is te lang bij {temperature} °C</translation>
+    </message>
+    <message>
+        <source>Its values cannot be trusted: run it again with 1-second steps.</source>
+        <extracomment>Follows BelowZero in the description of such a run.</extracomment>
+        <translation>De waarden zijn niet betrouwbaar: voer het opnieuw uit met stappen van 1 seconde.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -571,6 +586,32 @@
     <message>
         <source>Single-Key Shortcuts</source>
         <translation>Sneltoetsen met één toets</translation>
+    </message>
+</context>
+<context>
+    <name>StepLengthMenu</name>
+    <message>
+        <source>&amp;Steps</source>
+        <translation>&amp;Stappen</translation>
+    </message>
+    <message>
+        <source>60-second steps (as designed)</source>
+        <translation>stappen van 60 seconden (zoals ontworpen)</translation>
+    </message>
+    <message>
+        <source>1-second steps</source>
+        <translation>stappen van 1 seconde</translation>
+    </message>
+</context>
+<context>
+    <name>StepNotice</name>
+    <message>
+        <source>Run again with 1-second steps</source>
+        <translation>Opnieuw uitvoeren met stappen van 1 seconde</translation>
+    </message>
+    <message>
+        <source>The same experiment, each minute made of 60 steps of one second (F)</source>
+        <translation>Hetzelfde experiment, elke minuut opgebouwd uit 60 stappen van één seconde (F)</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,21 @@
         <extracomment>Spoken by a screen reader at the end of a run.</extracomment>
         <translation>Przebieg zakończony. {values}. K = {k}, Q = {q}.</translation>
     </message>
+    <message>
+        <source>1-second steps</source>
+        <extracomment>After K and Q on a plot whose runs were computed in steps of one second.</extracomment>
+        <translation>kroki 1-sekundowe</translation>
+    </message>
+    <message>
+        <source>Below zero at {time}: a 60-second step is too long at {temperature} °C</source>
+        <extracomment>Said at the end of a run whose 60-second steps left a concentration below zero; {time} on the plot&apos;s axis, &quot;0:01&quot;; {temperature} &quot;425&quot;.</extracomment>
+        <translation>Poniżej zera w {time}: krok 60-sekundowy jest za długi w {temperature} °C</translation>
+    </message>
+    <message>
+        <source>Its values cannot be trusted: run it again with 1-second steps.</source>
+        <extracomment>Follows BelowZero in the description of such a run.</extracomment>
+        <translation>Jego wartościom nie można ufać: uruchom go ponownie z krokami 1-sekundowymi.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -571,6 +586,32 @@
     <message>
         <source>Single-Key Shortcuts</source>
         <translation>Skróty jednoklawiszowe</translation>
+    </message>
+</context>
+<context>
+    <name>StepLengthMenu</name>
+    <message>
+        <source>&amp;Steps</source>
+        <translation>&amp;Kroki</translation>
+    </message>
+    <message>
+        <source>60-second steps (as designed)</source>
+        <translation>kroki 60-sekundowe (zgodnie z projektem)</translation>
+    </message>
+    <message>
+        <source>1-second steps</source>
+        <translation>kroki 1-sekundowe</translation>
+    </message>
+</context>
+<context>
+    <name>StepNotice</name>
+    <message>
+        <source>Run again with 1-second steps</source>
+        <translation>Uruchom ponownie z krokami 1-sekundowymi</translation>
+    </message>
+    <message>
+        <source>The same experiment, each minute made of 60 steps of one second (F)</source>
+        <translation>To samo doświadczenie, każda minuta z 60 kroków po jednej sekundzie (F)</translation>
     </message>
 </context>
 <context>

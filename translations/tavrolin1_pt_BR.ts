@@ -474,6 +474,21 @@
         <extracomment>Spoken by a screen reader at the end of a run.</extracomment>
         <translation>O ensaio terminou. {values}. K = {k}, Q = {q}.</translation>
     </message>
+    <message>
+        <source>1-second steps</source>
+        <extracomment>After K and Q on a plot whose runs were computed in steps of one second.</extracomment>
+        <translation>passos de 1 segundo</translation>
+    </message>
+    <message>
+        <source>Below zero at {time}: a 60-second step is too long at {temperature} °C</source>
+        <extracomment>Said at the end of a run whose 60-second steps left a concentration below zero; {time} on the plot&apos;s axis, &quot;0:01&quot;; {temperature} &quot;425&quot;.</extracomment>
+        <translation>Abaixo de zero em {time}: um passo de 60 segundos é longo demais a {temperature} °C</translation>
+    </message>
+    <message>
+        <source>Its values cannot be trusted: run it again with 1-second steps.</source>
+        <extracomment>Follows BelowZero in the description of such a run.</extracomment>
+        <translation>Seus valores não são confiáveis: execute-a de novo com passos de 1 segundo.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -571,6 +586,32 @@
     <message>
         <source>Single-Key Shortcuts</source>
         <translation>Atalhos de uma tecla</translation>
+    </message>
+</context>
+<context>
+    <name>StepLengthMenu</name>
+    <message>
+        <source>&amp;Steps</source>
+        <translation>&amp;Passos</translation>
+    </message>
+    <message>
+        <source>60-second steps (as designed)</source>
+        <translation>passos de 60 segundos (como projetado)</translation>
+    </message>
+    <message>
+        <source>1-second steps</source>
+        <translation>passos de 1 segundo</translation>
+    </message>
+</context>
+<context>
+    <name>StepNotice</name>
+    <message>
+        <source>Run again with 1-second steps</source>
+        <translation>Executar de novo com passos de 1 segundo</translation>
+    </message>
+    <message>
+        <source>The same experiment, each minute made of 60 steps of one second (F)</source>
+        <translation>O mesmo experimento, cada minuto feito de 60 passos de um segundo (F)</translation>
     </message>
 </context>
 <context>

@@ -60,4 +60,10 @@ void ExperimentControl::AskForChange() {
     }
 }
 
+void ExperimentControl::RunAgainWithOneSecondSteps() {
+    experiment_.UseOneSecondSteps();
+    Withdraw();
+    runNext_();
+}
+
 } // namespace tavrolin

@@ -34,6 +34,8 @@ public:
     void Withdraw();
     // The change dialog; OK makes the change and runs the next run.
     void AskForChange();
+    // Runs the experiment again from its start with 1-second steps.
+    void RunAgainWithOneSecondSteps();
 
 private:
     QWidget* window_;

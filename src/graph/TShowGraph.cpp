@@ -10,6 +10,7 @@
 #include "graph/RunResults.h"
 #include "graph/RunValues.h"
 #include "graph/SingleKeys.h"
+#include "graph/StepNotice.h"
 #include "model/Reaction.h"
 #include "plot/Animation.h"
 #include "plot/ExperimentGraph.h"
@@ -24,8 +25,10 @@
 #include "toolkit/Glyphs.h"
 #include "toolkit/Language.h"
 #include "toolkit/LanguageMenu.h"
+#include "toolkit/MenuKeys.h"
 #include "toolkit/ModalRun.h"
 #include "toolkit/PainterCanvas.h"
+#include "toolkit/StepLengthMenu.h"
 #include "toolkit/ViewActions.h"
 #include "toolkit/ZoomLayout.h"
 
@@ -157,6 +160,10 @@ TShowGraph::TShowGraph()
         this, [this] { return std::pair(&Experiments->Current(), &reading_->Readings()); });
     Keys = new SingleKeys(this);
     Languages = new LanguageMenu(this);
+    Steps = new StepLengthMenu(this);
+    Notice = new StepNotice(this, [this] { Experiments->RunAgainWithOneSecondSteps(); });
+    Keys->Govern(Notice->RunAgain);
+    OpenMenuWithKeys(this);
     for (const PlotView view : kPlotViews) {
         Keys->Govern(Views->ActionFor(view));
     }
@@ -171,7 +178,8 @@ TShowGraph::TShowGraph()
     Experiments->Button->raise();
     Plot->raise();
     setTabOrder(BitBtn1, Experiments->Button);
-    setTabOrder(Experiments->Button, Plot);
+    setTabOrder(Experiments->Button, Notice->Button);
+    setTabOrder(Notice->Button, Plot);
     BitBtn1->setFocus();
 
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -253,6 +261,7 @@ void TShowGraph::MakeTop() {
 
 void TShowGraph::ClearForRun() {
     Results->Withdraw();
+    Notice->Withdraw();
     DropReadings();
     overflowed_ = false;
     for (QWidget* control : {Image2, static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
@@ -310,6 +319,7 @@ void TShowGraph::StartRun() {
                    PlotState.View);
     TakeReadings(LastPlottedStep(ReactionState, overflowed_));
     Experiments->RunEnded(ReactionState, overflowed_);
+    OfferNotice();
     // A zoom or colours chosen during the run apply now.
     TakeView();
 }
@@ -327,6 +337,10 @@ void TShowGraph::Retranslate() {
     ShowHint(resumeHint_);
     Results->Retranslate();
     Experiments->Retranslate();
+    Notice->Retranslate();
+    if (Notice->isVisible()) {
+        OfferNotice();
+    }
     Views->Retranslate();
     Values->Retranslate();
     Keys->Retranslate();
@@ -355,6 +369,19 @@ void TShowGraph::Retranslate() {
         Plot->SetDescription(RunValues::Description(Experiments->Current(), reading_->Readings()));
     }
     RestyleReading();
+}
+
+void TShowGraph::OfferNotice() {
+    // Over the plot's top left, under the equation's values, where a run
+    // that went below zero has nothing left worth reading.
+    Notice->Offer(Experiments->Current(), language_);
+    PlaceNotice();
+}
+
+void TShowGraph::PlaceNotice() {
+    // It takes the window's font at the zoom; only its corner is placed.
+    Notice->move(layout_->Zoomed(QRect(90, 62, 1, 1)).topLeft());
+    Notice->adjustSize();
 }
 
 void TShowGraph::TitleAxis(double ratio) {
@@ -410,6 +437,7 @@ void TShowGraph::TakeView() {
     if (Image2->isVisible()) {
         Image2->setGeometry(rect());
     }
+    PlaceNotice();
     RestyleReading();
     PlacePlot(PlotWidthFor(PlotOuterWidth()));
     update();
@@ -604,8 +632,14 @@ void TShowGraph::ShowFinalValues(const std::string& hi, const std::string& i2,
         label->show();
     }
     NameFinalValues();
-    Announcer->Announce(QString::fromStdString(
-        EndOfRunNews(ReactionState, language_.DecimalSeparator, language_.Words)));
+    QString news = QString::fromStdString(
+        EndOfRunNews(ReactionState, language_.DecimalSeparator, language_.Words));
+    const std::string notice = BelowZeroNotice(Experiments->Current(), language_.DecimalSeparator,
+                                               language_.Words.Description);
+    if (!notice.empty()) {
+        news += u' ' + QString::fromStdString(notice) + u'.';
+    }
+    Announcer->Announce(news);
 }
 
 void TShowGraph::NameFinalValues() {
@@ -734,10 +768,10 @@ void TShowGraph::contextMenuEvent(QContextMenuEvent* event) {
     // During a run the menu holds only the zoom and colours, which wait for
     // the run's end; the press that brought it pauses as any press does.
     RunGuarded([this, event] {
-        Results->ShowMenu(event->globalPos(),
-                          QList<QAction*>{Views->Menu->menuAction(), Values->Show} +
-                              viewKeys_->All() +
-                              QList<QAction*>{Keys->Toggle, Languages->menuAction()});
+        Results->ShowMenu(
+            event->globalPos(),
+            QList<QAction*>{Views->Menu->menuAction(), Values->Show} + viewKeys_->All() +
+                QList<QAction*>{Keys->Toggle, Steps->menuAction(), Languages->menuAction()});
     });
 }
 

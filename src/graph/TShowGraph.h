@@ -30,6 +30,8 @@ class RunAnnouncer;
 class RunResults;
 class RunValues;
 class SingleKeys;
+class StepLengthMenu;
+class StepNotice;
 class ViewActions;
 class ZoomLayout;
 
@@ -71,6 +73,11 @@ public:
     SingleKeys* Keys;
     // The language both windows speak, in the context menu.
     LanguageMenu* Languages;
+    // The step length of the runs started from now on, in the context menu,
+    // and the offer to run again with 1-second steps where a run went below
+    // zero.
+    StepLengthMenu* Steps;
+    StepNotice* Notice;
 
     // Marks the window modal, shows it maximised, runs MakeTop once and only
     // then starts the modal wait; returns the modal result when it closes.
@@ -138,6 +145,9 @@ private:
     void Retranslate();
     // "Click mouse on screen to pause", or to resume.
     void ShowHint(bool resume);
+    // The notice of a run that went below zero, where one did.
+    void OfferNotice();
+    void PlaceNotice();
     // The buttons under the plot as wide as their words need.
     void FitButtons();
     // The names a screen reader reads for the final values' captions.

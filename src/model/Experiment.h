@@ -36,11 +36,31 @@ struct ExperimentEnd {
     // The state each run started from: the first after InitReaction, each
     // later one after its change.
     std::vector<TReactionState> Starts;
+    // The first step made that left a concentration below zero, with the
+    // state after it; none when every step stayed at or above zero.
+    std::optional<int> FirstBelowZero;
+    TReactionState BelowZero;
 };
 
-// Sees the start of the first run (step 0, "ok"), every step after it
-// ("ok" or "failed"), and the state after each change, numbered as the step
-// before it, with the change's text as its status.
+// A step's status in the table: made, made with a concentration below zero
+// (a 60-second step that moved more than was there), or failed.
+inline constexpr std::string_view kStepOk = "ok";
+inline constexpr std::string_view kStepNegative = "negative";
+inline constexpr std::string_view kStepFailed = "failed";
+
+// The status of a step that ran: ok, negative or failed.
+std::string_view StepStatus(const TReactionState& state, bool ok);
+
+// Whether a row's status is a step made (ok or negative), not a failed step
+// or a change.
+bool IsStepMade(std::string_view status);
+
+// Whether a stored concentration is below zero.
+bool AnyBelowZero(const TReactionState& state);
+
+// Sees the start of the first run (step 0, "ok"), every step after it (its
+// StepStatus), and the state after each change, numbered as the step before
+// it, with the change's text as its status.
 using ExperimentRow =
     std::function<void(int step, const TReactionState& state, std::string_view status)>;
 

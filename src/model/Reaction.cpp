@@ -18,18 +18,28 @@ constexpr Working kForwardSlope = Exact(0xA.4A8C154C985F06Fp-9L);
 constexpr Working kForwardOffset = Exact(0xF.595810624DD2F1Bp+0L);
 constexpr Working kReverseSlope = Exact(0xB.851EB851EB851ECp-9L);
 constexpr Working kReverseOffset = Exact(0x9.4189374BC6A7EFAp+1L);
-constexpr Working kStepSeconds = Exact(60.0L);
+constexpr Working kSixtySeconds = Exact(60.0L);
+constexpr Working kOneSecond = Exact(1.0L);
 constexpr Working kHalf = Exact(0.5L);
+
+struct EulerSteps {
+    Working Seconds; // the length of one Euler step
+    int Count;       // Euler steps in one plotted step of 60 s
+};
+
+EulerSteps EulerStepsOf(StepLength steps) noexcept {
+    return steps == StepLength::One ? EulerSteps{kOneSecond, 60} : EulerSteps{kSixtySeconds, 1};
+}
 
 Working Ld(const SixByteReal& stored) noexcept {
     return LoadSixByteReal(stored);
 }
 
-void StoreRatesAndChange(TReactionState& s) {
+void StoreRatesAndChange(TReactionState& s, Working seconds) {
     StoreSixByteReal(s.RateForward, (Ld(s.KForward) * Ld(s.ConcH2)) * Ld(s.ConcI2));
     StoreSixByteReal(s.RateReverse, (Ld(s.KReverse) * Ld(s.ConcHI)) * Ld(s.ConcHI));
     StoreSixByteReal(s.RateNet, Ld(s.RateForward) - Ld(s.RateReverse));
-    StoreSixByteReal(s.DeltaHI, Ld(s.RateNet) * kStepSeconds);
+    StoreSixByteReal(s.DeltaHI, Ld(s.RateNet) * seconds);
     StoreSixByteReal(s.HalfDeltaHI, Ld(s.DeltaHI) * kHalf);
 }
 
@@ -41,17 +51,20 @@ void InitReaction(TReactionState& s) {
     StoreSixByteReal(s.ConcH2, Ld(s.H2Initial));
     StoreSixByteReal(s.ConcI2, Ld(s.I2Initial));
     StoreSixByteReal(s.ConcHI, Ld(s.HIInitial));
-    StoreRatesAndChange(s);
+    StoreRatesAndChange(s, EulerStepsOf(s.Steps).Seconds);
     s.ElapsedSeconds = 0;
 }
 
 bool StepReaction(TReactionState& s) noexcept {
     try {
         s.ElapsedSeconds += 60;
-        StoreSixByteReal(s.ConcH2, Ld(s.ConcH2) - Ld(s.HalfDeltaHI));
-        StoreSixByteReal(s.ConcI2, Ld(s.ConcI2) - Ld(s.HalfDeltaHI));
-        StoreSixByteReal(s.ConcHI, Ld(s.ConcHI) + Ld(s.DeltaHI));
-        StoreRatesAndChange(s);
+        const EulerSteps euler = EulerStepsOf(s.Steps);
+        for (int i = 0; i < euler.Count; ++i) {
+            StoreSixByteReal(s.ConcH2, Ld(s.ConcH2) - Ld(s.HalfDeltaHI));
+            StoreSixByteReal(s.ConcI2, Ld(s.ConcI2) - Ld(s.HalfDeltaHI));
+            StoreSixByteReal(s.ConcHI, Ld(s.ConcHI) + Ld(s.DeltaHI));
+            StoreRatesAndChange(s, euler.Seconds);
+        }
         return true;
     } catch (const ArithmeticError&) {
         return false;

@@ -7,9 +7,15 @@
 
 namespace tavrolin {
 
+// How one plotted step of 60 s is computed: as one Euler step of 60 s, the
+// program's design, or as 60 steps of 1 s each. A 60-second step moves more
+// than is present above about 417 C (concentrations below zero, then runaway);
+// 1-second steps stay positive and settle on the same K over the whole range.
+enum class StepLength : std::uint8_t { Sixty, One };
+
 // H2 + I2 <=> 2 HI in a closed vessel: second-order forward and reverse rates,
-// explicit Euler steps of 60 s. Concentrations in mol/L, rates in mol/L per
-// second, rate constants in L/(mol s).
+// explicit Euler steps. Concentrations in mol/L, rates in mol/L per second,
+// rate constants in L/(mol s).
 //
 // After InitReaction and after every successful StepReaction the rates and the
 // pending change (RateForward ... HalfDeltaHI) belong to the concentrations now
@@ -20,6 +26,7 @@ struct TReactionState {
     SixByteReal I2Initial;
     SixByteReal HIInitial;
     SixByteReal TempKelvin;
+    StepLength Steps = StepLength::Sixty; // chosen with the entries, kept for a whole experiment
 
     SixByteReal KForward;
     SixByteReal KReverse;
@@ -42,7 +49,8 @@ extern TReactionState ReactionState;
 // it can fail; it catches nothing.
 void InitReaction(TReactionState& state);
 
-// Advances by 60 s. On an arithmetic error it returns false and leaves the
+// Advances by 60 s: one Euler step, or 60 of 1 s. On an arithmetic error in
+// any of them it returns false and leaves the
 // fields stored before the failing line with their new values, the rest as
 // they were; ElapsedSeconds has then already advanced.
 bool StepReaction(TReactionState& state) noexcept;

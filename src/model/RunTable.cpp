@@ -56,16 +56,18 @@ RunEnd RunModel(TReactionState entered, const RunRow& row) {
     if (row) {
         row(0, entered, true);
     }
+    bool belowZero = false;
     for (int step = 1; step <= kStepCount; ++step) {
         const bool ok = StepReaction(entered);
         if (row) {
             row(step, entered, ok);
         }
         if (!ok) {
-            return {entered, false};
+            return {entered, false, belowZero};
         }
+        belowZero = belowZero || AnyBelowZero(entered);
     }
-    return {entered, true};
+    return {entered, true, belowZero};
 }
 
 void WriteRunTable(std::ostream& out, TReactionState entered, TableValues values) {
@@ -73,7 +75,7 @@ void WriteRunTable(std::ostream& out, TReactionState entered, TableValues values
         if (step == 0) {
             out << kHeader;
         }
-        out << Row(step, state, ok ? "ok" : "failed", values);
+        out << Row(step, state, StepStatus(state, ok), values);
     });
 }
 
@@ -88,6 +90,9 @@ std::string RunName(const Experiment& experiment) {
     std::string name = RunName(experiment.Entered);
     for (const ReactionChange& change : experiment.Changes) {
         name += ", " + ChangeText(change);
+    }
+    if (experiment.Entered.Steps == StepLength::One) {
+        name += ", 1-second steps";
     }
     return name;
 }

@@ -23,8 +23,9 @@ std::string TableDecimal(Working value, std::string_view decimalSeparator = ".")
 std::string TableValue(const SixByteReal& value, TableValues values);
 
 struct RunEnd {
-    TReactionState Final; // after the last step, or after the step that failed
-    bool Ok = true;       // false when a step failed
+    TReactionState Final;       // after the last step, or after the step that failed
+    bool Ok = true;             // false when a step failed
+    bool WentBelowZero = false; // a step left a concentration below zero
 };
 
 // Sees the start (step 0, ok) and every step after it.
@@ -38,7 +39,8 @@ RunEnd RunModel(TReactionState entered, const RunRow& row = {});
 // The run of the model from the entered values as CSV: a header, a row for
 // the start and one for each 60-second step, up to 1200 steps or the first
 // step that fails, whose row ends the table. Columns: step, seconds, the
-// three concentrations, the two rates, and "ok" or "failed". Starting the
+// three concentrations, the two rates, and "ok", "negative" (a concentration
+// below zero) or "failed". Starting the
 // run may throw the ArithmeticError of InitReaction.
 void WriteRunTable(std::ostream& out, TReactionState entered, TableValues values);
 // The same table as one string, for callers that keep no streams.
@@ -54,7 +56,8 @@ std::string RunTableText(const Experiment& experiment, TableValues values);
 // The entered values as a file name without its suffix, in the table's
 // decimals: "H2 1 I2 1 HI 0 at 350 C".
 std::string RunName(const TReactionState& entered);
-// With the experiment's changes after it: "H2 1 I2 1 HI 0 at 350 C, H2+0.5".
+// With the experiment's changes after it, and its step where that is not the
+// designed one: "H2 1 I2 1 HI 0 at 350 C, H2+0.5, 1-second steps".
 std::string RunName(const Experiment& experiment);
 
 } // namespace tavrolin

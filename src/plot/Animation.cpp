@@ -54,7 +54,8 @@ bool InStyle(std::int32_t x, std::int32_t on, std::int32_t off) {
 }
 
 void EndRun(RunHost& host, std::string_view separator, const TReactionState& reaction,
-            const TPlotState& plot, const PlotColours& colours, int equilibriumX) {
+            const TPlotState& plot, const PlotColours& colours, int equilibriumX,
+            std::string_view oneSecondSteps) {
     host.HideHint();
     host.ProcessMessages();
     host.ShowCopy();
@@ -62,7 +63,7 @@ void EndRun(RunHost& host, std::string_view separator, const TReactionState& rea
                          FinalValueCaption(reaction.ConcI2, separator),
                          FinalValueCaption(reaction.ConcH2, separator));
     DrawEquilibriumLine(host.WindowCanvas(), host.CopyCanvas(), reaction, separator, colours,
-                        equilibriumX);
+                        equilibriumX, oneSecondSteps);
     DrawCurveLabels(host.WindowCanvas(), host.CopyCanvas(), plot, colours);
 }
 
@@ -72,14 +73,21 @@ std::string FinalValueCaption(const SixByteReal& value, std::string_view decimal
     return "[" + FormatFixed3(LoadSixByteReal(value), 5, decimalSeparator) + "]";
 }
 
-std::string EquilibriumLine(const TReactionState& reaction, std::string_view decimalSeparator) {
-    return "K = " + TwoDecimals(EquilibriumConstant(reaction), decimalSeparator) +
-           "   Q = " + TwoDecimals(ReactionQuotient(reaction), decimalSeparator);
+std::string EquilibriumLine(const TReactionState& reaction, std::string_view decimalSeparator,
+                            std::string_view oneSecondSteps) {
+    std::string line = "K = " + TwoDecimals(EquilibriumConstant(reaction), decimalSeparator) +
+                       "   Q = " + TwoDecimals(ReactionQuotient(reaction), decimalSeparator);
+    if (reaction.Steps == StepLength::One) {
+        line += "   ";
+        line += oneSecondSteps;
+    }
+    return line;
 }
 
 void DrawEquilibriumLine(Canvas& window, Canvas& copy, const TReactionState& reaction,
-                         std::string_view decimalSeparator, const PlotColours& colours, int x) {
-    const std::string line = EquilibriumLine(reaction, decimalSeparator);
+                         std::string_view decimalSeparator, const PlotColours& colours, int x,
+                         std::string_view oneSecondSteps) {
+    const std::string line = EquilibriumLine(reaction, decimalSeparator, oneSecondSteps);
     OnBoth(window, copy, [&](Canvas& c) {
         c.SetFont({"Arial", 9, false, colours.Text});
         c.TextOut(x, 430, line);
@@ -240,7 +248,8 @@ void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view dec
             }
         }
         EndRun(host, separator, reaction, plot, colours,
-               now ? EquilibriumLineX(now->Frame) : kEquilibriumLineX);
+               now ? EquilibriumLineX(now->Frame) : kEquilibriumLineX,
+               now ? std::string_view(now->Frame.Words.OneSecondSteps) : kOneSecondSteps);
     } catch (const ArithmeticError&) {
         host.ShowOverflowMessage();
     }

@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "Frame.h"
 #include "PlotState.h"
+#include "PlotWords.h"
 #include "RunHost.h"
 #include "model/Reaction.h"
 #include "model/Translatable.h"
@@ -54,14 +55,17 @@ std::string FinalValueCaption(const SixByteReal& value, std::string_view decimal
 
 // The line "K = 46.54   Q = 46.54" right of the time-axis title, on both
 // canvases: the equilibrium constant at the run's temperature and the
-// quotient of the state, two decimals each (Q blank where there is none).
-std::string EquilibriumLine(const TReactionState& reaction, std::string_view decimalSeparator);
+// quotient of the state, two decimals each (Q blank where there is none),
+// then the words for 1-second steps where the run was made of them.
+std::string EquilibriumLine(const TReactionState& reaction, std::string_view decimalSeparator,
+                            std::string_view oneSecondSteps = kOneSecondSteps);
 // On the title's line at x: the design's 400 is far enough right of "Time
 // (hours)" at any width; a longer title moves it (EquilibriumLineX).
 inline constexpr int kEquilibriumLineX = 400;
 void DrawEquilibriumLine(Canvas& window, Canvas& copy, const TReactionState& reaction,
                          std::string_view decimalSeparator,
-                         const PlotColours& colours = kDesignColours, int x = kEquilibriumLineX);
+                         const PlotColours& colours = kDesignColours, int x = kEquilibriumLineX,
+                         std::string_view oneSecondSteps = kOneSecondSteps);
 int EquilibriumLineX(const FrameSetting& frame);
 
 // Steps the model up to 1200 times, plotting each step, redrawing the arrows

@@ -38,4 +38,15 @@ std::optional<ChangeRefusal> ExperimentSoFar::Add(const ReactionChange& change) 
     return std::nullopt;
 }
 
+int ExperimentSoFar::UseOneSecondSteps() {
+    experiment_.Entered.Steps = StepLength::One;
+    const ExperimentEnd end = RunExperiment(experiment_);
+    const std::size_t kept = end.RefusedChange ? static_cast<std::size_t>(*end.RefusedChange)
+                                               : experiment_.Changes.size();
+    const int dropped = static_cast<int>(experiment_.Changes.size() - kept);
+    experiment_.Changes.resize(kept);
+    lastRunWhole_ = false;
+    return dropped;
+}
+
 } // namespace tavrolin

@@ -33,6 +33,10 @@ public:
     [[nodiscard]] bool CanChange() const;
     // Adds the change for the next run, unless it is refused.
     std::optional<ChangeRefusal> Add(const ReactionChange& change);
+    // The same experiment again with 1-second steps: its start and every
+    // change that can still be made to where the runs now end. Returns how
+    // many changes had to go.
+    int UseOneSecondSteps();
 
 private:
     Experiment experiment_;

@@ -2,6 +2,7 @@
 #include "PlotDescription.h"
 
 #include "PlotText.h"
+#include "RunReadings.h"
 #include "model/Change.h"
 #include "model/Equilibrium.h"
 #include "model/RunTable.h"
@@ -66,7 +67,8 @@ std::string TimeText(int minutes, const DescriptionPhrases& phrases) {
     return FillPhrase(phrases.HoursMinutes, {{"hours", hours}, {"minutes", rest}});
 }
 
-std::string SpeciesSentence(const SpeciesCourse& course, const DescriptionPhrases& phrases) {
+std::string SpeciesSentence(const SpeciesCourse& course, const DescriptionPhrases& phrases,
+                            bool untrusted) {
     const auto fill = [&course](const std::string& phrase) {
         return FillPhrase(
             phrase, {{"species", course.Species}, {"start", course.Start}, {"end", course.End}});
@@ -79,6 +81,9 @@ std::string SpeciesSentence(const SpeciesCourse& course, const DescriptionPhrase
         break;
     }
     const std::string sentence = fill(course.Way == Trend::Rises ? phrases.Rises : phrases.Falls);
+    if (untrusted) {
+        return sentence + phrases.Steady;
+    }
     if (course.SettledMinutes == 0) {
         return sentence + phrases.SettledFromStart;
     }
@@ -86,7 +91,31 @@ std::string SpeciesSentence(const SpeciesCourse& course, const DescriptionPhrase
            FillPhrase(phrases.Settled, {{"time", TimeText(course.SettledMinutes, phrases)}});
 }
 
+std::string BelowZeroText(const std::string& at, const std::string& temperature,
+                          const DescriptionPhrases& phrases) {
+    return FillPhrase(phrases.BelowZero, {{"time", at}, {"temperature", temperature}});
+}
+
+std::string CelsiusText(const TReactionState& state, std::string_view decimalSeparator) {
+    return TableDecimal(LoadSixByteReal(state.TempKelvin) - Exact(273.0L), decimalSeparator);
+}
+
 } // namespace
+
+std::string BelowZeroNotice(const Experiment& experiment, std::string_view decimalSeparator,
+                            const DescriptionPhrases& phrases) {
+    // Steps of one second stay at or above zero; were one ever to go below,
+    // the words here, which blame the 60-second step, would be wrong.
+    if (experiment.Entered.Steps != StepLength::Sixty) {
+        return {};
+    }
+    const ExperimentEnd end = RunExperiment(experiment);
+    if (!end.FirstBelowZero) {
+        return {};
+    }
+    return BelowZeroText(ClockTime(end.BelowZero.ElapsedSeconds),
+                         CelsiusText(end.BelowZero, decimalSeparator), phrases);
+}
 
 std::string SpokenFinalValue(const TReactionState& ended, Gas gas,
                              std::string_view decimalSeparator) {
@@ -128,8 +157,14 @@ std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const RunReadi
         RunCourse course;
         course.Run = static_cast<int>(run) + 1;
         course.StartHour = first / 60;
-        course.Temperature =
-            TableDecimal(LoadSixByteReal(starts[run].TempKelvin) - Exact(273.0L), decimalSeparator);
+        course.Temperature = CelsiusText(starts[run], decimalSeparator);
+        const bool designed = experiment.Entered.Steps == StepLength::Sixty;
+        for (std::size_t i = 1; designed && i < states.States.size() && course.BelowZeroAt.empty();
+             ++i) {
+            if (AnyBelowZero(*states.States[i])) {
+                course.BelowZeroAt = ClockTime(states.States[i]->ElapsedSeconds);
+            }
+        }
         course.Minutes = states.Minutes.back();
         for (std::size_t species = 0; species < 3; ++species) {
             course.Species.at(species) =
@@ -155,12 +190,17 @@ std::string DescriptionText(const std::vector<RunCourse>& runs, const Descriptio
             sentences.push_back(
                 FillPhrase(phrases.Lasted, {{"time", TimeText(run.Minutes, phrases)}}));
         }
+        const bool untrusted = !run.BelowZeroAt.empty();
         for (const SpeciesCourse& species : run.Species) {
-            sentences.push_back(SpeciesSentence(species, phrases));
+            sentences.push_back(SpeciesSentence(species, phrases, untrusted));
         }
         sentences.push_back(run.Q.empty()
                                 ? FillPhrase(phrases.QUndefined, {{"k", run.K}})
                                 : FillPhrase(phrases.Equilibrium, {{"k", run.K}, {"q", run.Q}}));
+        if (untrusted) {
+            sentences.push_back(BelowZeroText(run.BelowZeroAt, run.Temperature, phrases) + ". " +
+                                phrases.Untrusted);
+        }
     }
     std::string text;
     for (const std::string& sentence : sentences) {

@@ -36,6 +36,9 @@ struct RunCourse {
     std::array<SpeciesCourse, 3> Species;
     std::string K;
     std::string Q;
+    // Where a step of the run first left a concentration below zero, on the
+    // plot's axis ("0:01"); empty where none did.
+    std::string BelowZeroAt;
 };
 
 // The runs of an experiment as far as readings reach (the steps the plot
@@ -45,7 +48,8 @@ std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const RunReadi
 
 // The text for a screen reader and for the description shown on request:
 // a sentence per gas and one for K and Q, each run led by its number where
-// the plot has more than one.
+// the plot has more than one. A run that went below zero says so, and not
+// where a gas settled.
 std::string DescriptionText(const std::vector<RunCourse>& runs,
                             const DescriptionPhrases& phrases = {});
 
@@ -54,6 +58,12 @@ std::string DescriptionText(const std::vector<RunCourse>& runs,
 // Q = 46.54." The final values as the window shows them, without brackets.
 std::string EndOfRunNews(const TReactionState& ended, std::string_view decimalSeparator,
                          const PlotWords& words);
+
+// Where the experiment's steps first left a concentration below zero, as the
+// end of its run says it: "Below zero at 0:01: a 60-second step is too long
+// at 425 °C"; empty where none did.
+std::string BelowZeroNotice(const Experiment& experiment, std::string_view decimalSeparator,
+                            const DescriptionPhrases& phrases = {});
 
 // A final value as a screen reader reads it: "H2 0.227 mol/L".
 std::string SpokenFinalValue(const TReactionState& ended, Gas gas,

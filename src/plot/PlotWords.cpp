@@ -19,6 +19,7 @@ std::vector<std::string*> AllWords(PlotWords& words) {
             &words.RatioReading,
             &words.TimeHeading,
             &words.EndNews,
+            &words.OneSecondSteps,
             &d.Rises,
             &d.Falls,
             &d.Stays,
@@ -31,7 +32,9 @@ std::vector<std::string*> AllWords(PlotWords& words) {
             &d.RunLead,
             &d.Lasted,
             &d.Equilibrium,
-            &d.QUndefined};
+            &d.QUndefined,
+            &d.BelowZero,
+            &d.Untrusted};
 }
 
 std::string FillPhrase(std::string_view phrase,

@@ -11,6 +11,9 @@
 
 namespace tavrolin {
 
+//: After K and Q on a plot whose runs were computed in steps of one second.
+inline constexpr std::string_view kOneSecondSteps = Translatable("PlotWords", "1-second steps");
+
 // The sentences of the described plot, each with named places in braces.
 struct DescriptionPhrases {
     std::string Rises = Translatable("PlotWords", "{species} rises from {start} to {end} mol/L");
@@ -30,6 +33,13 @@ struct DescriptionPhrases {
     std::string Lasted = Translatable("PlotWords", "The run lasts {time}.");
     std::string Equilibrium = Translatable("PlotWords", "At the end K = {k} and Q = {q}.");
     std::string QUndefined = Translatable("PlotWords", "At the end K = {k}; Q is undefined.");
+    //: Said at the end of a run whose 60-second steps left a concentration below zero;
+    //: {time} on the plot's axis, "0:01"; {temperature} "425".
+    std::string BelowZero = Translatable(
+        "PlotWords", "Below zero at {time}: a 60-second step is too long at {temperature} °C");
+    //: Follows BelowZero in the description of such a run.
+    std::string Untrusted = Translatable(
+        "PlotWords", "Its values cannot be trusted: run it again with 1-second steps.");
 
     bool operator==(const DescriptionPhrases&) const = default;
 };
@@ -59,6 +69,7 @@ struct PlotWords {
     //: Spoken by a screen reader at the end of a run.
     std::string EndNews =
         Translatable("PlotWords", "The run has ended. {values}. K = {k}, Q = {q}.");
+    std::string OneSecondSteps{kOneSecondSteps};
     DescriptionPhrases Description;
 
     bool operator==(const PlotWords&) const = default;

@@ -16,14 +16,14 @@ RunReadings::RunReadings(const TReactionState& entered, int lastStep)
     : RunReadings(Experiment{entered, {}}, lastStep) {}
 
 RunReadings::RunReadings(const Experiment& experiment, int lastStep) {
-    const ExperimentEnd end =
-        RunExperiment(experiment, [this, lastStep](int step, const TReactionState& state,
-                                                   std::string_view status) {
-            // A change's row repeats the step before it, and is not drawn.
-            if (status == "ok" && step <= lastStep && step == static_cast<int>(states_.size())) {
-                states_.push_back(state);
-            }
-        });
+    const ExperimentEnd end = RunExperiment(experiment, [this, lastStep](
+                                                            int step, const TReactionState& state,
+                                                            std::string_view status) {
+        // A change's row repeats the step before it, and is not drawn.
+        if (IsStepMade(status) && step <= lastStep && step == static_cast<int>(states_.size())) {
+            states_.push_back(state);
+        }
+    });
     runs_ = end.Runs;
     temperatureChanged_ = std::any_of(
         experiment.Changes.begin(), experiment.Changes.end(),

@@ -11,8 +11,11 @@
 #include "toolkit/InstanceMarker.h"
 #include "toolkit/Language.h"
 #include "toolkit/LanguageMenu.h"
+#include "toolkit/MenuKeys.h"
 #include "toolkit/ModalRun.h"
 #include "toolkit/RefusalBox.h"
+#include "toolkit/StepLengthMenu.h"
+#include "toolkit/UserSettings.h"
 #include "toolkit/ViewActions.h"
 #include "toolkit/ZoomLayout.h"
 
@@ -140,6 +143,8 @@ TStartUP::TStartUP(TShowGraph& showGraph) : showGraph_(showGraph) {
     connect(&showGraph_.View(), &ViewSettings::Changed, this, [this] { FollowView(); });
     FollowView();
     languages_ = new LanguageMenu(this);
+    steps_ = new StepLengthMenu(this);
+    OpenMenuWithKeys(this);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { RunGuarded([this] { NoHISet(); }); });
     connect(BitBtn2, &QPushButton::clicked, this,
@@ -220,6 +225,7 @@ void TStartUP::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addActions(viewKeys_->All());
     menu.addSeparator();
+    menu.addMenu(steps_);
     menu.addMenu(languages_);
     menu.exec(event->globalPos());
 }
@@ -278,6 +284,7 @@ void TStartUP::NoHISet() {
         ShowRefusal(Tr("Entry", refusal->Message));
         return;
     }
+    ReactionState.Steps = KeptStepLength();
     showGraph_.ShowModal();
 }
 

@@ -12,6 +12,7 @@ class QPushButton;
 namespace tavrolin {
 
 class LanguageMenu;
+class StepLengthMenu;
 class TShowGraph;
 class ViewActions;
 class ZoomLayout;
@@ -78,6 +79,7 @@ private:
     std::unique_ptr<ZoomLayout> layout_;
     std::unique_ptr<ViewActions> viewKeys_;
     LanguageMenu* languages_ = nullptr;
+    StepLengthMenu* steps_ = nullptr;
 };
 
 } // namespace tavrolin

@@ -11,6 +11,7 @@ namespace {
 const QString kSaveFolder = QStringLiteral("SaveFolder");
 const QString kSingleKeys = QStringLiteral("SingleKeyShortcuts");
 const QString kLanguage = QStringLiteral("Language");
+const QString kStepSeconds = QStringLiteral("StepSeconds");
 
 } // namespace
 
@@ -50,6 +51,18 @@ QString KeptLanguage() {
 void KeepLanguage(const QString& code) {
     QSettings settings(UserSettingsFile(), QSettings::IniFormat);
     settings.setValue(kLanguage, code);
+}
+
+StepLength KeptStepLength() {
+    const QSettings settings(UserSettingsFile(), QSettings::IniFormat);
+    return settings.value(kStepSeconds).toString() == QStringLiteral("1") ? StepLength::One
+                                                                          : StepLength::Sixty;
+}
+
+void KeepStepLength(StepLength steps) {
+    QSettings settings(UserSettingsFile(), QSettings::IniFormat);
+    settings.setValue(kStepSeconds,
+                      steps == StepLength::One ? QStringLiteral("1") : QStringLiteral("60"));
 }
 
 } // namespace tavrolin

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/Reaction.h"
+
 #include <QString>
 
 namespace tavrolin {
@@ -25,5 +27,10 @@ void KeepSingleKeys(bool on);
 // system's.
 QString KeptLanguage();
 void KeepLanguage(const QString& code);
+
+// How a run's steps of 60 s are computed: as designed unless the user chose
+// 1-second steps.
+StepLength KeptStepLength();
+void KeepStepLength(StepLength steps);
 
 } // namespace tavrolin

@@ -117,6 +117,13 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_accept(const char* h2, const char* i2, const c
     }
 }
 
+// The step length of the runs from the entries just accepted: 1 for steps of
+// one second, anything else for the designed 60 s.
+EMSCRIPTEN_KEEPALIVE void tavrolin_steps(int seconds) {
+    tavrolin::ReactionState.Steps =
+        seconds == 1 ? tavrolin::StepLength::One : tavrolin::StepLength::Sixty;
+}
+
 // The plot's words, for the page to put its language's in: how many, each
 // one's English, and one set to a translation. tavrolin_speak then takes them
 // up with the language's decimal separator, also in a run going on. The page
@@ -271,10 +278,37 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_hourly() {
     return tavrolin::Hand(text);
 }
 
-// The news of a run that ended whole: its final values, K and Q.
+// Where the experiment's 60-second steps went below zero, and why; empty
+// where they did not.
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_notice() {
+    const tavrolin::WebGraph& graph = ThePage().Graph;
+    return tavrolin::Hand(
+        tavrolin::BelowZeroNotice(graph.Current(), graph.Separator(), graph.Words().Description));
+}
+
+// The experiment made again with 1-second steps: tavrolin_run_next then runs
+// it. Returns how many of its changes could not be made again.
+EMSCRIPTEN_KEEPALIVE int tavrolin_use_one_second_steps() {
+    return ThePage().Graph.Experiments().UseOneSecondSteps();
+}
+
+// Whether the experiment shown is made of 1-second steps.
+EMSCRIPTEN_KEEPALIVE int tavrolin_one_second_steps() {
+    return ThePage().Graph.Current().Entered.Steps == tavrolin::StepLength::One ? 1 : 0;
+}
+
+// The news of a run that ended whole: its final values, K and Q, and where
+// its steps went below zero.
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_end_news() {
-    return tavrolin::Hand(tavrolin::EndOfRunNews(
-        tavrolin::ReactionState, ThePage().Graph.Separator(), ThePage().Graph.Words()));
+    const tavrolin::WebGraph& graph = ThePage().Graph;
+    std::string news =
+        tavrolin::EndOfRunNews(tavrolin::ReactionState, graph.Separator(), graph.Words());
+    const std::string notice =
+        tavrolin::BelowZeroNotice(graph.Current(), graph.Separator(), graph.Words().Description);
+    if (!notice.empty()) {
+        news += ' ' + notice + '.';
+    }
+    return tavrolin::Hand(news);
 }
 
 // The audio trace of a gas (0 H2, 1 I2, 2 HI) over the steps the cursor can

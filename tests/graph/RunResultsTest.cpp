@@ -81,6 +81,7 @@ const QStringList kViewEntries{QStringLiteral("View\t"),
                                QStringLiteral("Fit to Screen\tCtrl+9"),
                                QStringLiteral("Projector Colours\tCtrl+Shift+H"),
                                QStringLiteral("Single-Key Shortcuts\t"),
+                               QStringLiteral("&Steps\t"),
                                QStringLiteral("Language\t")};
 
 const QKeySequence kCopy(Qt::CTRL | Qt::Key_C);

@@ -6,6 +6,7 @@
 #include "support/Entered.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,6 +100,47 @@ TEST(Experiment, NameListsTheChangesAfterTheEnteredValues) {
         {Change(ChangeKind::Add, Gas::H2, 0.5L), Change(ChangeKind::Temperature, Gas::H2, 400)}};
     EXPECT_EQ(RunName(experiment), "H2 1 I2 1 HI 0 at 350 C, H2+0.5, T=400");
     EXPECT_EQ(RunName(Experiment{Entered(1, 1, 0, 350), {}}), "H2 1 I2 1 HI 0 at 350 C");
+    EXPECT_EQ(RunName(Experiment{Entered(1, 1, 0, 440, StepLength::One),
+                                 {Change(ChangeKind::Add, Gas::H2, 0.5L)}}),
+              "H2 1 I2 1 HI 0 at 440 C, H2+0.5, 1-second steps");
+}
+
+// The status column of each table row: 1 1 0 at 425 C goes below zero at
+// the first step and settles; at 450 C it runs away and fails at step 6.
+TEST(ExperimentTable, CallsAStepBelowZeroNegativeNotOk) {
+    const struct {
+        const char* Name;
+        Experiment Made;
+        std::vector<std::string> Statuses; // of rows 0, 1, 2, ... as far as given
+        std::optional<int> FirstBelowZero;
+    } cases[] = {
+        {"425 C", {Entered(1, 1, 0, 425), {}}, {"ok", "negative"}, 1},
+        {"450 C",
+         {Entered(1, 1, 0, 450), {}},
+         {"ok", "negative", "negative", "negative", "negative", "negative", "failed"},
+         1},
+        {"425 C with 1-second steps",
+         {Entered(1, 1, 0, 425, StepLength::One), {}},
+         {"ok", "ok", "ok"},
+         std::nullopt},
+        {"350 C raised to 450 C",
+         {Entered(1, 1, 0, 350), {Change(ChangeKind::Temperature, Gas::H2, 450)}},
+         {},
+         1202},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines = Lines(RunTableText(c.Made, TableValues::Decimal));
+        for (std::size_t row = 0; row < c.Statuses.size(); ++row) {
+            const std::string& line = lines.at(row + 1);
+            EXPECT_EQ(line.substr(line.rfind(',') + 1), c.Statuses[row])
+                << c.Name << ", row " << row;
+        }
+        EXPECT_EQ(RunExperiment(c.Made).FirstBelowZero, c.FirstBelowZero) << c.Name;
+    }
+    // The change row of the last case keeps the change's text.
+    const std::vector<std::string> raised =
+        Lines(RunTableText(cases[3].Made, TableValues::Decimal));
+    EXPECT_TRUE(raised.at(1202).ends_with(",T=450")) << raised.at(1202);
 }
 
 } // namespace

@@ -58,7 +58,8 @@ TEST_P(RunReadingsTest, StepsAreTheTablesRows) {
         const TReactionState& state = readings.State(step);
         EXPECT_EQ(TableValue(state.ConcH2, TableValues::Bytes) + ',' +
                       TableValue(state.ConcI2, TableValues::Bytes) + ',' +
-                      TableValue(state.ConcHI, TableValues::Bytes) + ",ok",
+                      TableValue(state.ConcHI, TableValues::Bytes) + ',' +
+                      std::string(StepStatus(state, true)),
                   rows.at(static_cast<std::size_t>(step)))
             << "step " << step;
         EXPECT_EQ(state.ElapsedSeconds, step * 60);

@@ -70,7 +70,8 @@ TEST(SimCommand, FailedStepEndsTheTableWithItsRow) {
     const SimRun run = RunSim({"1", "1", "0", "450"});
     EXPECT_EQ(run.Status, 0);
     ASSERT_EQ(run.Lines.size(), 8U);
-    EXPECT_EQ(run.Lines[6].substr(run.Lines[6].size() - 3), ",ok");
+    // Every step before it drove the concentrations below zero.
+    EXPECT_EQ(run.Lines[6].substr(run.Lines[6].size() - 9), ",negative");
     const std::vector<std::string> last = Fields(run.Lines[7]);
     ASSERT_EQ(last.size(), 8U);
     EXPECT_EQ(last[0], "6");
@@ -349,7 +350,9 @@ TEST_F(SweepTest, RowsAreTheLastRowsOfSingleRuns) {
             EXPECT_EQ(std::vector<std::string>(row.begin() + 1, row.begin() + 4),
                       std::vector<std::string>(last.begin() + 2, last.begin() + 5))
                 << temperature;
-            EXPECT_EQ(row.back(), last.back()) << temperature; // ok or failed
+            // failed, or negative where any step went below zero (425 C,
+            // which then settles), or ok
+            EXPECT_EQ(row.back(), temperature == "425" ? "negative" : last.back()) << temperature;
         }
     }
 }

@@ -28,8 +28,11 @@ expect failed-step 0 8 "" -- 1 1 0 450
 expect refused 2 0 "Temperature must be between 250 and 450 degrees C." -- 1 1 0 451
 expect overflow 2 0 "Floating point overflow." -- 1 1 0 1e40
 usage="usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S] [--colours C]
-                    [--view V]] [--change C]... [--] H2 I2 HI TEMP
-       tavrolin-sim [--bytes] --sweep FROM:TO:STEP [--] H2 I2 HI"
+                    [--view V]] [--steps 60|1] [--change C]... [--] H2 I2 HI TEMP
+       tavrolin-sim [--bytes] [--steps 60|1] --sweep FROM:TO:STEP [--] H2 I2 HI"
+expect one-second-steps 0 1202 "" -- --steps 1 1 1 0 440
+expect bad-steps 2 0 "tavrolin-sim: --steps: Value 30 is not 60 or 1
+$usage" -- --steps 30 1 1 0 440
 expect usage 2 0 "tavrolin-sim: four values are needed (H2 I2 HI TEMP), got 3
 $usage" -- 1 1 0
 expect version 0 1 "" -- --version

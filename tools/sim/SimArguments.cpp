@@ -89,6 +89,19 @@ CLI::Validator ViewName() {
             "", "view"};
 }
 
+// 60 or 1, the seconds of one step, answered in those words.
+CLI::Validator StepSeconds() {
+    return {[](std::string& text) {
+                if (text != "60" && text != "1") {
+                    return "Value " + text + " is not 60 or 1";
+                }
+                text = std::to_string(
+                    static_cast<int>(text == "1" ? StepLength::One : StepLength::Sixty));
+                return std::string();
+            },
+            "", "seconds"};
+}
+
 // What CLI11 cannot say by itself: how many values, and the picture's size.
 std::string CheckValues(const SimOptions& options) {
     if (options.Help || options.Version) {
@@ -139,6 +152,7 @@ ParsedArguments ParseSimArguments(std::span<const std::string_view> args) {
         ->transform(CLI::CheckedTransformer(std::map<std::string, ColourScheme>{
             {"design", ColourScheme::Design}, {"projector", ColourScheme::Projector}}))
         ->needs(png);
+    app.add_option("--steps", options.Steps)->type_name("60|1")->transform(StepSeconds());
     app.add_option("--view", options.View)->type_name("V")->transform(ViewName())->needs(png);
     CLI::Option* sweep = app.add_option("--sweep", options.Sweep)
                              ->type_name("FROM:TO:STEP")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/Reaction.h"
 #include "plot/PlotColours.h"
 #include "plot/PlotView.h"
 
@@ -14,8 +15,8 @@ namespace tavrolin {
 
 inline constexpr std::string_view kSimUsage =
     "usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S] [--colours C]\n"
-    "                    [--view V]] [--change C]... [--] H2 I2 HI TEMP\n"
-    "       tavrolin-sim [--bytes] --sweep FROM:TO:STEP [--] H2 I2 HI";
+    "                    [--view V]] [--steps 60|1] [--change C]... [--] H2 I2 HI TEMP\n"
+    "       tavrolin-sim [--bytes] [--steps 60|1] --sweep FROM:TO:STEP [--] H2 I2 HI";
 
 struct SimOptions {
     bool Bytes = false;
@@ -26,6 +27,7 @@ struct SimOptions {
     double Scale = 1.0;
     ColourScheme Colours = ColourScheme::Design;
     PlotView View = PlotView::Concentrations;
+    StepLength Steps = StepLength::Sixty;
     std::optional<std::string> Sweep; // FROM:TO:STEP
     std::vector<std::string> Changes; // as written: H2+0.5, T=400, V=0.5
     std::vector<std::string> Values;

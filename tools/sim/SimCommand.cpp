@@ -25,7 +25,8 @@ constexpr int kExitWriteFailed = 1;
 constexpr std::string_view kHelp =
     "Runs the H2 + I2 <=> 2 HI model from the starting concentrations (mol/L) and the\n"
     "temperature (degrees C), checked as the program's parameter window checks them,\n"
-    "and writes one CSV row for the start and one for each 60-second step.\n"
+    "and writes one CSV row for the start and one for each 60-second step; \"negative\"\n"
+    "marks a step that left a concentration below zero.\n"
     "  --bytes      print each value as its six stored bytes in hex instead of %.10Lg\n"
     "  --png FILE   instead of the table, save the finished plot as the graph window\n"
     "               shows it; exit status 3 (with the partial plot) when a point\n"
@@ -39,6 +40,9 @@ constexpr std::string_view kHelp =
     "               Colours)\n"
     "  --view V     concentrations (the default), rates (the forward and reverse\n"
     "               rates) or q (log10 Q against log10 K): the graph window's views\n"
+    "  --steps N    60 (the default): each step of the table is one Euler step of 60\n"
+    "               seconds, as the program was designed; 1: each is made of 60 steps\n"
+    "               of one second, which stay at or above zero at every temperature\n"
     "  --change C   an experiment: after the run, change the vessel and run another\n"
     "               twenty hours, up to 4 times. C is H2+0.5 or I2-0.2 (add or\n"
     "               remove mol/L of H2, I2 or HI), T=400 (a new temperature) or V=0.5\n"
@@ -90,7 +94,8 @@ int Sweep(const SimOptions& options, std::ostream& out, std::ostream& err) {
         return kExitUsage;
     }
     return WriteSweepTable(out, err, options.Values, *temperatures,
-                           options.Bytes ? TableValues::Bytes : TableValues::Decimal);
+                           options.Bytes ? TableValues::Bytes : TableValues::Decimal,
+                           options.Steps);
 }
 
 // Reads the changes and runs the experiment once to check them, so that a
@@ -154,6 +159,7 @@ int RunSimCommand(std::span<const std::string_view> args, std::ostream& out, std
             err << refusal->Message << '\n';
             return kExitRefused;
         }
+        state.Steps = options.Steps;
         Experiment experiment{state, {}};
         if (const std::string problem = ReadChanges(options, experiment); !problem.empty()) {
             err << "tavrolin-sim: " << problem << '\n';

@@ -125,7 +125,8 @@ std::optional<std::vector<std::string>> SweepTemperatures(std::string_view range
 }
 
 int WriteSweepTable(std::ostream& out, std::ostream& err, const std::vector<std::string>& values,
-                    const std::vector<std::string>& temperatures, TableValues tableValues) {
+                    const std::vector<std::string>& temperatures, TableValues tableValues,
+                    StepLength steps) {
     std::vector<TReactionState> entered(temperatures.size());
     for (std::size_t i = 0; i < temperatures.size(); ++i) {
         const EntryTexts texts{values[0], values[1], values[2], temperatures[i]};
@@ -133,6 +134,7 @@ int WriteSweepTable(std::ostream& out, std::ostream& err, const std::vector<std:
             err << refusal->Message << '\n';
             return 2;
         }
+        entered[i].Steps = steps;
     }
     out << "temperature,h2,i2,hi,k,q,status\n";
     for (std::size_t i = 0; i < temperatures.size(); ++i) {
@@ -141,7 +143,11 @@ int WriteSweepTable(std::ostream& out, std::ostream& err, const std::vector<std:
         out << temperatures[i] << ',' << TableValue(last.ConcH2, tableValues) << ','
             << TableValue(last.ConcI2, tableValues) << ',' << TableValue(last.ConcHI, tableValues)
             << ',' << TableText(EquilibriumConstant(last)) << ','
-            << TableText(ReactionQuotient(last)) << ',' << (end.Ok ? "ok" : "failed") << '\n';
+            << TableText(ReactionQuotient(last)) << ','
+            << (!end.Ok             ? kStepFailed
+                : end.WentBelowZero ? kStepNegative
+                                    : kStepOk)
+            << '\n';
     }
     return 0;
 }

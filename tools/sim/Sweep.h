@@ -19,11 +19,13 @@ std::optional<std::vector<std::string>> SweepTemperatures(std::string_view range
                                                           std::string& problem);
 
 // One full run per temperature with the same three concentrations, as CSV:
-// temperature,h2,i2,hi,k,q,status. Every entry is checked first, exactly as a
+// temperature,h2,i2,hi,k,q,status (ok, negative where a
+// step left a concentration below zero, or failed). Every entry is checked first, exactly as a
 // single run checks it; the first refusal goes to err and nothing to out.
 // Returns the exit status: 0, or 2 for a refusal. May throw the
 // ArithmeticError of an entry too large for the six-byte format.
 int WriteSweepTable(std::ostream& out, std::ostream& err, const std::vector<std::string>& values,
-                    const std::vector<std::string>& temperatures, TableValues tableValues);
+                    const std::vector<std::string>& temperatures, TableValues tableValues,
+                    StepLength steps = StepLength::Sixty);
 
 } // namespace tavrolin

@@ -90,6 +90,8 @@ function tavrolinExperiment(app) {
                 changes.push(app.core().ccall('tavrolin_message', 'string', [], []));
             } else if (key === 'lang' && app.setLanguage(text)) {
                 // Spoken for the visit.
+            } else if (key === 'steps' && app.steps.choose(text)) {
+                // For the runs from the entries.
             } else if (key === 'colours' && (text === 'projector' || text === 'design')) {
                 app.setProjector(text === 'projector');
             } else if (part !== '' && !(key === 'view' && app.setView(text))) {
@@ -113,6 +115,9 @@ function tavrolinExperiment(app) {
         const parts = app.boxes.map((box, i) => kEntryKeys[i] + '=' + encode(box.value.trim()));
         for (const change of madeChanges()) {
             parts.push('change=' + encode(change));
+        }
+        if (app.steps.shownInOneSecondSteps()) {
+            parts.push('steps=1');
         }
         if (app.projector()) {
             parts.push('colours=projector');

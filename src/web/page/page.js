@@ -110,6 +110,7 @@
             [...boxes.map(textOf), language.readsComma() ? 1 : 0]);
         const message = tavrolinMessage(core.ccall('tavrolin_message', 'string', [], []));
         if (code === 0) {
+            core._tavrolin_steps(steps.seconds());
             openGraph(focused);
             return;
         }
@@ -184,6 +185,7 @@
         surfaces[1].hidden = true;
         results.hidden = true;
         experiment.hide();
+        steps.hide();
         delete finalValues.dataset.h2;
         delete finalValues.dataset.i2;
         delete finalValues.dataset.hi;
@@ -217,6 +219,10 @@
             results.hidden = false;
             $('CopyPicture').hidden = !canCopyPictures();
             experiment.afterRun();
+        }
+        if (outcome !== 1) {
+            steps.afterRun(); // also after the overflow message
+        }
         }
     }
 
@@ -339,7 +345,7 @@
             !['radio', 'checkbox'].includes(event.target.type);
         const letters = plain && !event.repeat && singleKeys.checked &&
             showGraph.contains(document.activeElement) && !typing;
-        if (letters && !running && experiment.key(event)) {
+        if (letters && !running && (experiment.key(event) || steps.key(event))) {
             event.preventDefault();
             return;
         }
@@ -500,6 +506,11 @@
 
     // ---- The experiment ---------------------------------------------------
 
+    const steps = tavrolinSteps({
+        core: () => core,
+        runNext: () => runGraph('tavrolin_run_next'),
+    });
+
     const experiment = tavrolinExperiment({
         core: () => core,
         refusalBox,
@@ -513,6 +524,7 @@
         setProjector,
         view: () => views.name(),
         setView: (name) => views.chooseNamed(name),
+        steps,
     });
 
     const views = tavrolinViews({
@@ -533,6 +545,7 @@
     async function languageChanged() {
         views.retranslate();
         experiment.retranslate();
+        steps.retranslate();
         if (core === null) {
             return;
         }
@@ -563,6 +576,7 @@
     async function start() {
         // The browser's language until the link or the selector chooses one.
         language.choose('');
+        steps.retranslate();
         // The fonts load while the module compiles; the plot needs both.
         const module = unzipped('@WASM@')
             .then((wasmBinary) => createTavrolin({ wasmBinary, page }));

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/Experiment.h"
+#include "plot/PlotWords.h"
+
+#include <QFrame>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+namespace tavrolin {
+
+// The line over the plot at the end of a run whose 60-second steps left a
+// concentration below zero: where and why ("Below zero at 0:01: a 60-second
+// step is too long at 425 °C"), and "Run again with 1-second steps" (key F),
+// which runs the same experiment again in the same showing.
+class StepNotice : public QFrame {
+public:
+    StepNotice(QWidget* window, std::function<void()> runAgain);
+
+    QPushButton* Button;
+    // The button's key, F: a single key the user may turn off.
+    QAction* RunAgain;
+
+    // Shows the notice where the experiment went below zero; returns what it
+    // says, empty where there is nothing to say.
+    QString Offer(const Experiment& experiment, const PlotLanguage& language);
+    void Withdraw();
+    void Retranslate();
+
+private:
+    QLabel* text_;
+    std::function<void()> runAgain_;
+};
+
+} // namespace tavrolin

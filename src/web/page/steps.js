@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How a run's minutes are computed: the selector beside the language's
+// ("60-second steps (as designed)" or "1-second steps", and steps=1 in a
+// link), and the notice at the end of a run whose 60-second steps went below
+// zero, with "Run again with 1-second steps" (F).
+function tavrolinSteps(app) {
+    'use strict';
+    const $ = (id) => document.getElementById(id);
+    const choice = $('StepsChoice');
+    const label = $('StepsLabel');
+    const notice = $('StepNotice');
+    const noticeText = $('StepNoticeText');
+    const runAgain = $('RunAgain');
+
+    function retranslate() {
+        label.textContent = tavrolinPlain(qsTranslate('StepLengthMenu', '&Steps'));
+        choice.options[0].text = qsTranslate('StepLengthMenu', '60-second steps (as designed)');
+        choice.options[1].text = qsTranslate('StepLengthMenu', '1-second steps');
+        runAgain.textContent = qsTranslate('StepNotice', 'Run again with 1-second steps');
+        runAgain.title = qsTranslate('StepNotice',
+            'The same experiment, each minute made of 60 steps of one second (F)');
+        if (!notice.hidden) {
+            afterRun();
+        }
+    }
+
+    // The notice where the experiment shown went below zero.
+    function afterRun() {
+        const text = app.core().ccall('tavrolin_notice', 'string', [], []);
+        noticeText.textContent = text;
+        notice.hidden = text === '';
+    }
+
+    async function again() {
+        if (notice.hidden) {
+            return;
+        }
+        notice.hidden = true;
+        app.core()._tavrolin_use_one_second_steps();
+        await app.runNext();
+    }
+    runAgain.addEventListener('click', again);
+
+    return {
+        retranslate,
+        afterRun,
+        hide: () => { notice.hidden = true; },
+        // The step length of the entries about to run: 1 or 60 seconds.
+        seconds: () => (choice.value === '1' ? 1 : 60),
+        // The experiment shown was made of 1-second steps.
+        shownInOneSecondSteps: () => app.core()._tavrolin_one_second_steps() === 1,
+        // A link's steps=: 1 or 60; false for anything else.
+        choose(text) {
+            if (text !== '1' && text !== '60') {
+                return false;
+            }
+            choice.value = text;
+            return true;
+        },
+        key(event) {
+            if ((event.key === 'f' || event.key === 'F') && !notice.hidden) {
+                again();
+                return true;
+            }
+            return false;
+        },
+    };
+}
