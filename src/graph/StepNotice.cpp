@@ -5,7 +5,6 @@
 #include "toolkit/ErrorBox.h"
 #include "toolkit/Language.h"
 
-#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -13,8 +12,8 @@
 namespace tavrolin {
 
 StepNotice::StepNotice(QWidget* window, std::function<void()> runAgain)
-    : QFrame(window), Button(new QPushButton(this)), RunAgain(new QAction(window)),
-      text_(new QLabel(this)), runAgain_(std::move(runAgain)) {
+    : QFrame(window), Button(new QPushButton(this)), text_(new QLabel(this)),
+      runAgain_(std::move(runAgain)) {
     setObjectName(QStringLiteral("StepNotice"));
     Button->setObjectName(QStringLiteral("RunAgainButton"));
     setFrameShape(QFrame::Box);
@@ -30,16 +29,11 @@ StepNotice::StepNotice(QWidget* window, std::function<void()> runAgain)
     row->setContentsMargins(8, 4, 4, 4);
     row->addWidget(text_);
     row->addWidget(Button);
-    RunAgain->setShortcut(QKeySequence(Qt::Key_F));
-    RunAgain->setShortcutContext(Qt::WindowShortcut);
-    window->addAction(RunAgain);
-    const auto run = [this] {
+    connect(Button, &QPushButton::clicked, this, [this] {
         if (isVisible()) {
             RunGuarded([this] { runAgain_(); });
         }
-    };
-    connect(Button, &QPushButton::clicked, this, run);
-    connect(RunAgain, &QAction::triggered, this, run);
+    });
     Retranslate();
     hide();
 }
@@ -67,7 +61,6 @@ void StepNotice::Retranslate() {
     Button->setText(Tr("StepNotice", "Run again with 1-second steps"));
     Button->setToolTip(Tr("StepNotice", "The same experiment, each minute made of 60 steps of "
                                         "one second (F)"));
-    RunAgain->setText(Button->text());
 }
 
 } // namespace tavrolin

@@ -7,7 +7,6 @@
 #include <QFrame>
 #include <functional>
 
-class QAction;
 class QLabel;
 class QPushButton;
 
@@ -21,9 +20,8 @@ class StepNotice : public QFrame {
 public:
     StepNotice(QWidget* window, std::function<void()> runAgain);
 
+    // Its key is F, which the window hands it like its other single keys.
     QPushButton* Button;
-    // The button's key, F: a single key the user may turn off.
-    QAction* RunAgain;
 
     // Shows the notice where the experiment went below zero; returns what it
     // says, empty where there is nothing to say.

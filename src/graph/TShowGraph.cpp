@@ -162,7 +162,6 @@ TShowGraph::TShowGraph()
     Languages = new LanguageMenu(this);
     Steps = new StepLengthMenu(this);
     Notice = new StepNotice(this, [this] { Experiments->RunAgainWithOneSecondSteps(); });
-    Keys->Govern(Notice->RunAgain);
     OpenMenuWithKeys(this);
     for (const PlotView view : kPlotViews) {
         Keys->Govern(Views->ActionFor(view));
@@ -313,13 +312,13 @@ void TShowGraph::StartRun() {
     PlacePlot(PlotWidthFor(frame.OuterWidth));
     RunExperimentGraph(*this, DelayCount, frame, Experiments->Current(), ReactionState, PlotState);
     plotting_ = false;
+    OfferNotice();
     // Reached when the run has ended, by its last step, a failed one or the
     // overflow message; a failure of the scales leaves nothing to keep.
     Results->Offer(Experiments->Current(), frame.OuterWidth, PlotRatio(), frame.Colours,
                    PlotState.View);
     TakeReadings(LastPlottedStep(ReactionState, overflowed_));
     Experiments->RunEnded(ReactionState, overflowed_);
-    OfferNotice();
     // A zoom or colours chosen during the run apply now.
     TakeView();
 }
@@ -728,6 +727,14 @@ void TShowGraph::keyPressEvent(QKeyEvent* event) {
         if (event->modifiers() == Qt::NoModifier && Keys->On() &&
             Experiments->Button->isVisible()) {
             Experiments->Button->click();
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_F:
+        // Run again with 1-second steps, where the notice offers it.
+        if (event->modifiers() == Qt::NoModifier && Keys->On() && Notice->isVisible()) {
+            Notice->Button->click();
             event->accept();
             return;
         }

@@ -83,6 +83,14 @@ for changes in "H2+0.5" "I2-0.2 T=400" "HI+1 V=0.5 T=250 I2+0.7" "V=0.25" "V=4 T
     done
     same "${arguments[@]}" -- 0.5 0.5 0 300
 done
+# One-second steps: runs across the range, experiments and a sweep.
+for input in "1 1 0 440" "0 0 2 450" "0.3 0.2 0.1 250" "0.001 1 0 425"; do
+    read -r -a values <<<"$input"
+    same --bytes --steps 1 -- "${values[@]}"
+done
+same --bytes --steps 1 --change T=450 --change V=0.5 -- 1 1 0 350
+same --steps 1 --change H2+0.5 --change HI-0.2 -- 0.5 0.5 0 420
+same --steps 1 --sweep 250:450:25 -- 1 1 0
 same --bytes --sweep 250:450:2.5 -- 0.3 0.7 1.1
 same --sweep 250:450:1 -- 0 0 2
 
@@ -100,6 +108,7 @@ if [[ $pictures == pictures ]]; then
             done
         done
     done
+    same_picture "1 1 0 at 440 with 1-second steps" --steps 1 -- 1 1 0 440
     for width in 640 1030; do
         for view in concentrations rates q; do
             same_picture "an experiment at $width, $view" --width "$width" --view "$view" \

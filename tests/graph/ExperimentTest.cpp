@@ -6,6 +6,7 @@
 #include "graph/ChangeDialog.h"
 #include "graph/ExperimentControl.h"
 #include "graph/RunResults.h"
+#include "graph/StepNotice.h"
 #include "graph/TShowGraph.h"
 #include "model/RunTable.h"
 #include "plot/Animation.h"
@@ -54,6 +55,8 @@ struct Experimenting {
     int Changes = 0;
     QStringList Boxes;
     QList<bool> ButtonAfterRun; // whether Change… showed after each run
+    QStringList NoticeAfterRun; // what the below-zero notice said, empty where hidden
+    int RunsAgain = 0;          // F presses at a notice, before any change
     std::function<void()> AtEnd = [] {};
 
     void Run() {
@@ -100,13 +103,19 @@ private:
         } else if (modal == &Window && Window.Results->Offered() && !acting_) {
             acting_ = true;
             ButtonAfterRun << Window.Experiments->Button->isVisible();
+            NoticeAfterRun << (Window.Notice->isVisible() ? Window.Notice->accessibleName()
+                                                          : QString());
             act_.start(0);
         }
     }
 
     // After a run: C for the next change, or the end.
     void Act() {
-        if (Changes > 0 && Window.Experiments->Button->isVisible()) {
+        if (RunsAgain > 0 && Window.Notice->isVisible()) {
+            --RunsAgain;
+            tavrolin::test::PressKey(Window, Qt::Key_F, Qt::NoModifier, false);
+            acting_ = false;
+        } else if (Changes > 0 && Window.Experiments->Button->isVisible()) {
             --Changes;
             tavrolin::test::PressKey(Window, Qt::Key_C, Qt::NoModifier, false);
             acting_ = false;
@@ -123,7 +132,7 @@ private:
 };
 
 QImage CompanionPicture(const QStringList& changes, const std::vector<std::string>& values,
-                        int width, qreal ratio) {
+                        int width, qreal ratio, const std::vector<std::string>& options = {}) {
     const QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("companion.png"));
     std::vector<std::string> words = {"--png",   file.toStdString(),
@@ -132,6 +141,7 @@ QImage CompanionPicture(const QStringList& changes, const std::vector<std::strin
     for (const QString& change : changes) {
         words.insert(words.end(), {"--change", change.toStdString()});
     }
+    words.insert(words.end(), options.begin(), options.end());
     words.emplace_back("--");
     words.insert(words.end(), values.begin(), values.end());
     Companion(words);
@@ -249,6 +259,42 @@ private slots:
         QCOMPARE(tavrolin::ReactionState.ElapsedSeconds, 72000 + 6000);
         QCOMPARE(showing.ButtonAfterRun, QList<bool>{true});
         QVERIFY(!showing.Window.isVisible());
+    }
+
+    // 1 1 0 at 350 C raised to 450 C goes below zero in the second minute
+    // after the change: the window says so, and F runs the same experiment again with
+    // 1-second steps, which stay positive; what is kept is the companion's.
+    void belowZeroOffersTheSameExperimentWithOneSecondSteps() {
+        Enter(1, 1, 0, 350);
+        Experimenting showing;
+        showing.Changes = 1;
+        showing.RunsAgain = 1;
+        showing.Answers = {{ChangeKind::Temperature, 0, QStringLiteral("450")}};
+        QString name;
+        QImage picture;
+        showing.AtEnd = [&] {
+            name = showing.Window.Results->SuggestedName(QStringLiteral("csv"));
+            picture = showing.Window.Results->Picture();
+        };
+        showing.Run();
+        QCOMPARE(showing.NoticeAfterRun,
+                 (QStringList{QString(),
+                              QStringLiteral("Below zero at 20:02: a 60-second step is too long "
+                                             "at 450 °C"),
+                              QString()}));
+        QCOMPARE(name, QStringLiteral("H2 1 I2 1 HI 0 at 350 C, T=450, 1-second steps.csv"));
+        const tavrolin::Experiment& made = showing.Window.Experiments->Current();
+        QCOMPARE(made.Entered.Steps, tavrolin::StepLength::One);
+        QCOMPARE(
+            QByteArray::fromStdString(tavrolin::RunTableText(made, tavrolin::TableValues::Decimal)),
+            Companion({"--steps", "1", "--change", "T=450", "--", "1", "1", "0", "350"}));
+        QVERIFY(
+            !QByteArray::fromStdString(tavrolin::RunTableText(made, tavrolin::TableValues::Decimal))
+                 .contains("negative"));
+        picture.setDevicePixelRatio(1);
+        QCOMPARE(picture, CompanionPicture({QStringLiteral("T=450")}, {"1", "1", "0", "350"},
+                                           showing.Window.frameGeometry().width(),
+                                           showing.Window.devicePixelRatio(), {"--steps", "1"}));
     }
 
     void aNewShowingStartsANewExperiment() {

@@ -100,6 +100,31 @@ TEST(PlotDescriptionTest, EachRunOfAnExperimentIsLedByItsNumberHourAndTemperatur
     EXPECT_EQ(Courses(experiment, 600).size(), 1U);
 }
 
+// A run whose 60-second steps went below zero says where and why, and never
+// that a gas settled within 1 %; with 1-second steps there is nothing to say.
+TEST(PlotDescriptionTest, ARunBelowZeroSaysSoAndNotWhereItSettled) {
+    Experiment experiment = Single(1, 1, 0, 350);
+    experiment.Changes.push_back({ChangeKind::Temperature, Gas::H2, test::Stored(450)});
+    EXPECT_EQ(BelowZeroNotice(experiment, ","),
+              "Below zero at 20:02: a 60-second step is too long at 450 °C");
+    const std::string text = DescriptionText(Courses(experiment));
+    const std::size_t second = text.find("Run 2");
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_EQ(text.find("within 1 %", second), std::string::npos) << text;
+    EXPECT_NE(text.find("Below zero at 20:02: a 60-second step is too long at 450 °C. Its values "
+                        "cannot be trusted: run it again with 1-second steps.",
+                        second),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("within 1 %"), std::string::npos) << "the first run settled";
+
+    EXPECT_EQ(BelowZeroNotice(Single(1, 1, 0, 425), "."),
+              "Below zero at 0:01: a 60-second step is too long at 425 °C");
+    experiment.Entered.Steps = StepLength::One;
+    EXPECT_EQ(BelowZeroNotice(experiment, "."), "");
+    EXPECT_EQ(DescriptionText(Courses(experiment)).find("Below zero"), std::string::npos);
+}
+
 TEST(PlotDescriptionTest, ATranslationGivesItsOwnPhrases) {
     DescriptionPhrases german;
     german.Rises = "{species} steigt von {start} auf {end} mol/L";
