@@ -223,7 +223,6 @@
         if (outcome !== 1) {
             steps.afterRun(); // also after the overflow message
         }
-        }
     }
 
     // Projector Colours: chosen for the visit (the page stores nothing); a
