@@ -146,9 +146,9 @@ export function nativeTrace(width, values, changes = [], view = 'concentrations'
         { encoding: 'utf8', maxBuffer: 256 * 1024 * 1024 });
 }
 
-export function nativeTable(values, changes = []) {
-    return execFileSync(sim, [...changes.flatMap((change) => ['--change', change]), '--',
-                              ...values]);
+export function nativeTable(values, changes = [], options = []) {
+    return execFileSync(sim, [...options, ...changes.flatMap((change) => ['--change', change]),
+                              '--', ...values]);
 }
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),

@@ -13,6 +13,7 @@ npm ci --prefix "$here" --no-audit --no-fund --loglevel=error
 TAVROLIN_PAGE=$(realpath "$1") TAVROLIN_SIM=$(realpath "$2") TAVROLIN_PLOT_TRACE=$(realpath "$3") \
     TAVROLIN_PSEUDO_PAGE=$(realpath "$(dirname "$1")/tavrolin1-pseudo.html") \
     node --test "$here/page.test.mjs" "$here/experiment.test.mjs" "$here/views.test.mjs" \
-        "$here/accessibility.test.mjs" "$here/language.test.mjs"
+        "$here/accessibility.test.mjs" "$here/language.test.mjs" \
+        "$here/steps.test.mjs"
 TAVROLIN_PAGE=$(realpath "$1") TAVROLIN_SIM=$(realpath "$2") TAVROLIN_PLOT_TRACE=$(realpath "$3") \
     xvfb-run -a -s '-screen 0 1920x1080x24' node --test "$here/engines.test.mjs"

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The step length in the page: the selector beside the language's and
+// steps=1 in a link; the notice where 60-second steps went below zero, its
+// Run again with 1-second steps (and F); and the three lessons of the notes
+// for teachers, each opened from its link and run to where the notes say.
+
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { describe } from 'node:test';
+import {
+    check, enter, nativeTable, openPage, pageUrl, runToEnd, shown, useBrowser, waitForEnd,
+} from './browser.mjs';
+
+useBrowser();
+
+const values = ['1', '1', '0', '440'];
+
+async function savedData(page) {
+    const [table] = await Promise.all([page.waitForEvent('download'), page.click('#SaveData')]);
+    return { name: table.suggestedFilename(), bytes: readFileSync(await table.path()) };
+}
+
+const finalNews = (page) => page.textContent('#FinalValues');
+
+// The end of a run whose plot may overflow: the overflow message is answered,
+// and the notice follows it.
+async function afterOverflow(page) {
+    if (await page.evaluate(() => document.getElementById('ErrorBox').open)) {
+        await page.click('#ErrorButton');
+    }
+    await page.waitForSelector('#Results:not([hidden])');
+}
+
+describe('the step length', () => {
+    check('60-second steps at 440 C: negative rows, the notice, and F runs them again',
+        async (t) => {
+            const { page } = await openPage(t);
+            assert.equal(await page.inputValue('#StepsChoice'), '60');
+            await enter(page, values);
+            await runToEnd(page);
+            await afterOverflow(page);
+            assert.equal(await shown(page, '#StepNotice'), true);
+            assert.equal(await page.textContent('#StepNoticeText'),
+                'Below zero at 0:01: a 60-second step is too long at 440 \u00B0C');
+            const designed = await savedData(page);
+            assert.equal(designed.name, 'H2 1 I2 1 HI 0 at 440 C.csv');
+            assert.deepEqual(designed.bytes, nativeTable(values));
+            assert.match(designed.bytes.toString(), /,negative\n/);
+
+            await page.keyboard.press('f');
+            await waitForEnd(page);
+            assert.equal(await shown(page, '#StepNotice'), false);
+            const fine = await savedData(page);
+            assert.equal(fine.name, 'H2 1 I2 1 HI 0 at 440 C, 1-second steps.csv');
+            assert.deepEqual(fine.bytes, nativeTable(values, [], ['--steps', '1']));
+            assert.doesNotMatch(fine.bytes.toString(), /negative/);
+            assert.doesNotMatch(await finalNews(page), /Below zero/);
+            await page.click('#CopyLink');
+            assert.match(await page.inputValue('#LinkText'), /&steps=1(&|$)/);
+        });
+
+    check('the selector and the link choose 1-second steps; the button runs again', async (t) => {
+        const { page } = await openPage(t, {}, pageUrl + '#h2=1&i2=1&hi=0&t=440&steps=1');
+        assert.equal(await page.inputValue('#StepsChoice'), '1');
+        assert.equal(await shown(page, '#LinkNotice'), false);
+        await runToEnd(page);
+        assert.equal(await shown(page, '#StepNotice'), false);
+        assert.equal((await savedData(page)).name, 'H2 1 I2 1 HI 0 at 440 C, 1-second steps.csv');
+        await page.keyboard.press('Escape');
+        // 425 C goes below zero in the first minute, then settles: the
+        // news says so at once.
+        await page.selectOption('#StepsChoice', '60');
+        await enter(page, ['1', '1', '0', '425']);
+        await runToEnd(page);
+        assert.equal(await finalNews(page),
+            'The run has ended. H2 0.265 mol/L, I2 0.265 mol/L, HI 1.470 mol/L. ' +
+            'K = 30.75, Q = 30.75. Below zero at 0:01: a 60-second step is too long at 425 \u00B0C.');
+        await page.click('#RunAgain');
+        await waitForEnd(page);
+        assert.equal(await shown(page, '#StepNotice'), false);
+        assert.deepEqual((await savedData(page)).bytes,
+            nativeTable(['1', '1', '0', '425'], [], ['--steps', '1']));
+    });
+});
+
+describe('the lessons of the notes for teachers', () => {
+    // Each run ends with K and Q as the notes say.
+    const lessons = [
+        ['the same K from HI alone', 'h2=0&i2=0&hi=2&t=350', 0, 'K = 46.54, Q = 46.54.'],
+        ['Q against K', 'h2=1&i2=1&hi=0&t=350&change=H2+0.5&change=HI-0.5&view=q', 2,
+         'K = 46.54, Q = 46.54.'],
+        ['a volume change', 'h2=1&i2=1&hi=0&t=350&change=V=0.5', 1, 'K = 46.54, Q = 46.54.'],
+    ];
+    for (const [name, fragment, changes, end] of lessons) {
+        check(name, async (t) => {
+            const { page } = await openPage(t, {}, pageUrl + '#' + fragment);
+            assert.equal(await shown(page, '#LinkNotice'), false);
+            await runToEnd(page);
+            for (let i = 0; i < changes; ++i) {
+                assert.ok((await finalNews(page)).endsWith(end), await finalNews(page));
+                await page.keyboard.press('n');
+                await waitForEnd(page);
+            }
+            assert.ok((await finalNews(page)).endsWith(end), await finalNews(page));
+        });
+    }
+});
