@@ -489,6 +489,11 @@
         <extracomment>Follows BelowZero in the description of such a run.</extracomment>
         <translation>لا يمكن الوثوق بقيمه: شغّله مرة أخرى بخطوات من ثانية واحدة.</translation>
     </message>
+    <message>
+        <source>Computed in 1-second steps.</source>
+        <extracomment>Leads the description of a plot computed in steps of one second.</extracomment>
+        <translation>محسوبة بخطوات من ثانية واحدة.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

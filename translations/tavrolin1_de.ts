@@ -489,6 +489,11 @@
         <extracomment>Follows BelowZero in the description of such a run.</extracomment>
         <translation>Seinen Werten ist nicht zu trauen: führen Sie ihn mit 1-Sekunden-Schritten erneut aus.</translation>
     </message>
+    <message>
+        <source>Computed in 1-second steps.</source>
+        <extracomment>Leads the description of a plot computed in steps of one second.</extracomment>
+        <translation>In 1-Sekunden-Schritten berechnet.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

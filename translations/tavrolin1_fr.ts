@@ -489,6 +489,11 @@
         <extracomment>Follows BelowZero in the description of such a run.</extracomment>
         <translation>Ses valeurs ne sont pas fiables : relancez-la avec des pas de 1 seconde.</translation>
     </message>
+    <message>
+        <source>Computed in 1-second steps.</source>
+        <extracomment>Leads the description of a plot computed in steps of one second.</extracomment>
+        <translation>Calculé en pas de 1 seconde.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -489,6 +489,11 @@
         <extracomment>Follows BelowZero in the description of such a run.</extracomment>
         <translation>I suoi valori non sono affidabili: eseguila di nuovo con passi di 1 secondo.</translation>
     </message>
+    <message>
+        <source>Computed in 1-second steps.</source>
+        <extracomment>Leads the description of a plot computed in steps of one second.</extracomment>
+        <translation>Calcolato in passi di 1 secondo.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

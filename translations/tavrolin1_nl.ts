@@ -489,6 +489,11 @@
         <extracomment>Follows BelowZero in the description of such a run.</extracomment>
         <translation>De waarden zijn niet betrouwbaar: voer het opnieuw uit met stappen van 1 seconde.</translation>
     </message>
+    <message>
+        <source>Computed in 1-second steps.</source>
+        <extracomment>Leads the description of a plot computed in steps of one second.</extracomment>
+        <translation>Berekend in stappen van 1 seconde.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

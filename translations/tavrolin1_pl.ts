@@ -489,6 +489,11 @@
         <extracomment>Follows BelowZero in the description of such a run.</extracomment>
         <translation>Jego wartościom nie można ufać: uruchom go ponownie z krokami 1-sekundowymi.</translation>
     </message>
+    <message>
+        <source>Computed in 1-second steps.</source>
+        <extracomment>Leads the description of a plot computed in steps of one second.</extracomment>
+        <translation>Obliczone w krokach 1-sekundowych.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -489,6 +489,11 @@
         <extracomment>Follows BelowZero in the description of such a run.</extracomment>
         <translation>Seus valores não são confiáveis: execute-a de novo com passos de 1 segundo.</translation>
     </message>
+    <message>
+        <source>Computed in 1-second steps.</source>
+        <extracomment>Leads the description of a plot computed in steps of one second.</extracomment>
+        <translation>Calculado em passos de 1 segundo.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

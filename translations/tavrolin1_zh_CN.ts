@@ -489,6 +489,11 @@
         <extracomment>Follows BelowZero in the description of such a run.</extracomment>
         <translation>其数值不可信：请用 1 秒步长重新运行。</translation>
     </message>
+    <message>
+        <source>Computed in 1-second steps.</source>
+        <extracomment>Leads the description of a plot computed in steps of one second.</extracomment>
+        <translation>以 1 秒步长计算。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -158,6 +158,7 @@ std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const RunReadi
         course.Run = static_cast<int>(run) + 1;
         course.StartHour = first / 60;
         course.Temperature = CelsiusText(starts[run], decimalSeparator);
+        course.OneSecondSteps = experiment.Entered.Steps == StepLength::One;
         const bool designed = experiment.Entered.Steps == StepLength::Sixty;
         for (std::size_t i = 1; designed && i < states.States.size() && course.BelowZeroAt.empty();
              ++i) {
@@ -179,6 +180,9 @@ std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const RunReadi
 
 std::string DescriptionText(const std::vector<RunCourse>& runs, const DescriptionPhrases& phrases) {
     std::vector<std::string> sentences;
+    if (!runs.empty() && runs.front().OneSecondSteps) {
+        sentences.push_back(phrases.InOneSecondSteps);
+    }
     for (const RunCourse& run : runs) {
         if (runs.size() > 1) {
             sentences.push_back(

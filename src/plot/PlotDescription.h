@@ -36,6 +36,7 @@ struct RunCourse {
     std::array<SpeciesCourse, 3> Species;
     std::string K;
     std::string Q;
+    bool OneSecondSteps = false;
     // Where a step of the run first left a concentration below zero, on the
     // plot's axis ("0:01"); empty where none did.
     std::string BelowZeroAt;

@@ -33,6 +33,7 @@ std::vector<std::string*> AllWords(PlotWords& words) {
             &d.Lasted,
             &d.Equilibrium,
             &d.QUndefined,
+            &d.InOneSecondSteps,
             &d.BelowZero,
             &d.Untrusted};
 }

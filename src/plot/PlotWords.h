@@ -37,6 +37,8 @@ struct DescriptionPhrases {
     //: {time} on the plot's axis, "0:01"; {temperature} "425".
     std::string BelowZero = Translatable(
         "PlotWords", "Below zero at {time}: a 60-second step is too long at {temperature} °C");
+    //: Leads the description of a plot computed in steps of one second.
+    std::string InOneSecondSteps = Translatable("PlotWords", "Computed in 1-second steps.");
     //: Follows BelowZero in the description of such a run.
     std::string Untrusted = Translatable(
         "PlotWords", "Its values cannot be trusted: run it again with 1-second steps.");

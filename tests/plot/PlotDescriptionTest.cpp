@@ -122,7 +122,9 @@ TEST(PlotDescriptionTest, ARunBelowZeroSaysSoAndNotWhereItSettled) {
               "Below zero at 0:01: a 60-second step is too long at 425 °C");
     experiment.Entered.Steps = StepLength::One;
     EXPECT_EQ(BelowZeroNotice(experiment, "."), "");
-    EXPECT_EQ(DescriptionText(Courses(experiment)).find("Below zero"), std::string::npos);
+    const std::string fine = DescriptionText(Courses(experiment));
+    EXPECT_EQ(fine.find("Below zero"), std::string::npos);
+    EXPECT_EQ(fine.find("Computed in 1-second steps. Run 1, from 0 h at 350 °C:"), 0U) << fine;
 }
 
 TEST(PlotDescriptionTest, ATranslationGivesItsOwnPhrases) {

@@ -7,9 +7,11 @@
 #include "support/ModalWatcher.h"
 #include "support/PrivateHome.h"
 #include "toolkit/ErrorBox.h"
+#include "toolkit/UserSettings.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -236,6 +238,60 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
+    }
+
+    // The entries of the menu that the keys open, closed again; none when no
+    // menu opens.
+    static QStringList MenuOpenedBy(const std::function<void()>& keys) {
+        QStringList entries;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&entries, &poll] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* menu = qobject_cast<QMenu*>(widget);
+                if (menu == nullptr || !menu->isVisible()) {
+                    continue;
+                }
+                for (const QAction* action : menu->actions()) {
+                    if (!action->isSeparator()) {
+                        entries << action->text();
+                    }
+                }
+                menu->close();
+                poll.stop();
+            }
+        });
+        poll.start(10);
+        keys(); // returns once the menu, which blocks, has been closed
+        return entries;
+    }
+
+    // Shift+F10 and the Menu key open the window's menu from a box; its Steps
+    // choice is kept and taken by the next Show Graph.
+    void theStepsAreChosenInTheMenuAndKept() {
+        QCOMPARE(tavrolin::KeptStepLength(), tavrolin::StepLength::Sixty);
+        window_->H2Conc->setFocus();
+        for (const QKeyCombination keys : {QKeyCombination(Qt::ShiftModifier, Qt::Key_F10),
+                                           QKeyCombination(Qt::NoModifier, Qt::Key_Menu)}) {
+            const QStringList entries = MenuOpenedBy([this, keys] {
+                QTest::keyClick(window_->H2Conc, keys.key(), keys.keyboardModifiers());
+            });
+            QVERIFY2(entries.contains(QStringLiteral("&Steps")), qPrintable(entries.join(u'|')));
+        }
+        auto* steps = window_->findChild<QMenu*>(QStringLiteral("StepLengthMenu"));
+        QVERIFY(steps != nullptr);
+        const QList<QAction*> choices = steps->actions();
+        QCOMPARE(choices.size(), 2);
+        QCOMPARE(choices.at(0)->text(), QStringLiteral("60-second steps (as designed)"));
+        QVERIFY(choices.at(0)->isChecked());
+        choices.at(1)->trigger();
+        QCOMPARE(tavrolin::KeptStepLength(), tavrolin::StepLength::One);
+
+        TypeAll(*window_, {"1", "1", "0", "440"});
+        ModalWatcher watcher;
+        QTest::mouseClick(window_->BitBtn1, Qt::LeftButton);
+        QCOMPARE(watcher.Seen.size(), 1);
+        QCOMPARE(ReactionState.Steps, tavrolin::StepLength::One);
+        tavrolin::KeepStepLength(tavrolin::StepLength::Sixty);
     }
 
     void tabIntoABoxSelectsItsText() {
