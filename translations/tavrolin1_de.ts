@@ -494,6 +494,11 @@
         <extracomment>Leads the description of a plot computed in steps of one second.</extracomment>
         <translation>In 1-Sekunden-Schritten berechnet.</translation>
     </message>
+    <message>
+        <source>Swings across K from {time}: a 60-second step is too long at {temperature} °C</source>
+        <extracomment>Said at the end of a run whose 60-second steps swing across the equilibrium to its end without settling; {time} on the plot&apos;s axis, &quot;0:05&quot;; {temperature} &quot;440&quot;.</extracomment>
+        <translation>Schwingt ab {time} um K: ein 60-Sekunden-Schritt ist bei {temperature} °C zu lang</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -494,6 +494,11 @@
         <extracomment>Leads the description of a plot computed in steps of one second.</extracomment>
         <translation>以 1 秒步长计算。</translation>
     </message>
+    <message>
+        <source>Swings across K from {time}: a 60-second step is too long at {temperature} °C</source>
+        <extracomment>Said at the end of a run whose 60-second steps swing across the equilibrium to its end without settling; {time} on the plot&apos;s axis, &quot;0:05&quot;; {temperature} &quot;440&quot;.</extracomment>
+        <translation>从 {time} 起在 K 两侧来回摆动：在 {temperature} °C 时 60 秒步长过长</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

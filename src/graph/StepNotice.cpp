@@ -40,7 +40,7 @@ StepNotice::StepNotice(QWidget* window, std::function<void()> runAgain)
 
 QString StepNotice::Offer(const Experiment& experiment, const PlotLanguage& language) {
     const QString notice = QString::fromStdString(
-        BelowZeroNotice(experiment, language.DecimalSeparator, language.Words.Description));
+        TooLongStepNotice(experiment, language.DecimalSeparator, language.Words.Description));
     if (notice.isEmpty()) {
         Withdraw();
         return notice;

@@ -633,8 +633,8 @@ void TShowGraph::ShowFinalValues(const std::string& hi, const std::string& i2,
     NameFinalValues();
     QString news = QString::fromStdString(
         EndOfRunNews(ReactionState, language_.DecimalSeparator, language_.Words));
-    const std::string notice = BelowZeroNotice(Experiments->Current(), language_.DecimalSeparator,
-                                               language_.Words.Description);
+    const std::string notice = TooLongStepNotice(Experiments->Current(), language_.DecimalSeparator,
+                                                 language_.Words.Description);
     if (!notice.empty()) {
         news += u' ' + QString::fromStdString(notice) + u'.';
     }

@@ -36,18 +36,18 @@ ExperimentEnd RunExperiment(const Experiment& experiment, const ExperimentRow& r
     int step = 0;
     for (std::size_t run = 0;; ++run) {
         ++end.Runs;
+        StepWatch watch(static_cast<int>(run));
         for (int i = 1; i <= kRunSteps; ++i) {
             ++step;
             end.Ok = StepReaction(end.Final);
-            const std::string_view status = StepStatus(end.Final, end.Ok);
-            if (status == kStepNegative && !end.FirstBelowZero) {
-                end.FirstBelowZero = step;
-                end.BelowZero = end.Final;
-            }
-            see(step, end.Final, status);
+            see(step, end.Final, StepStatus(end.Final, end.Ok));
             if (!end.Ok) {
                 break;
             }
+            watch.Saw(step, end.Final);
+        }
+        if (const auto trouble = watch.Trouble(end.Final, end.Ok)) {
+            end.Troubles.push_back(*trouble);
         }
         if (run == experiment.Changes.size()) {
             return end;

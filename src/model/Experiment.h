@@ -3,6 +3,7 @@
 
 #include "Change.h"
 #include "Reaction.h"
+#include "StepTrouble.h"
 
 #include <functional>
 #include <optional>
@@ -36,10 +37,9 @@ struct ExperimentEnd {
     // The state each run started from: the first after InitReaction, each
     // later one after its change.
     std::vector<TReactionState> Starts;
-    // The first step made that left a concentration below zero, with the
-    // state after it; none when every step stayed at or above zero.
-    std::optional<int> FirstBelowZero;
-    TReactionState BelowZero;
+    // Each run's trouble with its steps, in order of the runs; none where
+    // the steps were fine.
+    std::vector<StepTrouble> Troubles;
 };
 
 // A step's status in the table: made, made with a concentration below zero

@@ -91,9 +91,10 @@ std::string SpeciesSentence(const SpeciesCourse& course, const DescriptionPhrase
            FillPhrase(phrases.Settled, {{"time", TimeText(course.SettledMinutes, phrases)}});
 }
 
-std::string BelowZeroText(const std::string& at, const std::string& temperature,
-                          const DescriptionPhrases& phrases) {
-    return FillPhrase(phrases.BelowZero, {{"time", at}, {"temperature", temperature}});
+std::string TroubleText(StepTrouble::Kind kind, const std::string& at,
+                        const std::string& temperature, const DescriptionPhrases& phrases) {
+    return FillPhrase(kind == StepTrouble::Kind::BelowZero ? phrases.BelowZero : phrases.Swings,
+                      {{"time", at}, {"temperature", temperature}});
 }
 
 std::string CelsiusText(const TReactionState& state, std::string_view decimalSeparator) {
@@ -102,19 +103,20 @@ std::string CelsiusText(const TReactionState& state, std::string_view decimalSep
 
 } // namespace
 
-std::string BelowZeroNotice(const Experiment& experiment, std::string_view decimalSeparator,
-                            const DescriptionPhrases& phrases) {
-    // Steps of one second stay at or above zero; were one ever to go below,
-    // the words here, which blame the 60-second step, would be wrong.
+std::string TooLongStepNotice(const Experiment& experiment, std::string_view decimalSeparator,
+                              const DescriptionPhrases& phrases) {
+    // Steps of one second stay at or above zero and settle; were they ever
+    // not to, the words here, which blame the 60-second step, would be wrong.
     if (experiment.Entered.Steps != StepLength::Sixty) {
         return {};
     }
     const ExperimentEnd end = RunExperiment(experiment);
-    if (!end.FirstBelowZero) {
+    if (end.Troubles.empty()) {
         return {};
     }
-    return BelowZeroText(ClockTime(end.BelowZero.ElapsedSeconds),
-                         CelsiusText(end.BelowZero, decimalSeparator), phrases);
+    const StepTrouble& first = end.Troubles.front();
+    return TroubleText(first.What, ClockTime(first.State.ElapsedSeconds),
+                       CelsiusText(first.State, decimalSeparator), phrases);
 }
 
 std::string SpokenFinalValue(const TReactionState& ended, Gas gas,
@@ -140,7 +142,8 @@ std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const RunReadi
     if (readings.Empty()) {
         return runs;
     }
-    const std::vector<TReactionState> starts = RunStarts(experiment);
+    const ExperimentEnd end = RunExperiment(experiment);
+    const std::vector<TReactionState>& starts = end.Starts;
     for (std::size_t run = 0; run < starts.size(); ++run) {
         // A run's first state is its start (after its change); its steps
         // follow on the plot's numbering.
@@ -159,11 +162,11 @@ std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const RunReadi
         course.StartHour = first / 60;
         course.Temperature = CelsiusText(starts[run], decimalSeparator);
         course.OneSecondSteps = experiment.Entered.Steps == StepLength::One;
-        const bool designed = experiment.Entered.Steps == StepLength::Sixty;
-        for (std::size_t i = 1; designed && i < states.States.size() && course.BelowZeroAt.empty();
-             ++i) {
-            if (AnyBelowZero(*states.States[i])) {
-                course.BelowZeroAt = ClockTime(states.States[i]->ElapsedSeconds);
+        for (const StepTrouble& trouble : end.Troubles) {
+            if (experiment.Entered.Steps == StepLength::Sixty &&
+                trouble.Run == static_cast<int>(run) && trouble.Step <= last) {
+                course.Trouble = trouble.What;
+                course.TroubleAt = ClockTime(trouble.State.ElapsedSeconds);
             }
         }
         course.Minutes = states.Minutes.back();
@@ -194,7 +197,7 @@ std::string DescriptionText(const std::vector<RunCourse>& runs, const Descriptio
             sentences.push_back(
                 FillPhrase(phrases.Lasted, {{"time", TimeText(run.Minutes, phrases)}}));
         }
-        const bool untrusted = !run.BelowZeroAt.empty();
+        const bool untrusted = run.Trouble.has_value();
         for (const SpeciesCourse& species : run.Species) {
             sentences.push_back(SpeciesSentence(species, phrases, untrusted));
         }
@@ -202,8 +205,8 @@ std::string DescriptionText(const std::vector<RunCourse>& runs, const Descriptio
                                 ? FillPhrase(phrases.QUndefined, {{"k", run.K}})
                                 : FillPhrase(phrases.Equilibrium, {{"k", run.K}, {"q", run.Q}}));
         if (untrusted) {
-            sentences.push_back(BelowZeroText(run.BelowZeroAt, run.Temperature, phrases) + ". " +
-                                phrases.Untrusted);
+            sentences.push_back(TroubleText(*run.Trouble, run.TroubleAt, run.Temperature, phrases) +
+                                ". " + phrases.Untrusted);
         }
     }
     std::string text;

@@ -7,6 +7,7 @@
 #include "model/Experiment.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,9 +38,10 @@ struct RunCourse {
     std::string K;
     std::string Q;
     bool OneSecondSteps = false;
-    // Where a step of the run first left a concentration below zero, on the
-    // plot's axis ("0:01"); empty where none did.
-    std::string BelowZeroAt;
+    // Where the run's 60-second steps went below zero or began to swing,
+    // within the steps shown: what, and when on the plot's axis ("0:01").
+    std::optional<StepTrouble::Kind> Trouble;
+    std::string TroubleAt;
 };
 
 // The runs of an experiment as far as readings reach (the steps the plot
@@ -60,11 +62,11 @@ std::string DescriptionText(const std::vector<RunCourse>& runs,
 std::string EndOfRunNews(const TReactionState& ended, std::string_view decimalSeparator,
                          const PlotWords& words);
 
-// Where the experiment's steps first left a concentration below zero, as the
-// end of its run says it: "Below zero at 0:01: a 60-second step is too long
-// at 425 °C"; empty where none did.
-std::string BelowZeroNotice(const Experiment& experiment, std::string_view decimalSeparator,
-                            const DescriptionPhrases& phrases = {});
+// Where the experiment's 60-second steps first went wrong, as the end of its
+// run says it: "Below zero at 0:01: a 60-second step is too long at 425 °C",
+// or "Swings across K from 0:05: …"; empty where they did not.
+std::string TooLongStepNotice(const Experiment& experiment, std::string_view decimalSeparator,
+                              const DescriptionPhrases& phrases = {});
 
 // A final value as a screen reader reads it: "H2 0.227 mol/L".
 std::string SpokenFinalValue(const TReactionState& ended, Gas gas,

@@ -35,6 +35,7 @@ std::vector<std::string*> AllWords(PlotWords& words) {
             &d.QUndefined,
             &d.InOneSecondSteps,
             &d.BelowZero,
+            &d.Swings,
             &d.Untrusted};
 }
 

@@ -37,6 +37,11 @@ struct DescriptionPhrases {
     //: {time} on the plot's axis, "0:01"; {temperature} "425".
     std::string BelowZero = Translatable(
         "PlotWords", "Below zero at {time}: a 60-second step is too long at {temperature} °C");
+    //: Said at the end of a run whose 60-second steps swing across the equilibrium to its end
+    //: without settling; {time} on the plot's axis, "0:05"; {temperature} "440".
+    std::string Swings = Translatable(
+        "PlotWords",
+        "Swings across K from {time}: a 60-second step is too long at {temperature} °C");
     //: Leads the description of a plot computed in steps of one second.
     std::string InOneSecondSteps = Translatable("PlotWords", "Computed in 1-second steps.");
     //: Follows BelowZero in the description of such a run.

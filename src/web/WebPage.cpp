@@ -283,7 +283,7 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_hourly() {
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_notice() {
     const tavrolin::WebGraph& graph = ThePage().Graph;
     return tavrolin::Hand(
-        tavrolin::BelowZeroNotice(graph.Current(), graph.Separator(), graph.Words().Description));
+        tavrolin::TooLongStepNotice(graph.Current(), graph.Separator(), graph.Words().Description));
 }
 
 // The experiment made again with 1-second steps: tavrolin_run_next then runs
@@ -304,7 +304,7 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_end_news() {
     std::string news =
         tavrolin::EndOfRunNews(tavrolin::ReactionState, graph.Separator(), graph.Words());
     const std::string notice =
-        tavrolin::BelowZeroNotice(graph.Current(), graph.Separator(), graph.Words().Description);
+        tavrolin::TooLongStepNotice(graph.Current(), graph.Separator(), graph.Words().Description);
     if (!notice.empty()) {
         news += ' ' + notice + '.';
     }

@@ -135,12 +135,41 @@ TEST(ExperimentTable, CallsAStepBelowZeroNegativeNotOk) {
             EXPECT_EQ(line.substr(line.rfind(',') + 1), c.Statuses[row])
                 << c.Name << ", row " << row;
         }
-        EXPECT_EQ(RunExperiment(c.Made).FirstBelowZero, c.FirstBelowZero) << c.Name;
+        const std::vector<StepTrouble> troubles = RunExperiment(c.Made).Troubles;
+        EXPECT_EQ(troubles.empty() ? std::nullopt : std::optional(troubles.front().Step),
+                  c.FirstBelowZero)
+            << c.Name;
+        EXPECT_TRUE(troubles.empty() || troubles.front().What == StepTrouble::Kind::BelowZero)
+            << c.Name;
     }
     // The change row of the last case keeps the change's text.
     const std::vector<std::string> raised =
         Lines(RunTableText(cases[3].Made, TableValues::Decimal));
     EXPECT_TRUE(raised.at(1202).ends_with(",T=450")) << raised.at(1202);
+}
+
+// A 60-second step that swings across the equilibrium to the run's end
+// (0 0 2 at 440 C ends with Q = 668 against K = 28.30) is trouble; one whose
+// swings die down and settle on K is not, nor is any run that stays below
+// 418 C from 1 1 0, nor any run of 1-second steps.
+TEST(StepTrouble, ASwingThatLastsIsTroubleOneThatSettlesIsNot) {
+    const std::vector<StepTrouble> swinging = RunExperiment({Entered(0, 0, 2, 440), {}}).Troubles;
+    ASSERT_EQ(swinging.size(), 1U);
+    EXPECT_EQ(swinging.front().What, StepTrouble::Kind::Swings);
+    EXPECT_EQ(swinging.front().Run, 0);
+    EXPECT_GT(swinging.front().Step, 0);
+    EXPECT_TRUE(RunExperiment({Entered(0, 0, 2, 440, StepLength::One), {}}).Troubles.empty());
+    for (int celsius = 250; celsius <= 417; ++celsius) {
+        EXPECT_TRUE(RunExperiment({Entered(1, 1, 0, celsius), {}}).Troubles.empty()) << celsius;
+        EXPECT_TRUE(RunExperiment({Entered(0, 0, 2, celsius), {}}).Troubles.empty()) << celsius;
+    }
+    // The swing of the second run of an experiment is that run's.
+    const std::vector<StepTrouble> later =
+        RunExperiment({Entered(1, 1, 0, 350), {Change(ChangeKind::Temperature, Gas::H2, 440)}})
+            .Troubles;
+    ASSERT_EQ(later.size(), 1U);
+    EXPECT_EQ(later.front().Run, 1);
+    EXPECT_GT(later.front().Step, 1200);
 }
 
 } // namespace

@@ -105,7 +105,7 @@ TEST(PlotDescriptionTest, EachRunOfAnExperimentIsLedByItsNumberHourAndTemperatur
 TEST(PlotDescriptionTest, ARunBelowZeroSaysSoAndNotWhereItSettled) {
     Experiment experiment = Single(1, 1, 0, 350);
     experiment.Changes.push_back({ChangeKind::Temperature, Gas::H2, test::Stored(450)});
-    EXPECT_EQ(BelowZeroNotice(experiment, ","),
+    EXPECT_EQ(TooLongStepNotice(experiment, ","),
               "Below zero at 20:02: a 60-second step is too long at 450 °C");
     const std::string text = DescriptionText(Courses(experiment));
     const std::size_t second = text.find("Run 2");
@@ -118,13 +118,27 @@ TEST(PlotDescriptionTest, ARunBelowZeroSaysSoAndNotWhereItSettled) {
         << text;
     EXPECT_NE(text.find("within 1 %"), std::string::npos) << "the first run settled";
 
-    EXPECT_EQ(BelowZeroNotice(Single(1, 1, 0, 425), "."),
+    EXPECT_EQ(TooLongStepNotice(Single(1, 1, 0, 425), "."),
               "Below zero at 0:01: a 60-second step is too long at 425 °C");
     experiment.Entered.Steps = StepLength::One;
-    EXPECT_EQ(BelowZeroNotice(experiment, "."), "");
+    EXPECT_EQ(TooLongStepNotice(experiment, "."), "");
     const std::string fine = DescriptionText(Courses(experiment));
     EXPECT_EQ(fine.find("Below zero"), std::string::npos);
     EXPECT_EQ(fine.find("Computed in 1-second steps. Run 1, from 0 h at 350 °C:"), 0U) << fine;
+}
+
+// 0 0 2 at 440 C never goes below zero, but its 60-second steps swing across
+// K to the end (Q = 668.07 against K = 28.30): the notice and the
+// description say so.
+TEST(PlotDescriptionTest, ARunThatSwingsAcrossKSaysSo) {
+    const Experiment swinging = Single(0, 0, 2, 440);
+    EXPECT_EQ(TooLongStepNotice(swinging, "."),
+              "Swings across K from 0:02: a 60-second step is too long at 440 °C");
+    const std::string text = DescriptionText(Courses(swinging));
+    EXPECT_EQ(text.find("within 1 %"), std::string::npos) << text;
+    EXPECT_NE(text.find(TooLongStepNotice(swinging, ".") + ". Its values cannot be trusted"),
+              std::string::npos)
+        << text;
 }
 
 TEST(PlotDescriptionTest, ATranslationGivesItsOwnPhrases) {

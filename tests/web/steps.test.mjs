@@ -80,6 +80,13 @@ describe('the step length', () => {
         assert.equal(await shown(page, '#StepNotice'), false);
         assert.deepEqual((await savedData(page)).bytes,
             nativeTable(['1', '1', '0', '425'], [], ['--steps', '1']));
+        // From HI alone at 440 C nothing goes below zero, but the steps swing
+        // across K to the end.
+        await page.keyboard.press('Escape');
+        await enter(page, ['0', '0', '2', '440']);
+        await runToEnd(page);
+        assert.equal(await page.textContent('#StepNoticeText'),
+            'Swings across K from 0:02: a 60-second step is too long at 440 \u00B0C');
     });
 });
 
