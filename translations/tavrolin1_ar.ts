@@ -167,6 +167,10 @@
         <source>Change the vessel and run another twenty hours (C)</source>
         <translation>غيّر الوعاء وحاكِ عشرين ساعة أخرى (C)</translation>
     </message>
+    <message>
+        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
+        <translation>بخطوات من ثانية واحدة تنتهي الجولات في مكان آخر، ولا يمكن إجراء هذه التغييرات هناك؛ لذا تُركت: %1</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -167,6 +167,10 @@
         <source>Change the vessel and run another twenty hours (C)</source>
         <translation>Gefäß ändern und weitere zwanzig Stunden simulieren (C)</translation>
     </message>
+    <message>
+        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
+        <translation>Mit 1-Sekunden-Schritten enden die Durchläufe anderswo, und diese Änderungen sind dort nicht möglich; sie werden weggelassen: %1</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -167,6 +167,10 @@
         <source>Change the vessel and run another twenty hours (C)</source>
         <translation>Cambiar el recipiente y simular otras veinte horas (C)</translation>
     </message>
+    <message>
+        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
+        <translation>Con pasos de 1 segundo las ejecuciones terminan en otro punto, y estos cambios no pueden hacerse allí; se omiten: %1</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -167,6 +167,10 @@
         <source>Change the vessel and run another twenty hours (C)</source>
         <translation>Modifier le récipient et simuler vingt heures de plus (C)</translation>
     </message>
+    <message>
+        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
+        <translation>Avec des pas de 1 seconde, les exécutions finissent ailleurs, et ces changements ne peuvent pas y être faits ; ils sont omis : %1</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -167,6 +167,10 @@
         <source>Change the vessel and run another twenty hours (C)</source>
         <translation>Modifica il recipiente e simula altre venti ore (C)</translation>
     </message>
+    <message>
+        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
+        <translation>Con passi di 1 secondo le esecuzioni finiscono altrove, e queste modifiche non si possono fare lì; sono tralasciate: %1</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

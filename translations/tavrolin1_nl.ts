@@ -167,6 +167,10 @@
         <source>Change the vessel and run another twenty hours (C)</source>
         <translation>Het vat wijzigen en nog twintig uur simuleren (C)</translation>
     </message>
+    <message>
+        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
+        <translation>Met stappen van 1 seconde eindigen de runs elders, en deze wijzigingen kunnen daar niet worden gemaakt; ze worden weggelaten: %1</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

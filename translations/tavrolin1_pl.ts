@@ -167,6 +167,10 @@
         <source>Change the vessel and run another twenty hours (C)</source>
         <translation>Zmień naczynie i symuluj kolejne dwadzieścia godzin (C)</translation>
     </message>
+    <message>
+        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
+        <translation>Z krokami 1-sekundowymi przebiegi kończą się gdzie indziej i tych zmian nie można tam wprowadzić; zostają pominięte: %1</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -167,6 +167,10 @@
         <source>Change the vessel and run another twenty hours (C)</source>
         <translation>Alterar o recipiente e simular mais vinte horas (C)</translation>
     </message>
+    <message>
+        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
+        <translation>Com passos de 1 segundo as execuções terminam em outro ponto, e estas mudanças não podem ser feitas lá; elas ficam de fora: %1</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

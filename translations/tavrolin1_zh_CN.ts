@@ -167,6 +167,10 @@
         <source>Change the vessel and run another twenty hours (C)</source>
         <translation>更改容器并再模拟二十小时 (C)</translation>
     </message>
+    <message>
+        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
+        <translation>使用 1 秒步长时运行结束于别处，这些更改无法在那里进行，因此被略去：%1</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

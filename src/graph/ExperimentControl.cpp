@@ -7,6 +7,7 @@
 #include "toolkit/Language.h"
 #include "toolkit/ModalRun.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
 
@@ -61,7 +62,21 @@ void ExperimentControl::AskForChange() {
 }
 
 void ExperimentControl::RunAgainWithOneSecondSteps() {
-    experiment_.UseOneSecondSteps();
+    const std::vector<std::string> dropped = experiment_.UseOneSecondSteps();
+    if (!dropped.empty()) {
+        QStringList changes;
+        for (const std::string& change : dropped) {
+            changes << QString::fromStdString(change);
+        }
+        QMessageBox box(QMessageBox::Information, QStringLiteral("tavrolin1"),
+                        Tr("ExperimentControl",
+                           "With 1-second steps the runs end elsewhere, and these changes cannot "
+                           "be made there; they are left out: %1")
+                            .arg(changes.join(QStringLiteral(", "))),
+                        QMessageBox::Ok, window_);
+        box.setTextFormat(Qt::PlainText);
+        RunModal(box);
+    }
     Withdraw();
     runNext_();
 }

@@ -38,12 +38,15 @@ std::optional<ChangeRefusal> ExperimentSoFar::Add(const ReactionChange& change) 
     return std::nullopt;
 }
 
-int ExperimentSoFar::UseOneSecondSteps() {
+std::vector<std::string> ExperimentSoFar::UseOneSecondSteps() {
     experiment_.Entered.Steps = StepLength::One;
     const ExperimentEnd end = RunExperiment(experiment_);
     const std::size_t kept = end.RefusedChange ? static_cast<std::size_t>(*end.RefusedChange)
                                                : experiment_.Changes.size();
-    const int dropped = static_cast<int>(experiment_.Changes.size() - kept);
+    std::vector<std::string> dropped;
+    for (std::size_t i = kept; i < experiment_.Changes.size(); ++i) {
+        dropped.push_back(ChangeText(experiment_.Changes[i]));
+    }
     experiment_.Changes.resize(kept);
     lastRunWhole_ = false;
     return dropped;

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tavrolin {
 
@@ -33,10 +34,10 @@ public:
     [[nodiscard]] bool CanChange() const;
     // Adds the change for the next run, unless it is refused.
     std::optional<ChangeRefusal> Add(const ReactionChange& change);
-    // The same experiment again with 1-second steps: its start and every
-    // change that can still be made to where the runs now end. Returns how
-    // many changes had to go.
-    int UseOneSecondSteps();
+    // The same experiment again with 1-second steps: its start and its
+    // changes up to the first that cannot be made where the runs now end.
+    // Returns the changes that had to go, as their texts ("HI-1.8").
+    std::vector<std::string> UseOneSecondSteps();
 
 private:
     Experiment experiment_;

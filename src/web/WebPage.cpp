@@ -287,9 +287,14 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_notice() {
 }
 
 // The experiment made again with 1-second steps: tavrolin_run_next then runs
-// it. Returns how many of its changes could not be made again.
-EMSCRIPTEN_KEEPALIVE int tavrolin_use_one_second_steps() {
-    return ThePage().Graph.Experiments().UseOneSecondSteps();
+// it. Returns the changes that could not be made again, comma-separated;
+// empty where all could.
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_use_one_second_steps() {
+    std::string dropped;
+    for (const std::string& change : ThePage().Graph.Experiments().UseOneSecondSteps()) {
+        dropped += (dropped.empty() ? "" : ", ") + change;
+    }
+    return tavrolin::Hand(dropped);
 }
 
 // Whether the experiment shown is made of 1-second steps.

@@ -6,6 +6,7 @@
 #include "graph/ChangeDialog.h"
 #include "graph/ExperimentControl.h"
 #include "graph/RunResults.h"
+#include "graph/RunValues.h"
 #include "graph/StepNotice.h"
 #include "graph/TShowGraph.h"
 #include "model/RunTable.h"
@@ -217,8 +218,17 @@ private slots:
         Enter(1, 1, 0, 450);
         Experimenting overflowed;
         overflowed.Changes = 1;
+        bool tableOffered = false;
+        overflowed.AtEnd = [&] { tableOffered = overflowed.Window.Values->Show->isEnabled(); };
         overflowed.Run();
         QCOMPARE(overflowed.ButtonAfterRun, QList<bool>{false});
+        // After the overflow message: where and why, and the steps that ran
+        // are there to read and keep.
+        QCOMPARE(overflowed.Boxes.size(), 1);
+        QCOMPARE(overflowed.NoticeAfterRun,
+                 QStringList{QStringLiteral(
+                     "Below zero at 0:01: a 60-second step is too long at 450 °C")});
+        QVERIFY(tableOffered);
 
         Enter(1, 1, 0, 350);
         Experimenting full;

@@ -3,6 +3,7 @@
 
 #include "plot/Animation.h"
 #include "plot/CanvasTrace.h"
+#include "plot/ExperimentSoFar.h"
 #include "plot/Scales.h"
 #include "support/ByteText.h"
 #include "support/Entered.h"
@@ -186,6 +187,27 @@ TEST(ExperimentGraph, ARunOfTheExperimentIsPacedAsTheFirst) {
     RunExperimentGraph(second, 3, Frame(640), experiment, ended, plot);
     // The earlier run is drawn at once: only the last one processes messages.
     EXPECT_EQ(second.Pumps, first.Pumps);
+}
+
+// Run again with 1-second steps: the same start and changes, up to one that
+// cannot be made where the new runs end. From HI alone at 440 C the
+// 60-second steps swing and end with 1.856 HI, from which 1.8 can be taken;
+// 1-second steps end with 1.454, from which it cannot.
+TEST(ExperimentSoFar, OneSecondStepsKeepEveryChangeThatCanStillBeMade) {
+    ExperimentSoFar kept;
+    kept.Start(test::Entered(1, 1, 0, 350));
+    ASSERT_FALSE(kept.Add({ChangeKind::Temperature, Gas::H2, test::Stored(450)}));
+    EXPECT_TRUE(kept.UseOneSecondSteps().empty());
+    EXPECT_EQ(kept.Current().Entered.Steps, StepLength::One);
+    EXPECT_EQ(kept.Current().Changes.size(), 1U);
+
+    ExperimentSoFar dropped;
+    dropped.Start(test::Entered(0, 0, 2, 440));
+    ASSERT_FALSE(dropped.Add({ChangeKind::Remove, Gas::HI, test::Stored(1.8L)}));
+    ASSERT_FALSE(dropped.Add({ChangeKind::Temperature, Gas::H2, test::Stored(300)}));
+    EXPECT_EQ(dropped.UseOneSecondSteps(), (std::vector<std::string>{"HI-1.8", "T=300"}));
+    EXPECT_TRUE(dropped.Current().Changes.empty());
+    EXPECT_FALSE(dropped.CanChange()) << "until the run again has ended";
 }
 
 } // namespace

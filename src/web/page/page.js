@@ -507,6 +507,7 @@
 
     const steps = tavrolinSteps({
         core: () => core,
+        showError,
         runNext: () => runGraph('tavrolin_run_next'),
     });
 

@@ -36,7 +36,12 @@ function tavrolinSteps(app) {
             return;
         }
         notice.hidden = true;
-        app.core()._tavrolin_use_one_second_steps();
+        const dropped = app.core().ccall('tavrolin_use_one_second_steps', 'string', [], []);
+        if (dropped !== '') {
+            // One literal: the catalogue tool reads it as the desktop writes it.
+            const message = qsTranslate('ExperimentControl', 'With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1');
+            await app.showError(message.replace('%1', dropped));
+        }
         await app.runNext();
     }
     runAgain.addEventListener('click', again);
