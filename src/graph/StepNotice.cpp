@@ -39,7 +39,7 @@ StepNotice::StepNotice(QWidget* window, std::function<void()> runAgain)
 }
 
 QString StepNotice::Offer(const Experiment& experiment, const PlotLanguage& language) {
-    const QString notice = QString::fromStdString(
+    QString notice = QString::fromStdString(
         TooLongStepNotice(experiment, language.DecimalSeparator, language.Words.Description));
     if (notice.isEmpty()) {
         Withdraw();
