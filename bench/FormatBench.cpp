@@ -10,8 +10,9 @@
 namespace tavrolin {
 namespace {
 
-// InitReaction and all 1200 steps at 350 C from 1/1/0: the model's share of one run.
-void FullRun(benchmark::State& bench) {
+// InitReaction and all 1200 steps at 350 C from 1/1/0: the model's share of one
+// run, in 60-second or 1-second steps.
+void FullRun(benchmark::State& bench, StepLength steps) {
     if (!EstablishArithmeticEnvironment()) {
         bench.SkipWithError("the arithmetic environment could not be set");
         return;
@@ -21,6 +22,7 @@ void FullRun(benchmark::State& bench) {
     StoreSixByteReal(state.I2Initial, Exact(1.0L));
     StoreSixByteReal(state.HIInitial, Exact(0.0L));
     StoreSixByteReal(state.TempKelvin, Exact(623.0L));
+    state.Steps = steps;
     for (auto _ : bench) {
         InitReaction(state);
         for (int step = 0; step < 1200; ++step) {
@@ -48,8 +50,12 @@ void StoreLoadRoundTrip(benchmark::State& bench) {
 
 const bool kRegistered = [] {
     const std::string format(WorkingFormatName());
-    benchmark::RegisterBenchmark(("BM_FullRun/" + format).c_str(), FullRun)
-        ->Unit(benchmark::kMicrosecond);
+    for (const auto& [name, steps] :
+         {std::pair{"60s", StepLength::Sixty}, std::pair{"1s", StepLength::One}}) {
+        benchmark::RegisterBenchmark(("BM_FullRun/" + std::string(name) + "/" + format).c_str(),
+                                     FullRun, steps)
+            ->Unit(benchmark::kMicrosecond);
+    }
     benchmark::RegisterBenchmark(("BM_StoreLoadRoundTrip/" + format).c_str(), StoreLoadRoundTrip);
     return true;
 }();
