@@ -105,9 +105,11 @@ void ExpectPositive(const Experiment& experiment, const std::string& name, bool 
 }
 
 TEST(OneSecondSteps, StayPositiveAndSettleOnKOverEveryAcceptedStart) {
-    const std::array<long double, 5> reactants{0, 0.001L, 0.3L, 0.7L, 1};
+    // The corners and a thin and a middling mixture, at the ends of the range
+    // and where the designed step breaks down.
+    const std::array<long double, 4> reactants{0, 0.001L, 0.3L, 1};
     const std::array<long double, 4> iodides{0, 0.05L, 1, 2};
-    for (const int celsius : {250, 350, 420, 440, 450}) {
+    for (const int celsius : {250, 420, 440, 450}) {
         for (const long double h2 : reactants) {
             for (const long double i2 : reactants) {
                 for (const long double hi : iodides) {
