@@ -12,10 +12,11 @@ class QPushButton;
 
 namespace tavrolin {
 
-// The line over the plot at the end of a run whose 60-second steps left a
-// concentration below zero: where and why ("Below zero at 0:01: a 60-second
-// step is too long at 425 °C"), and "Run again with 1-second steps" (key F),
-// which runs the same experiment again in the same showing.
+// The line over the plot at the end of a run whose 60-second steps went
+// wrong (below zero, or swinging across K to the end): where and why ("Below
+// zero at 0:01: a 60-second step is too long at 425 °C"), and "Run again with
+// 1-second steps" (key F), which runs the same experiment again in the same
+// showing.
 class StepNotice : public QFrame {
 public:
     StepNotice(QWidget* window, std::function<void()> runAgain);
@@ -23,8 +24,8 @@ public:
     // Its key is F, which the window hands it like its other single keys.
     QPushButton* Button;
 
-    // Shows the notice where the experiment went below zero; returns what it
-    // says, empty where there is nothing to say.
+    // Shows the notice where the experiment's steps went wrong; returns what
+    // it says, empty where there is nothing to say.
     QString Offer(const Experiment& experiment, const PlotLanguage& language);
     void Withdraw();
     void Retranslate();

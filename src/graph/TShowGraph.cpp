@@ -371,8 +371,8 @@ void TShowGraph::Retranslate() {
 }
 
 void TShowGraph::OfferNotice() {
-    // Over the plot's top left, under the equation's values, where a run
-    // that went below zero has nothing left worth reading.
+    // Over the plot's top left, under the equation's values, where the
+    // curves of such a run have left the frame or swing in bands.
     Notice->Offer(Experiments->Current(), language_);
     PlaceNotice();
 }

@@ -74,8 +74,8 @@ public:
     // The language both windows speak, in the context menu.
     LanguageMenu* Languages;
     // The step length of the runs started from now on, in the context menu,
-    // and the offer to run again with 1-second steps where a run went below
-    // zero.
+    // and the offer to run again with 1-second steps where a run's 60-second
+    // steps went wrong.
     StepLengthMenu* Steps;
     StepNotice* Notice;
 
@@ -145,7 +145,7 @@ private:
     void Retranslate();
     // "Click mouse on screen to pause", or to resume.
     void ShowHint(bool resume);
-    // The notice of a run that went below zero, where one did.
+    // The notice of a run whose 60-second steps went wrong, where one did.
     void OfferNotice();
     void PlaceNotice();
     // The buttons under the plot as wide as their words need.

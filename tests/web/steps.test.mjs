@@ -46,6 +46,15 @@ describe('the step length', () => {
             assert.equal(designed.name, 'H2 1 I2 1 HI 0 at 440 C.csv');
             assert.deepEqual(designed.bytes, nativeTable(values));
             assert.match(designed.bytes.toString(), /,negative\n/);
+            // The notice speaks the language chosen after it showed.
+            await page.selectOption('#LanguageChoice', 'de');
+            await page.waitForFunction(() => document.getElementById('StepNoticeText')
+                .textContent.startsWith('Unter null'));
+            assert.equal(await page.textContent('#StepNoticeText'),
+                'Unter null bei 0:01: ein 60-Sekunden-Schritt ist bei 440 \u00B0C zu lang');
+            assert.equal(await page.textContent('#RunAgain'),
+                'Mit 1-Sekunden-Schritten erneut ausführen');
+            await page.selectOption('#LanguageChoice', '');
 
             await page.keyboard.press('f');
             await waitForEnd(page);

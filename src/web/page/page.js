@@ -550,6 +550,7 @@
             return;
         }
         tavrolinSpeakToCore(core, language.separator());
+        steps.refresh();
         access.readable();
         table.refresh();
         if (running) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How a run's minutes are computed: the selector beside the language's
 // ("60-second steps (as designed)" or "1-second steps", and steps=1 in a
-// link), and the notice at the end of a run whose 60-second steps went below
-// zero, with "Run again with 1-second steps" (F).
+// link), and the notice at the end of a run whose 60-second steps went wrong
+// (below zero, or swinging across K to the end), with "Run again with
+// 1-second steps" (F).
 function tavrolinSteps(app) {
     'use strict';
     const $ = (id) => document.getElementById(id);
@@ -19,12 +20,9 @@ function tavrolinSteps(app) {
         runAgain.textContent = qsTranslate('StepNotice', 'Run again with 1-second steps');
         runAgain.title = qsTranslate('StepNotice',
             'The same experiment, each minute made of 60 steps of one second (F)');
-        if (!notice.hidden) {
-            afterRun();
-        }
     }
 
-    // The notice where the experiment shown went below zero.
+    // The notice where the experiment shown went wrong, in the core's words.
     function afterRun() {
         const text = app.core().ccall('tavrolin_notice', 'string', [], []);
         noticeText.textContent = text;
@@ -49,6 +47,12 @@ function tavrolinSteps(app) {
     return {
         retranslate,
         afterRun,
+        // The notice shown again in the core's new words.
+        refresh() {
+            if (!notice.hidden) {
+                afterRun();
+            }
+        },
         hide: () => { notice.hidden = true; },
         // The step length of the entries about to run: 1 or 60 seconds.
         seconds: () => (choice.value === '1' ? 1 : 60),
