@@ -100,24 +100,26 @@ describe('the step length', () => {
 });
 
 describe('the lessons of the notes for teachers', () => {
-    // Each run ends with K and Q as the notes say.
-    const lessons = [
-        ['the same K from HI alone', 'h2=0&i2=0&hi=2&t=350', 0, 'K = 46.54, Q = 46.54.'],
-        ['Q against K', 'h2=1&i2=1&hi=0&t=350&change=H2+0.5&change=HI-0.5&view=q', 2,
-         'K = 46.54, Q = 46.54.'],
-        ['a volume change', 'h2=1&i2=1&hi=0&t=350&change=V=0.5', 1, 'K = 46.54, Q = 46.54.'],
-    ];
-    for (const [name, fragment, changes, end] of lessons) {
-        check(name, async (t) => {
+    // Every link the notes give, read from them, so that notes and tests
+    // cannot part: each opens, runs (and takes its changes with N), and each
+    // run ends with Q = K, as the notes say.
+    const notes = readFileSync(new URL('../../docs/teaching.md', import.meta.url), 'utf8');
+    const links = [...notes.matchAll(/`#([^`]+)`/g)].map((match) => match[1]);
+    assert.equal(links.length, 5);
+    for (const fragment of links) {
+        check(fragment, async (t) => {
+            const changes = fragment.split('&').filter((part) => part.startsWith('change=')).length;
             const { page } = await openPage(t, {}, pageUrl + '#' + fragment);
             assert.equal(await shown(page, '#LinkNotice'), false);
             await runToEnd(page);
-            for (let i = 0; i < changes; ++i) {
-                assert.ok((await finalNews(page)).endsWith(end), await finalNews(page));
-                await page.keyboard.press('n');
-                await waitForEnd(page);
+            for (let run = 0; run <= changes; ++run) {
+                if (run > 0) {
+                    await page.keyboard.press('n');
+                    await waitForEnd(page);
+                }
+                const news = await finalNews(page);
+                assert.ok(news.endsWith('K = 46.54, Q = 46.54.'), news);
             }
-            assert.ok((await finalNews(page)).endsWith(end), await finalNews(page));
         });
     }
 });
