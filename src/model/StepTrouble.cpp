@@ -3,6 +3,7 @@
 
 #include "Equilibrium.h"
 #include "Experiment.h"
+#include "WorkingArithmetic.h"
 
 namespace tavrolin {
 namespace {
@@ -12,19 +13,12 @@ int SignOf(const SixByteReal& value) {
     return working > Working{} ? 1 : working < Working{} ? -1 : 0;
 }
 
-// |Q - K| x 100 <= K: the run's end is as close to equilibrium as the
+// Q within 1 % of K: the run's end is as close to equilibrium as the
 // described plot calls settled.
 bool Settled(const TReactionState& state) {
     const auto q = ReactionQuotient(state);
     const auto k = EquilibriumConstant(state);
-    if (!q || !k) {
-        return false;
-    }
-    Working off = *q - *k;
-    if (off < Working{}) {
-        off = -off;
-    }
-    return off * FromInteger(100) <= *k;
+    return q && k && WithinOnePercent(*q, *k);
 }
 
 } // namespace

@@ -22,4 +22,12 @@ Working Divide(Working dividend, Working divisor) {
     return dividend / divisor;
 }
 
+bool WithinOnePercent(Working value, Working reference) {
+    Working off = value - reference;
+    if (off < Working{}) {
+        off = -off;
+    }
+    return off * FromInteger(100) <= reference;
+}
+
 } // namespace tavrolin

@@ -15,4 +15,8 @@ std::int32_t Round(Working value);
 // (division by zero, or invalid operation for 0 / 0) instead of an infinity.
 Working Divide(Working dividend, Working divisor);
 
+// Whether value lies within 1 % of reference: |value - reference| x 100 <=
+// reference, in the working format so that every build reads the same.
+bool WithinOnePercent(Working value, Working reference);
+
 } // namespace tavrolin

@@ -2,25 +2,15 @@
 #include "PlotDescription.h"
 
 #include "PlotText.h"
-#include "RunReadings.h"
 #include "model/Change.h"
 #include "model/Equilibrium.h"
 #include "model/RunTable.h"
+#include "model/WorkingArithmetic.h"
 
 #include <algorithm>
 
 namespace tavrolin {
 namespace {
-
-// Within 1 % of the end value: |c - end| x 100 <= end, in the working format
-// so that every build reads the same minute.
-bool NearEnd(Working value, Working end) {
-    Working off = value - end;
-    if (off < Working{}) {
-        off = -off;
-    }
-    return off * FromInteger(100) <= end;
-}
 
 // The run's states in order, each with its minutes from the run's start.
 struct RunStates {
@@ -48,7 +38,7 @@ SpeciesCourse Course(const RunStates& run, Gas gas, std::string_view decimalSepa
     // The first state after the last one that was still outside 1 %.
     std::size_t settled = run.States.size();
     while (settled > 0 &&
-           NearEnd(LoadSixByteReal(ConcentrationOf(*run.States[settled - 1], gas)), end)) {
+           WithinOnePercent(LoadSixByteReal(ConcentrationOf(*run.States[settled - 1], gas)), end)) {
         --settled;
     }
     course.SettledMinutes = run.Minutes.at(std::min(settled, run.States.size() - 1));
