@@ -4,6 +4,7 @@
 #include "plot/PlotDescription.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/Language.h"
+#include "toolkit/ZoomLayout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,6 +52,11 @@ QString StepNotice::Offer(const Experiment& experiment, const PlotLanguage& lang
     show();
     raise();
     return notice;
+}
+
+void StepNotice::Place(const ZoomLayout& layout) {
+    move(layout.Zoomed(QRect(90, 62, 1, 1)).topLeft());
+    adjustSize();
 }
 
 void StepNotice::Withdraw() {

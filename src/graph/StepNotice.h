@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace tavrolin {
 
+class ZoomLayout;
+
 // The line over the plot at the end of a run whose 60-second steps went
 // wrong (below zero, or swinging across K to the end): where and why ("Below
 // zero at 0:01: a 60-second step is too long at 425 °C"), and "Run again with
@@ -27,6 +29,10 @@ public:
     // Shows the notice where the experiment's steps went wrong; returns what
     // it says, empty where there is nothing to say.
     QString Offer(const Experiment& experiment, const PlotLanguage& language);
+    // Over the plot's top left, under the equation's values, at the window's
+    // zoom: there the curves of such a run have left the frame or swing in
+    // bands. It takes the window's font; only its corner is placed.
+    void Place(const ZoomLayout& layout);
     void Withdraw();
     void Retranslate();
 

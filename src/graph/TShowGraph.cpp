@@ -312,7 +312,10 @@ void TShowGraph::StartRun() {
     PlacePlot(PlotWidthFor(frame.OuterWidth));
     RunExperimentGraph(*this, DelayCount, frame, Experiments->Current(), ReactionState, PlotState);
     plotting_ = false;
-    OfferNotice();
+    if (overflowed_) {
+        // A run that ended whole offered it with its final values.
+        OfferNotice();
+    }
     // Reached when the run has ended, by its last step, a failed one or the
     // overflow message; a failure of the scales leaves nothing to keep.
     Results->Offer(Experiments->Current(), frame.OuterWidth, PlotRatio(), frame.Colours,
@@ -370,17 +373,10 @@ void TShowGraph::Retranslate() {
     RestyleReading();
 }
 
-void TShowGraph::OfferNotice() {
-    // Over the plot's top left, under the equation's values, where the
-    // curves of such a run have left the frame or swing in bands.
-    Notice->Offer(Experiments->Current(), language_);
-    PlaceNotice();
-}
-
-void TShowGraph::PlaceNotice() {
-    // It takes the window's font at the zoom; only its corner is placed.
-    Notice->move(layout_->Zoomed(QRect(90, 62, 1, 1)).topLeft());
-    Notice->adjustSize();
+QString TShowGraph::OfferNotice() {
+    QString notice = Notice->Offer(Experiments->Current(), language_);
+    Notice->Place(*layout_);
+    return notice;
 }
 
 void TShowGraph::TitleAxis(double ratio) {
@@ -436,7 +432,7 @@ void TShowGraph::TakeView() {
     if (Image2->isVisible()) {
         Image2->setGeometry(rect());
     }
-    PlaceNotice();
+    Notice->Place(*layout_);
     RestyleReading();
     PlacePlot(PlotWidthFor(PlotOuterWidth()));
     update();
@@ -633,10 +629,8 @@ void TShowGraph::ShowFinalValues(const std::string& hi, const std::string& i2,
     NameFinalValues();
     QString news = QString::fromStdString(
         EndOfRunNews(ReactionState, language_.DecimalSeparator, language_.Words));
-    const std::string notice = TooLongStepNotice(Experiments->Current(), language_.DecimalSeparator,
-                                                 language_.Words.Description);
-    if (!notice.empty()) {
-        news += u' ' + QString::fromStdString(notice) + u'.';
+    if (const QString notice = OfferNotice(); !notice.isEmpty()) {
+        news += u' ' + notice + u'.';
     }
     Announcer->Announce(news);
 }

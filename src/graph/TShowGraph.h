@@ -145,9 +145,9 @@ private:
     void Retranslate();
     // "Click mouse on screen to pause", or to resume.
     void ShowHint(bool resume);
-    // The notice of a run whose 60-second steps went wrong, where one did.
-    void OfferNotice();
-    void PlaceNotice();
+    // The notice of a run whose 60-second steps went wrong, where one did;
+    // returns what it says.
+    QString OfferNotice();
     // The buttons under the plot as wide as their words need.
     void FitButtons();
     // The names a screen reader reads for the final values' captions.

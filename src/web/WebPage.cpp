@@ -278,8 +278,8 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_hourly() {
     return tavrolin::Hand(text);
 }
 
-// Where the experiment's 60-second steps went below zero, and why; empty
-// where they did not.
+// Where the experiment's 60-second steps went wrong (below zero, or swinging
+// across K to a run's end), and why; empty where they did not.
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_notice() {
     const tavrolin::WebGraph& graph = ThePage().Graph;
     return tavrolin::Hand(
@@ -303,7 +303,7 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_one_second_steps() {
 }
 
 // The news of a run that ended whole: its final values, K and Q, and where
-// its steps went below zero.
+// its 60-second steps went wrong.
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_end_news() {
     const tavrolin::WebGraph& graph = ThePage().Graph;
     std::string news =
