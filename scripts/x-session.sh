@@ -8,6 +8,8 @@
 #                        against a hang
 #   find_window TITLE    the id of a window with that title, if any
 #   has_window TITLE     whether there is one
+#   no_window_reason PID sets missing_window to why the program started as
+#                        PID (a child of this shell) showed no window
 
 x_session_pids=()
 
@@ -24,6 +26,22 @@ wait_for() {
 
 find_window() { xdotool search --name "$1" 2>/dev/null | head -1; }
 has_window() { [[ -n $(find_window "$1") ]]; }
+
+no_window_reason() {
+    local pid=$1 status
+    if kill -0 "$pid" 2>/dev/null; then
+        missing_window="the window did not appear"
+        return
+    fi
+    wait "$pid"
+    status=$?
+    if ((status == 0)); then
+        # The single-instance guard ends a second copy at once, with status 0.
+        missing_window="another copy of the program is running as this user, so this one ended at once"
+    else
+        missing_window="the program ended with status $status before its window appeared"
+    fi
+}
 
 x_session_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 

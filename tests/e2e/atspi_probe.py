@@ -142,6 +142,8 @@ class Probe:
         return True
 
     def tick(self):
+        if self.steps and self.process.poll() is not None:
+            return self.give_up()
         try:
             if self.steps and self.steps[0]():
                 self.steps.pop(0)
@@ -153,7 +155,15 @@ class Probe:
         return True
 
     def give_up(self):
-        failures.append("timed out before: " + self.steps[0].__name__)
+        status = self.process.poll()
+        if status == 0:
+            # The single-instance guard ends a copy at once, with status 0.
+            check(False, "another copy of the program is running as this user: "
+                  "this one ended at once")
+        elif status is not None:
+            check(False, "the program ended with status %d" % status)
+        else:
+            check(False, "timed out before: " + self.steps[0].__name__)
         self.loop.quit()
         return False
 

@@ -32,8 +32,10 @@ start_x_session "$work" || fail "no X session"
 "$app" >"${E2E_APP_LOG:-$work/app.log}" 2>&1 &
 app_pid=$!
 pids+=($app_pid)
-wait_for 30 has_window 'Hydrogen - Iodine - Hydrogen Iodide Equilibrium' ||
-    fail "the parameter window did not appear"
+if ! wait_for 30 has_window 'Hydrogen - Iodine - Hydrogen Iodide Equilibrium'; then
+    no_window_reason "$app_pid"
+    fail "the parameter window did not appear: $missing_window"
+fi
 main=$(find_window 'Hydrogen - Iodine - Hydrogen Iodide Equilibrium')
 xdotool windowactivate --sync "$main"
 

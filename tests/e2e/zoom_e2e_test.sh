@@ -30,8 +30,10 @@ start_x_session "$work" || fail "no X session"
 "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
 width_of() { xwininfo -id "$1" | sed -n 's/.*Width: *//p'; }
-wait_for 30 has_window 'Hydrogen - Iodine - Hydrogen Iodide Equilibrium' ||
-    fail "the parameter window did not appear"
+if ! wait_for 30 has_window 'Hydrogen - Iodine - Hydrogen Iodide Equilibrium'; then
+    no_window_reason "$app_pid"
+    fail "the parameter window did not appear: $missing_window"
+fi
 main=$(find_window 'Hydrogen - Iodine - Hydrogen Iodide Equilibrium')
 xdotool windowactivate --sync "$main"
 [[ $(width_of "$main") == 440 ]] || fail "the parameter window is not at its design width"

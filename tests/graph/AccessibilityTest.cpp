@@ -8,14 +8,12 @@
 #include "graph/RunValues.h"
 #include "graph/SingleKeys.h"
 #include "graph/TShowGraph.h"
-#include "model/ArithmeticEnvironment.h"
 #include "model/Reaction.h"
 #include "model/RunTable.h"
 #include "startup/TStartUP.h"
-#include "support/PrivateHome.h"
+#include "support/QtTestMain.h"
 #include "support/ScriptedRun.h"
 #include "support/Showing.h"
-#include "toolkit/ErrorBox.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -230,11 +228,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    const tavrolin::PrivateHome home;
-    tavrolin::EstablishArithmeticEnvironment();
-    tavrolin::TavrolinApplication app(argc, argv);
-    AccessibilityTest test;
-    return QTest::qExec(&test, argc, argv);
+    return tavrolin::test::RunQtTest<AccessibilityTest>(argc, argv);
 }
 
 #include "AccessibilityTest.moc"

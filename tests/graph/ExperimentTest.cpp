@@ -14,6 +14,7 @@
 #include "plot/PlotState.h"
 #include "sim/PlotPicture.h"
 #include "sim/SimCommand.h"
+#include "support/QtTestMain.h"
 #include "support/ScriptedRun.h"
 #include "support/Showing.h"
 
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 using tavrolin::ChangeDialog;
 using tavrolin::ChangeKind;
@@ -50,7 +52,15 @@ struct Answer {
 // typed in turn (a refused one is followed by the next), then AtEnd and
 // Close. Error boxes are recorded and closed with Retry.
 struct Experimenting {
-    TShowGraph Window;
+private:
+    std::unique_ptr<TShowGraph> own_;
+
+public:
+    Experimenting() : own_(std::make_unique<TShowGraph>()), Window(*own_) {}
+    // Another showing of a window shown before.
+    explicit Experimenting(TShowGraph& window) : Window(window) {}
+
+    TShowGraph& Window;
     tavrolin::test::Script Pump;
     QList<Answer> Answers;
     int Changes = 0;
@@ -226,8 +236,8 @@ private slots:
         // are there to read and keep.
         QCOMPARE(overflowed.Boxes.size(), 1);
         QCOMPARE(overflowed.NoticeAfterRun,
-                 QStringList{QStringLiteral(
-                     "Below zero at 0:01: a 60-second step is too long at 450 °C")});
+                 QStringList{
+                     QStringLiteral("Below zero at 0:01: a 60-second step is too long at 450 °C")});
         QVERIFY(tableOffered);
 
         Enter(1, 1, 0, 350);
@@ -318,7 +328,42 @@ private slots:
         second.Run();
         QCOMPARE(second.Window.Experiments->Current().Changes.size(), std::size_t{0});
     }
+
+    // The program shows one graph window again for each run from the
+    // entries: its second showing is the new values' run alone, with
+    // nothing left of the first's experiment, notice or readings.
+    void aSecondShowingOfTheSameWindowStartsAfresh() {
+        Enter(1, 1, 0, 350);
+        Experimenting first;
+        first.Changes = 1;
+        first.Answers = {{ChangeKind::Temperature, 0, QStringLiteral("450")}};
+        first.Run();
+        QCOMPARE(first.NoticeAfterRun.size(), 2);
+        QVERIFY(!first.NoticeAfterRun.back().isEmpty());
+
+        Enter(0.5L, 0.5L, 0, 300);
+        Experimenting second(first.Window);
+        QImage picture;
+        QString name;
+        second.AtEnd = [&] {
+            picture = second.Window.Results->Picture();
+            name = second.Window.Results->SuggestedName(QStringLiteral("csv"));
+        };
+        second.Run();
+        QCOMPARE(second.ButtonAfterRun, QList<bool>{true});
+        QCOMPARE(second.NoticeAfterRun, QStringList{QString()});
+        QCOMPARE(second.Window.Experiments->Current().Changes.size(), std::size_t{0});
+        QCOMPARE(tavrolin::ReactionState.ElapsedSeconds, 72000);
+        QCOMPARE(name, QStringLiteral("H2 0.5 I2 0.5 HI 0 at 300 C.csv"));
+        picture.setDevicePixelRatio(1);
+        QCOMPARE(picture, CompanionPicture({}, {"0.5", "0.5", "0", "300"},
+                                           second.Window.frameGeometry().width(),
+                                           second.Window.devicePixelRatio()));
+    }
 };
 
-QTEST_MAIN(ExperimentTest)
+int main(int argc, char** argv) {
+    return tavrolin::test::RunQtTest<ExperimentTest>(argc, argv);
+}
+
 #include "ExperimentTest.moc"

@@ -2,13 +2,11 @@
 // The graph window's run control, driven through a scripted message pump: the
 // test decides in which processing call a tick, a click or a key arrives.
 #include "graph/TShowGraph.h"
-#include "model/ArithmeticEnvironment.h"
 #include "model/Reaction.h"
 #include "plot/RunClock.h"
 #include "support/ModalWatcher.h"
-#include "support/PrivateHome.h"
+#include "support/QtTestMain.h"
 #include "support/ScriptedRun.h"
-#include "toolkit/ErrorBox.h"
 #include "toolkit/PainterCanvas.h"
 
 #include <QLabel>
@@ -306,7 +304,8 @@ private slots:
         QCOMPARE(window.ShowModal(), 2);
         QCOMPARE(Elapsed(), 180);
         QVERIFY(window.IsPaused()); // until the next activation clears it
-        QVERIFY(window.Label2->isVisible() || !window.isVisible());
+        // The run ended as Close found it, with its final values; the window is hidden by now.
+        QVERIFY(!window.Label2->isHidden());
     }
 
     void closeDuringTheCalibrationDrawsOneStepThenCloses() {
@@ -482,11 +481,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    const tavrolin::PrivateHome home;
-    tavrolin::EstablishArithmeticEnvironment();
-    tavrolin::TavrolinApplication app(argc, argv);
-    GraphWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return tavrolin::test::RunQtTest<GraphWindowTest>(argc, argv);
 }
 
 #include "GraphWindowTest.moc"

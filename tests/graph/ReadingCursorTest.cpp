@@ -4,14 +4,12 @@
 #include "graph/AccessiblePlot.h"
 #include "graph/ReadingView.h"
 #include "graph/TShowGraph.h"
-#include "model/ArithmeticEnvironment.h"
 #include "plot/Animation.h"
 #include "plot/PlotState.h"
 #include "plot/RunReadings.h"
-#include "support/PrivateHome.h"
+#include "support/QtTestMain.h"
 #include "support/ScriptedRun.h"
 #include "support/Showing.h"
-#include "toolkit/ErrorBox.h"
 
 #include <QtTest>
 
@@ -193,11 +191,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    const tavrolin::PrivateHome home;
-    tavrolin::EstablishArithmeticEnvironment();
-    tavrolin::TavrolinApplication app(argc, argv);
-    ReadingCursorTest test;
-    return QTest::qExec(&test, argc, argv);
+    return tavrolin::test::RunQtTest<ReadingCursorTest>(argc, argv);
 }
 
 #include "ReadingCursorTest.moc"

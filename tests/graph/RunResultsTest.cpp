@@ -5,14 +5,12 @@
 #include "graph/RunResults.h"
 
 #include "graph/TShowGraph.h"
-#include "model/ArithmeticEnvironment.h"
 #include "sim/PlotPicture.h"
 #include "sim/SimCommand.h"
 #include "support/ModalWatcher.h"
-#include "support/PrivateHome.h"
+#include "support/QtTestMain.h"
 #include "support/ScriptedRun.h"
 #include "support/Showing.h"
-#include "toolkit/ErrorBox.h"
 #include "toolkit/QuietSession.h"
 #include "toolkit/UserSettings.h"
 
@@ -427,13 +425,10 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    // A home of its own, so the user's Pictures and Documents stay untouched.
-    const tavrolin::PrivateHome home;
-    tavrolin::EstablishArithmeticEnvironment();
-    const tavrolin::QuietSession session(tavrolin::RuntimeFallback::Temporary); // as the program
-    tavrolin::TavrolinApplication app(argc, argv);
-    RunResultsTest test;
-    return QTest::qExec(&test, argc, argv);
+    // As the program runs: Qt's own settings kept in a folder of the session's.
+    return tavrolin::test::RunQtTest<RunResultsTest>(argc, argv, [] {
+        return std::make_shared<tavrolin::QuietSession>(tavrolin::RuntimeFallback::Temporary);
+    });
 }
 
 #include "RunResultsTest.moc"

@@ -8,6 +8,7 @@
 #include "graph/RunResults.h"
 #include "graph/TShowGraph.h"
 #include "model/Reaction.h"
+#include "support/QtTestMain.h"
 #include "support/ScriptedRun.h"
 #include "support/Showing.h"
 
@@ -129,5 +130,8 @@ private slots:
 
 } // namespace
 
-QTEST_MAIN(ViewChoiceTest)
+int main(int argc, char** argv) {
+    return tavrolin::test::RunQtTest<ViewChoiceTest>(argc, argv);
+}
+
 #include "ViewChoiceTest.moc"

@@ -6,11 +6,9 @@
 #include "plot/Zoom.h"
 
 #include "graph/TShowGraph.h"
-#include "model/ArithmeticEnvironment.h"
-#include "support/PrivateHome.h"
+#include "support/QtTestMain.h"
 #include "support/ScriptedRun.h"
 #include "support/Showing.h"
-#include "toolkit/ErrorBox.h"
 #include "toolkit/UserSettings.h"
 #include "toolkit/ViewActions.h"
 
@@ -158,11 +156,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    const tavrolin::PrivateHome home;
-    tavrolin::EstablishArithmeticEnvironment();
-    tavrolin::TavrolinApplication app(argc, argv);
-    ZoomTest test;
-    return QTest::qExec(&test, argc, argv);
+    return tavrolin::test::RunQtTest<ZoomTest>(argc, argv);
 }
 
 #include "ZoomTest.moc"

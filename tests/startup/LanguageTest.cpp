@@ -6,13 +6,11 @@
 
 #include "graph/AccessiblePlot.h"
 #include "graph/TShowGraph.h"
-#include "model/ArithmeticEnvironment.h"
 #include "startup/TStartUP.h"
 #include "support/LanguageChange.h"
 #include "support/ModalWatcher.h"
-#include "support/PrivateHome.h"
+#include "support/QtTestMain.h"
 #include "support/Showing.h"
-#include "toolkit/ErrorBox.h"
 #include "toolkit/LanguageMenu.h"
 #include "toolkit/UserSettings.h"
 #include "toolkit/ViewActions.h"
@@ -229,11 +227,7 @@ private slots:
 } // namespace
 
 int main(int argc, char** argv) {
-    const tavrolin::PrivateHome home;
-    tavrolin::EstablishArithmeticEnvironment();
-    tavrolin::TavrolinApplication app(argc, argv);
-    LanguageTest test;
-    return QTest::qExec(&test, argc, argv);
+    return tavrolin::test::RunQtTest<LanguageTest>(argc, argv);
 }
 
 #include "LanguageTest.moc"

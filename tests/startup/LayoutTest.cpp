@@ -4,11 +4,9 @@
 // two controls may overlap, and nothing may leave its window.
 #include "graph/ExperimentControl.h"
 #include "graph/TShowGraph.h"
-#include "model/ArithmeticEnvironment.h"
 #include "startup/TStartUP.h"
 #include "support/LanguageChange.h"
-#include "support/PrivateHome.h"
-#include "toolkit/ErrorBox.h"
+#include "support/QtTestMain.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -139,11 +137,7 @@ private slots:
 } // namespace
 
 int main(int argc, char** argv) {
-    const tavrolin::PrivateHome home;
-    tavrolin::EstablishArithmeticEnvironment();
-    tavrolin::TavrolinApplication app(argc, argv);
-    LayoutTest test;
-    return QTest::qExec(&test, argc, argv);
+    return tavrolin::test::RunQtTest<LayoutTest>(argc, argv);
 }
 
 #include "LayoutTest.moc"

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph/TShowGraph.h"
-#include "model/ArithmeticEnvironment.h"
 #include "model/Reaction.h"
 #include "startup/TStartUP.h"
 #include "support/ByteText.h"
 #include "support/ModalWatcher.h"
-#include "support/PrivateHome.h"
-#include "toolkit/ErrorBox.h"
+#include "support/QtTestMain.h"
 #include "toolkit/UserSettings.h"
 
 #include <QLabel>
@@ -303,11 +301,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    const tavrolin::PrivateHome home;
-    tavrolin::EstablishArithmeticEnvironment();
-    tavrolin::TavrolinApplication app(argc, argv);
-    StartUpWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return tavrolin::test::RunQtTest<StartUpWindowTest>(argc, argv);
 }
 
 #include "StartUpWindowTest.moc"

@@ -2,7 +2,7 @@
 // With fontconfig limited to the Liberation faces the package depends on,
 // and so without a sans-serif default, the toolkit's own boxes, menus and
 // dialogs still come out in a proportional face.
-#include "toolkit/ErrorBox.h"
+#include "support/QtTestMain.h"
 
 #include <QFileDialog>
 #include <QFontInfo>
@@ -26,9 +26,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    tavrolin::TavrolinApplication app(argc, argv);
-    DefaultFontTest test;
-    return QTest::qExec(&test, argc, argv);
+    return tavrolin::test::RunQtTest<DefaultFontTest>(argc, argv);
 }
 
 #include "DefaultFontTest.moc"

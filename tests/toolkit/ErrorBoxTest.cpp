@@ -3,9 +3,9 @@
 // and the program goes on.
 #include "toolkit/ErrorBox.h"
 
-#include "model/ArithmeticEnvironment.h"
 #include "model/ArithmeticError.h"
 #include "support/ModalWatcher.h"
+#include "support/QtTestMain.h"
 
 #include <QWidget>
 #include <QtTest>
@@ -66,10 +66,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    tavrolin::EstablishArithmeticEnvironment();
-    tavrolin::TavrolinApplication app(argc, argv);
-    ErrorBoxTest test;
-    return QTest::qExec(&test, argc, argv);
+    return tavrolin::test::RunQtTest<ErrorBoxTest>(argc, argv);
 }
 
 #include "ErrorBoxTest.moc"

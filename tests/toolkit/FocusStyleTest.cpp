@@ -3,6 +3,8 @@
 // focused button and entry box, nothing of it on the unfocused ones.
 #include "toolkit/FocusStyle.h"
 
+#include "support/QtTestMain.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,5 +68,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(FocusStyleTest)
+int main(int argc, char** argv) {
+    return tavrolin::test::RunQtTest<FocusStyleTest>(argc, argv);
+}
+
 #include "FocusStyleTest.moc"

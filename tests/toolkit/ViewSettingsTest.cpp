@@ -4,6 +4,7 @@
 // defaults, silently.
 #include "toolkit/ViewSettings.h"
 
+#include "support/QtTestMain.h"
 #include "toolkit/UserSettings.h"
 
 #include <QDir>
@@ -123,11 +124,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    const QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
-    QCoreApplication app(argc, argv);
-    ViewSettingsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return tavrolin::test::RunQtTest<ViewSettingsTest>(argc, argv);
 }
 
 #include "ViewSettingsTest.moc"
