@@ -8,6 +8,7 @@
 #include "model/Reaction.h"
 #include "plot/Animation.h"
 #include "plot/ExperimentGraph.h"
+#include "plot/GraphSession.h"
 #include "plot/PlotScene.h"
 #include "plot/PlotState.h"
 #include "plot/Scales.h"
@@ -16,6 +17,9 @@
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -71,13 +75,9 @@ Experiment FiveRuns() {
 
 // The argument is the view: 0 concentrations, 1 rates, 2 Q and K.
 void BM_DrawExperimentOfFiveRuns(benchmark::State& bench) {
-    const Bitmap axisTitle = MakeAxisTitle();
-    AxisTitles titles;
-    FrameSetting frame = FullHdFrame(axisTitle);
-    frame.TitleFor = [&titles](const std::string& text, int height) {
-        return titles.For(text, height);
-    };
-    const Experiment experiment = FiveRuns();
+    GraphSession session(PainterLettering());
+    session.Start(FiveRuns());
+    const RunLook look{1920, 1.0, kDesignColours, {}};
     const PlotView view = kPlotViews.at(static_cast<std::size_t>(bench.range(0)));
     for (auto _ : bench) {
         bench.PauseTiming();
@@ -85,7 +85,7 @@ void BM_DrawExperimentOfFiveRuns(benchmark::State& bench) {
         TPlotState plot;
         ImageRunHost host(1920, 1080, 1.0, kDesignColours, view);
         bench.ResumeTiming();
-        RunExperimentGraph(host, 0, frame, experiment, reaction, plot);
+        session.Run(host, 0, look, reaction, plot);
         benchmark::DoNotOptimize(host.Overflowed());
     }
 }
@@ -96,10 +96,14 @@ BENCHMARK(BM_DrawExperimentOfFiveRuns)->DenseRange(0, 2)->Unit(benchmark::kMilli
 // steps.
 void BM_SwitchViewAtTheLastStep(benchmark::State& bench) {
     const Bitmap axisTitle = MakeAxisTitle();
-    AxisTitles titles;
+    std::map<std::pair<std::string, int>, Bitmap> titles;
     PlotScene scene{FullHdFrame(axisTitle), RunStarts(FiveRuns()), {}};
     scene.Frame.TitleFor = [&titles](const std::string& text, int height) {
-        return titles.For(text, height);
+        auto found = titles.find({text, height});
+        if (found == titles.end()) {
+            found = titles.emplace(std::pair(text, height), MakeAxisTitle(text, height, 1.0)).first;
+        }
+        return &found->second;
     };
     for (auto _ : bench) {
         bench.PauseTiming();

@@ -13,9 +13,10 @@
 
 namespace tavrolin {
 
-ExperimentControl::ExperimentControl(QWidget* window, std::function<void()> runNext)
+ExperimentControl::ExperimentControl(QWidget* window, ExperimentSoFar& experiment,
+                                     std::function<void()> runNext)
     : QObject(window), Button(new QPushButton(window)), window_(window),
-      runNext_(std::move(runNext)) {
+      runNext_(std::move(runNext)), experiment_(experiment) {
     Button->setObjectName(QStringLiteral("ChangeButton"));
     Button->setGeometry(88, 425, 80, 25);
     Retranslate();
@@ -30,13 +31,7 @@ void ExperimentControl::Retranslate() {
         Tr("ExperimentControl", "Change the vessel and run another twenty hours (C)"));
 }
 
-void ExperimentControl::Start(const TReactionState& entered) {
-    experiment_.Start(entered);
-    Withdraw();
-}
-
-void ExperimentControl::RunEnded(const TReactionState& ended, bool overflowed) {
-    experiment_.RunEnded(ended, overflowed);
+void ExperimentControl::RunEnded() {
     Button->setVisible(experiment_.CanChange());
 }
 

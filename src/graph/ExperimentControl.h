@@ -17,19 +17,16 @@ namespace tavrolin {
 // runs the next twenty hours in the same window.
 class ExperimentControl : public QObject {
 public:
-    // runNext starts the next run of Current() in the window.
-    ExperimentControl(QWidget* window, std::function<void()> runNext);
+    // runNext starts the next run of the experiment in the window.
+    ExperimentControl(QWidget* window, ExperimentSoFar& experiment, std::function<void()> runNext);
 
     QPushButton* Button;
 
-    // A new showing: an experiment of the entered values alone.
     // Puts the button's texts in the language spoken now.
     void Retranslate();
-    void Start(const TReactionState& entered);
     [[nodiscard]] const Experiment& Current() const { return experiment_.Current(); }
-    // The last run has ended in this state: the button shows where it can
-    // take a change.
-    void RunEnded(const TReactionState& ended, bool overflowed);
+    // The last run has ended: the button shows where it can take a change.
+    void RunEnded();
     // A run begins: no change until it has ended.
     void Withdraw();
     // The change dialog; OK makes the change and runs the next run.
@@ -40,7 +37,7 @@ public:
 private:
     QWidget* window_;
     std::function<void()> runNext_;
-    ExperimentSoFar experiment_;
+    ExperimentSoFar& experiment_;
 };
 
 } // namespace tavrolin

@@ -11,18 +11,8 @@
 
 namespace tavrolin {
 
-ReadingCursor::ReadingCursor(QWidget* window, AccessiblePlot* plot)
-    : plot_(plot), view_(new ReadingView(window)) {}
-
-void ReadingCursor::Take(const Experiment& experiment, int lastStep, int plotWidth) {
-    readings_ = lastStep >= 0 ? RunReadings(experiment, lastStep) : RunReadings();
-    plotWidth_ = plotWidth;
-}
-
-void ReadingCursor::Drop() {
-    readings_ = RunReadings();
-    Hide();
-}
+ReadingCursor::ReadingCursor(QWidget* window, AccessiblePlot* plot, const RunReadings& readings)
+    : plot_(plot), view_(new ReadingView(window)), readings_(readings) {}
 
 void ReadingCursor::Restyle(int plotWidth, int zoom, const PlotColours& colours, const QFont& font,
                             PlotView view) {

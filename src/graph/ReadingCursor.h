@@ -14,24 +14,20 @@ namespace tavrolin {
 class AccessiblePlot;
 class ReadingView;
 
-// The graph window's reading cursor: which steps can be read, which one is
+// The graph window's reading cursor: which of the steps that can be read is
 // shown, and the view that shows it. The window tells it where the mouse is
 // (in plot pixels) and which keys come; the cursor keeps the accessible
 // plot's reading to the box's text while it shows.
 class ReadingCursor {
 public:
-    ReadingCursor(QWidget* window, AccessiblePlot* plot);
+    // readings: the steps that can be read, kept by the window's session.
+    ReadingCursor(QWidget* window, AccessiblePlot* plot, const RunReadings& readings);
 
     [[nodiscard]] ReadingView* View() const { return view_; }
     [[nodiscard]] int Step() const { return step_; } // -1 when hidden
     [[nodiscard]] bool Readable() const { return !readings_.Empty(); }
     [[nodiscard]] const RunReadings& Readings() const { return readings_; }
 
-    // The rows of the experiment's runs up to lastStep, on a plot this wide;
-    // none for a negative lastStep.
-    void Take(const Experiment& experiment, int lastStep, int plotWidth);
-    // No readings, and the cursor hidden.
-    void Drop();
     // The finished plot was drawn afresh: its width, zoom, colours, font and
     // view.
     void Restyle(int plotWidth, int zoom, const PlotColours& colours, const QFont& font,
@@ -51,7 +47,7 @@ private:
 
     AccessiblePlot* plot_;
     ReadingView* view_;
-    RunReadings readings_;
+    const RunReadings& readings_;
     int plotWidth_ = 0;
     int step_ = -1;
     int zoom_ = 100;

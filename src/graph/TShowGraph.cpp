@@ -13,7 +13,6 @@
 #include "graph/StepNotice.h"
 #include "model/Reaction.h"
 #include "plot/Animation.h"
-#include "plot/ExperimentGraph.h"
 #include "plot/Frame.h"
 #include "plot/PlotDescription.h"
 #include "plot/PlotState.h"
@@ -107,7 +106,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, const
 TShowGraph::TShowGraph()
     : windowCanvas_(FontSpec{"MS Sans Serif", 10, false, kBlack}, kSilver),
       copyCanvas_(FontSpec{"MS Sans Serif", 8, false, kBlack}, kSilver),
-      axisTitle_(MakeAxisTitle()),
+      session_(PainterLettering()),
       pump_([](QEventLoop::ProcessEventsFlags flags) { QApplication::processEvents(flags); }),
       steadyClock_([this](QEventLoop::ProcessEventsFlags flags) { pump_(flags); }) {
     SetAccessibleRole(this, QAccessible::Window);
@@ -150,14 +149,15 @@ TShowGraph::TShowGraph()
         control->installEventFilter(this);
     }
     Results = new RunResults(this);
-    Experiments = new ExperimentControl(this, [this] { RunNextOfExperiment(); });
+    Experiments =
+        new ExperimentControl(this, session_.Experiments(), [this] { RunNextOfExperiment(); });
     Views = new PlotViewChoice(this, [this] { FollowPlotView(); });
     Plot = new AccessiblePlot(this);
     Announcer = new RunAnnouncer(this);
-    reading_ = std::make_unique<ReadingCursor>(this, Plot);
+    reading_ = std::make_unique<ReadingCursor>(this, Plot, session_.Readings());
     Cursor = reading_->View();
-    Values = new RunValues(
-        this, [this] { return std::pair(&Experiments->Current(), &reading_->Readings()); });
+    Values = new RunValues(this,
+                           [this] { return std::pair(&session_.Current(), &session_.Readings()); });
     Keys = new SingleKeys(this);
     Languages = new LanguageMenu(this);
     Steps = new StepLengthMenu(this);
@@ -242,7 +242,8 @@ int TShowGraph::ShowModal() {
 }
 
 void TShowGraph::MakeTop() {
-    Experiments->Start(ReactionState);
+    session_.Start(ReactionState);
+    Experiments->Withdraw();
     CloseRequested = false;
     ClearForRun();
     Paused = false;
@@ -293,24 +294,12 @@ void TShowGraph::StartRun() {
     TakeView();
     // The copy is as large as the client area, so the finished plot shows whole.
     copyCanvas_.Resize(PlotSize(), PlotRatio());
-    if (axisTitle_.Ratio != PlotRatio()) {
-        titles_ = AxisTitles(PlotRatio());
-    }
-    TitleAxis(PlotRatio());
-    FrameSetting frame;
-    frame.OuterWidth = PlotOuterWidth();
-    frame.ButtonFace = FromQColor(palette().color(QPalette::Button));
-    frame.DecimalSeparator = language_.DecimalSeparator;
-    frame.Words = language_.Words;
-    frame.AxisTitle = &axisTitle_;
-    frame.TextWidth = TextWidth;
-    frame.TitleFor = [this](const std::string& text, int height) {
-        return titles_.For(text, height);
-    };
-    frame.Colours = *colours_;
+    // The plot's text boxes take the window's button face, which is the
+    // colours' background.
+    const RunLook look{PlotOuterWidth(), PlotRatio(), *colours_, language_};
     plotting_ = true;
-    PlacePlot(PlotWidthFor(frame.OuterWidth));
-    RunExperimentGraph(*this, DelayCount, frame, Experiments->Current(), ReactionState, PlotState);
+    PlacePlot(PlotWidthFor(look.OuterWidth));
+    session_.Run(*this, DelayCount, look, ReactionState, PlotState);
     plotting_ = false;
     if (overflowed_) {
         // A run that ended whole offered it with its final values.
@@ -318,10 +307,10 @@ void TShowGraph::StartRun() {
     }
     // Reached when the run has ended, by its last step, a failed one or the
     // overflow message; a failure of the scales leaves nothing to keep.
-    Results->Offer(Experiments->Current(), frame.OuterWidth, PlotRatio(), frame.Colours,
-                   PlotState.View);
-    TakeReadings(LastPlottedStep(ReactionState, overflowed_));
-    Experiments->RunEnded(ReactionState, overflowed_);
+    Results->Offer(session_.Current(), look.OuterWidth, look.Ratio, look.Colours, PlotState.View);
+    session_.RunEnded(ReactionState, overflowed_);
+    ShowReadings();
+    Experiments->RunEnded();
     // A zoom or colours chosen during the run apply now.
     TakeView();
 }
@@ -351,7 +340,7 @@ void TShowGraph::Retranslate() {
     FitButtons();
     language_ = {ShownDecimalSeparator(), TranslatedPlotWords()};
     // A run's frame shows this title: it is written again in place.
-    TitleAxis(axisTitle_.Ratio);
+    session_.Retitle(language_.Words.ConcentrationTitle);
     // A run takes the new language up between two steps; what is left of a
     // finished one is drawn and said again in it.
     if (!running_ && Results->Offered()) {
@@ -368,22 +357,15 @@ void TShowGraph::Retranslate() {
         NameFinalValues();
     }
     if (reading_->Readable()) {
-        Plot->SetDescription(RunValues::Description(Experiments->Current(), reading_->Readings()));
+        Plot->SetDescription(RunValues::Description(session_.Current(), session_.Readings()));
     }
     RestyleReading();
 }
 
 QString TShowGraph::OfferNotice() {
-    QString notice = Notice->Offer(Experiments->Current(), language_);
+    QString notice = Notice->Offer(session_.Current(), language_);
     Notice->Place(*layout_);
     return notice;
-}
-
-void TShowGraph::TitleAxis(double ratio) {
-    if (axisTitle_.Ratio != ratio || axisTitleText_ != language_.Words.ConcentrationTitle) {
-        axisTitleText_ = language_.Words.ConcentrationTitle;
-        axisTitle_ = MakeAxisTitle(axisTitleText_, kAxisTitleHeight, ratio);
-    }
 }
 
 void TShowGraph::FitButtons() {
@@ -545,15 +527,20 @@ int TShowGraph::CursorStep() const {
 }
 
 void TShowGraph::TakeReadings(int lastStep) {
-    reading_->Take(Experiments->Current(), lastStep, PlotState.PlotWidth);
+    session_.ReadUpTo(lastStep);
+    ShowReadings();
+}
+
+void TShowGraph::ShowReadings() {
     RestyleReading();
     Plot->SetDescription(reading_->Readable()
-                             ? RunValues::Description(Experiments->Current(), reading_->Readings())
+                             ? RunValues::Description(session_.Current(), session_.Readings())
                              : QString());
 }
 
 void TShowGraph::DropReadings() {
-    reading_->Drop();
+    session_.DropReadings();
+    reading_->Hide();
     Plot->SetDescription({});
 }
 

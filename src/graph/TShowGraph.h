@@ -2,8 +2,8 @@
 #pragma once
 
 #include "plot/Canvas.h"
+#include "plot/GraphSession.h"
 #include "plot/RunHost.h"
-#include "toolkit/AxisTitle.h"
 #include "toolkit/PainterCanvas.h"
 #include "toolkit/PumpClock.h"
 #include "toolkit/ViewSettings.h"
@@ -152,9 +152,6 @@ private:
     void FitButtons();
     // The names a screen reader reads for the final values' captions.
     void NameFinalValues();
-    // The concentrations' axis title at this ratio, written again where the
-    // ratio or its words changed.
-    void TitleAxis(double ratio);
     // Hides what the end of a run shows and clears the window for the next.
     void ClearForRun();
     // Draws the experiment so far, its last run animated, and offers what
@@ -181,6 +178,9 @@ private:
     [[nodiscard]] QRect WindowRect(const QRect& plotRect) const;
     // The cursor reads the run's rows up to lastStep.
     void TakeReadings(int lastStep);
+    // The readings the session holds now restyle the cursor and describe
+    // the plot.
+    void ShowReadings();
     // No readings: the cursor hidden and nothing to describe.
     void DropReadings();
     // The accessible plot over a frame of this plot width as the window now
@@ -203,10 +203,10 @@ private:
     PainterCanvas windowCanvas_;
     PainterCanvas copyCanvas_;
     PlotLanguage language_;
-    std::string axisTitleText_;
     bool resumeHint_ = false;
-    Bitmap axisTitle_;  // Image1's picture
-    AxisTitles titles_; // the other views' titles
+    // The experiment, its runs drawn, its readings and the axis titles
+    // (Image1's picture among them).
+    GraphSession session_;
     MessagePump pump_;
     PumpClock steadyClock_;
     RunClock* runClock_ = &steadyClock_;

@@ -4,10 +4,17 @@
 #include "Scales.h"
 #include "model/ArithmeticError.h"
 
+#include <utility>
+
 namespace tavrolin {
 
 void ExperimentSoFar::Start(const TReactionState& entered) {
     experiment_ = {entered, {}};
+    lastRunWhole_ = false;
+}
+
+void ExperimentSoFar::Start(Experiment experiment) {
+    experiment_ = std::move(experiment);
     lastRunWhole_ = false;
 }
 

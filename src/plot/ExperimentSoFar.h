@@ -23,6 +23,8 @@ class ExperimentSoFar {
 public:
     // A new experiment of one run from the entered values.
     void Start(const TReactionState& entered);
+    // An experiment as it stands, its last run yet to end.
+    void Start(Experiment experiment);
     [[nodiscard]] const Experiment& Current() const { return experiment_; }
     [[nodiscard]] int Runs() const { return static_cast<int>(experiment_.Changes.size()) + 1; }
 

@@ -48,13 +48,10 @@ Bitmap MakeAxisTitle(const std::string& text, int height, double ratio) {
     return bitmap;
 }
 
-const Bitmap* AxisTitles::For(const std::string& text, int height) {
-    const auto key = std::make_pair(text, height);
-    auto found = made_.find(key);
-    if (found == made_.end()) {
-        found = made_.emplace(key, MakeAxisTitle(text, height, ratio_)).first;
-    }
-    return &found->second;
+PlotLettering PainterLettering() {
+    return {TextWidth, [](const std::string& text, int height, double ratio) {
+                return MakeAxisTitle(text, height, ratio);
+            }};
 }
 
 } // namespace tavrolin

@@ -2,15 +2,11 @@
 #pragma once
 
 #include "plot/Canvas.h"
+#include "plot/GraphSession.h"
 
-#include <map>
 #include <string>
-#include <utility>
 
 namespace tavrolin {
-
-// The concentrations' axis title's height in plot pixels.
-inline constexpr int kAxisTitleHeight = 95;
 
 // The vertical axis title: "Concentration (M)" in black on white, 11 x 95
 // plot pixels, reading from bottom to top. At a ratio above 1 the words are
@@ -20,17 +16,7 @@ Bitmap MakeAxisTitle(double ratio = 1.0);
 // its words need more.
 Bitmap MakeAxisTitle(const std::string& text, int height, double ratio);
 
-// The titles of the views' axes at one ratio, each written once.
-class AxisTitles {
-public:
-    explicit AxisTitles(double ratio = 1.0) : ratio_(ratio) {}
-
-    [[nodiscard]] double Ratio() const { return ratio_; }
-    const Bitmap* For(const std::string& text, int height);
-
-private:
-    double ratio_;
-    std::map<std::pair<std::string, int>, Bitmap> made_;
-};
+// The toolkit's lettering: texts measured and titles written in its fonts.
+PlotLettering PainterLettering();
 
 } // namespace tavrolin

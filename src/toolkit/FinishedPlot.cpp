@@ -3,8 +3,7 @@
 
 #include "AxisTitle.h"
 #include "ImageRunHost.h"
-#include "PainterCanvas.h"
-#include "plot/ExperimentGraph.h"
+#include "plot/GraphSession.h"
 #include "plot/PlotState.h"
 #include "plot/Zoom.h"
 
@@ -17,24 +16,17 @@ FinishedPlot DrawFinishedPlot(const Experiment& experiment, int width, double ra
                               const PlotColours& colours, PlotView view, const PlotWords& words,
                               const std::string& decimalSeparator) {
     ImageRunHost host(width, kDesignHeight, ratio, colours, view);
-    const Bitmap axisTitle = MakeAxisTitle(words.ConcentrationTitle, kAxisTitleHeight, ratio);
-    AxisTitles titles(ratio);
-    FrameSetting frame;
-    frame.OuterWidth = width;
-    frame.ButtonFace = colours.Background;
-    frame.Colours = colours;
-    frame.DecimalSeparator = decimalSeparator.empty()
-                                 ? QLocale::system().decimalPoint().toStdString()
-                                 : decimalSeparator;
-    frame.Words = words;
-    frame.AxisTitle = &axisTitle;
-    frame.TextWidth = TextWidth;
-    frame.TitleFor = [&titles](const std::string& text, int height) {
-        return titles.For(text, height);
-    };
+    GraphSession session(PainterLettering());
+    session.Start(experiment);
+    const RunLook look{width,
+                       ratio,
+                       colours,
+                       {decimalSeparator.empty() ? QLocale::system().decimalPoint().toStdString()
+                                                 : decimalSeparator,
+                        words}};
     TPlotState plot;
     TReactionState reaction;
-    RunExperimentGraph(host, 0, frame, experiment, reaction, plot);
+    session.Run(host, 0, look, reaction, plot);
     return {host.Picture(), host.Overflowed()};
 }
 

@@ -4,7 +4,6 @@
 #include "PageBridge.h"
 #include "model/ArithmeticError.h"
 #include "plot/Animation.h"
-#include "plot/ExperimentGraph.h"
 #include "plot/PlotState.h"
 
 #include <algorithm>
@@ -16,7 +15,6 @@ namespace {
 constexpr const char* kPauseHint = "Click mouse on screen to pause";
 constexpr const char* kResumeHint = "Click mouse on screen to resume";
 constexpr int kAxisTitleWidth = 11;
-constexpr int kAxisTitleHeight = 95;
 
 // Taller than the design where a translation's words need it.
 Bitmap MakeAxisTitle(const std::string& text, int height, double ratio) {
@@ -31,15 +29,25 @@ Bitmap MakeAxisTitle(const std::string& text, int height, double ratio) {
     return title;
 }
 
+// The page's lettering: the browser's fonts, measured and drawn by the page.
+PlotLettering PageLettering() {
+    return {[](const std::string& text, const FontSpec& font) {
+                return tavrolin_text_width(text.c_str(), FontPixels(font.Points),
+                                           font.Bold ? 1 : 0);
+            },
+            MakeAxisTitle};
+}
+
 } // namespace
 
 WebGraph::WebGraph()
     : window_(HtmlCanvas::Surface::Window, FontSpec{"MS Sans Serif", 10, false, kBlack}, kSilver),
-      copy_(HtmlCanvas::Surface::Copy, FontSpec{"MS Sans Serif", 8, false, kBlack}, kSilver) {}
+      copy_(HtmlCanvas::Surface::Copy, FontSpec{"MS Sans Serif", 8, false, kBlack}, kSilver),
+      session_(PageLettering()) {}
 
 RunOutcome WebGraph::Run(int width, double ratio, const std::string& separator,
                          ColourScheme scheme) {
-    experiment_.Start(ReactionState);
+    session_.Start(ReactionState);
     return Draw(width, ratio, separator, scheme);
 }
 
@@ -53,7 +61,7 @@ RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
     CloseRequested = false;
     Paused = false;
     overflowed_ = false;
-    readings_ = RunReadings();
+    session_.DropReadings();
     language_.DecimalSeparator = separator;
     message_.clear();
     colours_ = &ColoursOf(scheme);
@@ -65,10 +73,6 @@ RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
     window_.Clear();
     // Every run starts with the pause hint, so pause works on every run.
     SetHint(true);
-    if (axisTitle_.Ratio != ratio) {
-        titles_.clear();
-    }
-    TitleAxis(ratio);
     if (tracing_) {
         windowTrace_.emplace(window_, "window", trace_);
         copyTrace_.emplace(copy_, "copy", trace_);
@@ -77,54 +81,28 @@ RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
         copyTrace_.reset();
     }
 
-    FrameSetting frame;
-    frame.OuterWidth = width;
-    frame.ButtonFace = colours_->Background;
-    frame.Colours = *colours_;
-    frame.DecimalSeparator = separator;
-    frame.Words = language_.Words;
-    frame.AxisTitle = &axisTitle_;
-    frame.TextWidth = [](const std::string& text, const FontSpec& font) {
-        return tavrolin_text_width(text.c_str(), FontPixels(font.Points), font.Bold ? 1 : 0);
-    };
-    frame.TitleFor = [this, ratio](const std::string& text, int height) {
-        const auto key = std::make_pair(text, height);
-        auto found = titles_.find(key);
-        if (found == titles_.end()) {
-            found = titles_.emplace(key, MakeAxisTitle(text, height, ratio)).first;
-        }
-        return &found->second;
-    };
+    const RunLook look{width, ratio, *colours_, language_};
     pacer_.Restart(tavrolin_now());
     try {
         // The page has no calibration: its frame clock paces, so one
         // processing call follows each step.
-        RunExperimentGraph(*this, 0, frame, experiment_.Current(), ReactionState, PlotState);
+        session_.Run(*this, 0, look, ReactionState, PlotState);
     } catch (const ArithmeticError& error) {
         message_ = error.what();
         return RunOutcome::Failed;
     }
     plotWidth_ = PlotState.PlotWidth;
-    readings_ = RunReadings(experiment_.Current(), LastPlottedStep(ReactionState, overflowed_));
-    if (!redrawing_) {
-        experiment_.RunEnded(ReactionState, overflowed_);
+    if (redrawing_) {
+        session_.ReadUpTo(LastPlottedStep(ReactionState, overflowed_));
+    } else {
+        session_.RunEnded(ReactionState, overflowed_);
     }
     // A run that saw Close ends by closing the view (AnimateReaction's last act).
     return CloseRequested ? RunOutcome::CloseRequested : RunOutcome::Ended;
 }
 
 void WebGraph::Retitle() {
-    if (!axisTitle_.Pixels.empty()) {
-        TitleAxis(axisTitle_.Ratio);
-    }
-}
-
-void WebGraph::TitleAxis(double ratio) {
-    if (axisTitle_.Ratio != ratio || axisTitle_.Pixels.empty() ||
-        axisTitleText_ != language_.Words.ConcentrationTitle) {
-        axisTitleText_ = language_.Words.ConcentrationTitle;
-        axisTitle_ = MakeAxisTitle(axisTitleText_, kAxisTitleHeight, ratio);
-    }
+    session_.Retitle(language_.Words.ConcentrationTitle);
 }
 
 void WebGraph::Redraw(int width, double ratio, const std::string& separator, ColourScheme scheme) {
@@ -147,9 +125,8 @@ void WebGraph::FormMouseDown() {
     tavrolin_hint(Paused ? kResumeHint : kPauseHint, 1);
     // A paused run can be read up to the step it holds after.
     plotWidth_ = PlotState.PlotWidth;
-    readings_ = Paused && ReactionState.ElapsedSeconds > 0
-                    ? RunReadings(experiment_.Current(), ReactionState.ElapsedSeconds / 60)
-                    : RunReadings();
+    session_.ReadUpTo(Paused && ReactionState.ElapsedSeconds > 0 ? ReactionState.ElapsedSeconds / 60
+                                                                 : -1);
 }
 
 void WebGraph::BitBtn1Click() {

@@ -5,12 +5,11 @@
 #include "HtmlCanvas.h"
 #include "model/Reaction.h"
 #include "plot/CanvasTrace.h"
-#include "plot/ExperimentSoFar.h"
+#include "plot/GraphSession.h"
 #include "plot/PlotColours.h"
 #include "plot/RunHost.h"
 #include "plot/RunReadings.h"
 
-#include <map>
 #include <optional>
 #include <string>
 
@@ -41,7 +40,7 @@ public:
                        ColourScheme scheme = ColourScheme::Design);
     // The experiment so far: the changes made, and whether the run that
     // ended may take another.
-    [[nodiscard]] ExperimentSoFar& Experiments() { return experiment_; }
+    [[nodiscard]] ExperimentSoFar& Experiments() { return session_.Experiments(); }
     // The experiment drawn again at once, to its end, in other colours or at
     // another size: the finished plot without pacing or messages, on the
     // copy's surface alone (the page copies it onto the window's).
@@ -60,7 +59,7 @@ public:
 
     // What the reading cursor reads: the last run's rows once it has ended,
     // or up to the step a paused run holds after; none while it runs.
-    [[nodiscard]] const RunReadings& Readings() const { return readings_; }
+    [[nodiscard]] const RunReadings& Readings() const { return session_.Readings(); }
     [[nodiscard]] int PlotWidth() const { return plotWidth_; }
     [[nodiscard]] const PlotColours& Colours() const { return *colours_; }
     [[nodiscard]] const std::string& Separator() const { return language_.DecimalSeparator; }
@@ -75,7 +74,7 @@ public:
 
     // The experiment's entered values and changes, for its table and file
     // names.
-    [[nodiscard]] const Experiment& Current() const { return experiment_.Current(); }
+    [[nodiscard]] const Experiment& Current() const { return session_.Current(); }
 
     // Records the plot's canvas calls of the next runs and what they ask of
     // the view, for comparison with the desktop's.
@@ -101,9 +100,6 @@ private:
     void Close() override;
 
     void SetHint(bool visible);
-    // The concentrations' axis title at this ratio, written again where the
-    // ratio or its words changed.
-    void TitleAxis(double ratio);
     // Draws the experiment so far, its last run paced.
     RunOutcome Draw(int width, double ratio, const std::string& separator, ColourScheme scheme);
     void TraceHost(const std::string& call);
@@ -112,10 +108,8 @@ private:
     bool CloseRequested = false;
     bool redrawing_ = false;
     bool overflowed_ = false;
-    RunReadings readings_;
     int plotWidth_ = 0;
     PlotLanguage language_;
-    std::string axisTitleText_;
     const PlotColours* colours_ = &kDesignColours;
 
     HtmlCanvas window_;
@@ -124,13 +118,10 @@ private:
     std::optional<CanvasTrace> copyTrace_;
     bool tracing_ = false;
     std::string trace_;
-    Bitmap axisTitle_;
-    // The other views' titles at axisTitle_'s ratio, each written once.
-    std::map<std::pair<std::string, int>, Bitmap> titles_;
     PlotView view_ = PlotView::Concentrations;
     FramePacer pacer_;
     bool hintVisible_ = true;
-    ExperimentSoFar experiment_;
+    GraphSession session_;
     std::string message_;
 };
 

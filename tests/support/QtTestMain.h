@@ -19,8 +19,7 @@ using Preparation = std::function<std::shared_ptr<void>()>;
 // user's zoom, colours, keys, language and folders never reach a test and
 // nothing a test keeps stays behind; the working-format environment; the
 // program's application; then the test's functions.
-template <typename Test>
-int RunQtTest(int argc, char** argv, const Preparation& prepare = {}) {
+template <typename Test> int RunQtTest(int argc, char** argv, const Preparation& prepare = {}) {
     const PrivateHome home;
     if (!EstablishArithmeticEnvironment()) {
         return 1;

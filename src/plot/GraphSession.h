@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ExperimentSoFar.h"
+#include "Frame.h"
+#include "PlotState.h"
+#include "RunHost.h"
+#include "RunReadings.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace tavrolin {
+
+// The concentrations' axis title's height in plot pixels.
+inline constexpr int kAxisTitleHeight = 95;
+
+// A front-end's lettering: how wide a text is in a font, in plot pixels,
+// and a vertical axis title (11 plot pixels wide, at least height tall,
+// reading from bottom to top, black on white) written at ratio device
+// pixels per plot pixel.
+struct PlotLettering {
+    std::function<int(const std::string& text, const FontSpec& font)> TextWidth;
+    std::function<Bitmap(const std::string& text, int height, double ratio)> AxisTitle;
+};
+
+// How a run is drawn: for a window of this outer width in plot pixels, at
+// ratio device pixels per plot pixel, in these colours (the plot's text
+// boxes take the background as their button face) and language.
+struct RunLook {
+    int OuterWidth = 640;
+    double Ratio = 1.0;
+    PlotColours Colours = kDesignColours;
+    PlotLanguage Language;
+};
+
+// One graph view's session, the same in every front-end: the experiment it
+// shows, each run of it drawn through a host, what the ended or paused run
+// gives to read, and the axis titles written for it.
+class GraphSession {
+public:
+    explicit GraphSession(PlotLettering lettering) : lettering_(std::move(lettering)) {}
+
+    // A new experiment of one run from the entered values, or as it stands.
+    void Start(const TReactionState& entered);
+    void Start(const Experiment& experiment);
+    [[nodiscard]] ExperimentSoFar& Experiments() { return experiment_; }
+    [[nodiscard]] const Experiment& Current() const { return experiment_.Current(); }
+
+    // Draws the experiment so far through host, its last run animated and
+    // paced from delayCount; reaction and plot end as the last run left
+    // them. Errors of the scales propagate before anything is drawn.
+    void Run(RunHost& host, std::int32_t delayCount, const RunLook& look, TReactionState& reaction,
+             TPlotState& plot);
+    // The run has ended in this state (overflowed: its plot could not go
+    // on): its plotted steps can be read, and the experiment knows whether
+    // it may take a change.
+    void RunEnded(const TReactionState& ended, bool overflowed);
+
+    // What the reading cursor, the table and the description read: the
+    // experiment's steps up to lastStep (none for a negative one).
+    [[nodiscard]] const RunReadings& Readings() const { return readings_; }
+    void ReadUpTo(int lastStep);
+    void DropReadings() { readings_ = RunReadings(); }
+
+    // The concentrations' axis title in other words: a run that shows it
+    // shows it written again in place, at its ratio.
+    void Retitle(const std::string& title);
+
+private:
+    void TitleAxis(const std::string& title, double ratio);
+    const Bitmap* TitleFor(const std::string& text, int height);
+
+    PlotLettering lettering_;
+    ExperimentSoFar experiment_;
+    RunReadings readings_;
+    std::string axisTitleText_;
+    Bitmap axisTitle_; // the frame points at it while a run draws
+    // The other views' titles at axisTitle_'s ratio, each written once.
+    std::map<std::pair<std::string, int>, Bitmap> titles_;
+};
+
+} // namespace tavrolin
