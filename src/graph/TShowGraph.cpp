@@ -3,6 +3,8 @@
 
 #include "graph/AccessiblePlot.h"
 #include "graph/ExperimentControl.h"
+#include "graph/FinalValues.h"
+#include "graph/PauseHint.h"
 #include "graph/PlotViewChoice.h"
 #include "graph/ReadingCursor.h"
 #include "graph/ReadingView.h"
@@ -51,10 +53,6 @@
 namespace tavrolin {
 namespace {
 
-QString HintText(bool resume) {
-    return resume ? Tr("TShowGraph", "Click mouse on screen to resume")
-                  : Tr("TShowGraph", "Click mouse on screen to pause");
-}
 constexpr std::chrono::milliseconds kFirstPaintLimit{1000};
 
 // Paints the part of a drawing surface that lies under rect (in window
@@ -84,22 +82,6 @@ private:
     const QImage& image_;
     const int& zoom_;
 };
-
-void Colour(QLabel* label, Rgb text, Rgb background) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(text));
-    palette.setColor(QPalette::Window, ToQColor(background));
-    label->setPalette(palette);
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, const QFont& font) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    label->setAutoFillBackground(true); // labels paint an opaque background
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
 
 } // namespace
 
@@ -134,14 +116,13 @@ TShowGraph::TShowGraph()
     Image2 = new CopyView(this, copyCanvas_.Image(), zoom_);
     Image2->setGeometry(0, 0, 640, 453);
     Image2->hide();
-    Label2 = MakeLabel(this, QStringLiteral("Label2"), 500, 30, MsSansSerif(13));
-    Label3 = MakeLabel(this, QStringLiteral("Label3"), 216, 30, MsSansSerif(13));
-    Label4 = MakeLabel(this, QStringLiteral("Label4"), 118, 30, MsSansSerif(13));
-    Label1 = MakeLabel(this, HintText(false), 88, 436, Arial(11));
+    finalValues_ = new FinalValues(this);
+    Label2 = finalValues_->Labels()[0];
+    Label3 = finalValues_->Labels()[1];
+    Label4 = finalValues_->Labels()[2];
+    hint_ = new PauseHint(this);
+    Label1 = hint_->Label();
     ApplyColours();
-    for (QLabel* label : {Label2, Label3, Label4}) {
-        label->hide();
-    }
     // Presses on a label or the copy go to that control and do nothing.
     for (QWidget* control :
          {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
@@ -181,10 +162,6 @@ TShowGraph::TShowGraph()
     setTabOrder(Notice->Button, Plot);
     BitBtn1->setFocus();
 
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label4->setObjectName(QStringLiteral("Label4"));
     Image2->setObjectName(QStringLiteral("Image2"));
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
 
@@ -264,10 +241,8 @@ void TShowGraph::ClearForRun() {
     Notice->Withdraw();
     DropReadings();
     overflowed_ = false;
-    for (QWidget* control : {Image2, static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
-                             static_cast<QWidget*>(Label2)}) {
-        control->hide();
-    }
+    Image2->hide();
+    finalValues_->Hide();
     // What shows where the copy was is the window's background.
     windowCanvas_.Resize(PlotSize(), PlotRatio());
     const Rgb fill = windowCanvas_.FillColor();
@@ -275,8 +250,7 @@ void TShowGraph::ClearForRun() {
     windowCanvas_.Clear();
     windowCanvas_.SetFillColor(fill);
     // Every run starts with the pause hint, so pause works on every run.
-    ShowHint(false);
-    Label1->show();
+    hint_->Show(false);
 }
 
 void TShowGraph::RunNextOfExperiment() {
@@ -325,7 +299,7 @@ void TShowGraph::changeEvent(QEvent* event) {
 void TShowGraph::Retranslate() {
     setWindowTitle(Tr("TShowGraph", "Graph of results"));
     BitBtn1->setText(Tr("TShowGraph", "Close"));
-    ShowHint(resumeHint_);
+    hint_->Retranslate();
     Results->Retranslate();
     Experiments->Retranslate();
     Notice->Retranslate();
@@ -347,15 +321,7 @@ void TShowGraph::Retranslate() {
         RedrawFinishedPlot();
         update();
     }
-    if (Label2->isVisible()) {
-        for (const auto& [label, gas] :
-             {std::pair{Label4, Gas::H2}, {Label3, Gas::I2}, {Label2, Gas::HI}}) {
-            label->setText(QString::fromStdString(FinalValueCaption(
-                ConcentrationOf(ReactionState, gas), language_.DecimalSeparator)));
-            label->adjustSize();
-        }
-        NameFinalValues();
-    }
+    finalValues_->Retranslate(ReactionState, language_.DecimalSeparator);
     if (reading_->Readable()) {
         Plot->SetDescription(RunValues::Description(session_.Current(), session_.Readings()));
     }
@@ -383,12 +349,6 @@ void TShowGraph::FitButtons() {
     layout_->Redesign(Experiments->Button, QRect(12 + close + 7, 425, change, 25));
     layout_->Redesign(Label1, QRect(12 + close + 7, 436, Label1->width(), Label1->height()));
     layout_->Apply(layout_->Percent());
-}
-
-void TShowGraph::ShowHint(bool resume) {
-    resumeHint_ = resume;
-    Label1->setText(HintText(resume));
-    Label1->adjustSize();
 }
 
 void TShowGraph::FollowView() {
@@ -440,10 +400,8 @@ void TShowGraph::ApplyColours() {
     // titles in the species' colours stay readable on it.
     palette.setColor(QPalette::Button, ToQColor(colours_->Background));
     setPalette(palette);
-    Colour(Label1, colours_->Hint, colours_->Background);
-    Colour(Label2, colours_->HI, colours_->Background);
-    Colour(Label3, colours_->I2, colours_->Background);
-    Colour(Label4, colours_->H2, colours_->Background);
+    hint_->Colour(*colours_);
+    finalValues_->Colour(*colours_);
     StartInColours(windowCanvas_, *colours_);
     StartInColours(copyCanvas_, *colours_);
 }
@@ -507,10 +465,10 @@ void TShowGraph::AwaitFirstPaint() {
 }
 
 void TShowGraph::FormMouseDown() {
-    if (!Label1->isVisible()) {
+    if (!hint_->Showing()) {
         return;
     }
-    ShowHint(!Paused);
+    hint_->Show(!Paused);
     Paused = !Paused;
     // A paused run can be read up to the step it holds after.
     if (Paused && plotting_) {
@@ -595,7 +553,7 @@ void TShowGraph::Timer1Timer() {
 }
 
 void TShowGraph::HideHint() {
-    Label1->hide();
+    hint_->Hide();
 }
 
 void TShowGraph::ShowCopy() {
@@ -606,30 +564,13 @@ void TShowGraph::ShowCopy() {
 
 void TShowGraph::ShowFinalValues(const std::string& hi, const std::string& i2,
                                  const std::string& h2) {
-    Label2->setText(QString::fromStdString(hi));
-    Label3->setText(QString::fromStdString(i2));
-    Label4->setText(QString::fromStdString(h2));
-    for (QLabel* label : {Label2, Label3, Label4}) {
-        label->adjustSize();
-        label->show();
-    }
-    NameFinalValues();
+    finalValues_->Show(hi, i2, h2, ReactionState, language_.DecimalSeparator);
     QString news = QString::fromStdString(
         EndOfRunNews(ReactionState, language_.DecimalSeparator, language_.Words));
     if (const QString notice = OfferNotice(); !notice.isEmpty()) {
         news += u' ' + notice + u'.';
     }
     Announcer->Announce(news);
-}
-
-void TShowGraph::NameFinalValues() {
-    // Read out as "H2 0.227 mol/L": the species a caption's colour and place
-    // tell, and the unit its title gives.
-    for (const auto& [label, gas] :
-         {std::pair{Label4, Gas::H2}, {Label3, Gas::I2}, {Label2, Gas::HI}}) {
-        label->setAccessibleName(QString::fromStdString(
-            SpokenFinalValue(ReactionState, gas, language_.DecimalSeparator)));
-    }
 }
 
 void TShowGraph::ShowOverflowMessage() {

@@ -22,6 +22,8 @@ namespace tavrolin {
 
 class AccessiblePlot;
 class ExperimentControl;
+class FinalValues;
+class PauseHint;
 class LanguageMenu;
 class PlotViewChoice;
 class ReadingCursor;
@@ -143,15 +145,11 @@ private:
     // Puts every text of the window in the language spoken now, and draws
     // and names a finished run's values again in it.
     void Retranslate();
-    // "Click mouse on screen to pause", or to resume.
-    void ShowHint(bool resume);
     // The notice of a run whose 60-second steps went wrong, where one did;
     // returns what it says.
     QString OfferNotice();
     // The buttons under the plot as wide as their words need.
     void FitButtons();
-    // The names a screen reader reads for the final values' captions.
-    void NameFinalValues();
     // Hides what the end of a run shows and clears the window for the next.
     void ClearForRun();
     // Draws the experiment so far, its last run animated, and offers what
@@ -203,7 +201,6 @@ private:
     PainterCanvas windowCanvas_;
     PainterCanvas copyCanvas_;
     PlotLanguage language_;
-    bool resumeHint_ = false;
     // The experiment, its runs drawn, its readings and the axis titles
     // (Image1's picture among them).
     GraphSession session_;
@@ -216,6 +213,8 @@ private:
     bool plotting_ = false;   // from the frame to the run's end
     bool overflowed_ = false; // the run ended with the overflow message
     std::unique_ptr<ReadingCursor> reading_;
+    FinalValues* finalValues_;
+    PauseHint* hint_;
     QEventLoop* waitLoop_ = nullptr;
     QEventLoop* paintLoop_ = nullptr; // while waiting for the first paint
 };

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PauseHint.h"
+
+#include "toolkit/Fonts.h"
+#include "toolkit/LabelColours.h"
+#include "toolkit/Language.h"
+
+#include <QLabel>
+
+namespace tavrolin {
+
+PauseHint::PauseHint(QWidget* window) : QObject(window), label_(new QLabel(window)) {
+    label_->setObjectName(QStringLiteral("Label1"));
+    label_->setFont(Arial(11));
+    label_->setAutoFillBackground(true); // labels paint an opaque background
+    label_->move(88, 436);
+    Say(false);
+}
+
+bool PauseHint::Showing() const {
+    return label_->isVisible();
+}
+
+void PauseHint::Show(bool resume) {
+    Say(resume);
+    label_->show();
+}
+
+void PauseHint::Hide() {
+    label_->hide();
+}
+
+void PauseHint::Retranslate() {
+    Say(resume_);
+}
+
+void PauseHint::Say(bool resume) {
+    resume_ = resume;
+    label_->setText(resume ? Tr("TShowGraph", "Click mouse on screen to resume")
+                           : Tr("TShowGraph", "Click mouse on screen to pause"));
+    label_->adjustSize();
+}
+
+void PauseHint::Colour(const PlotColours& colours) {
+    ColourLabel(label_, colours.Hint, colours.Background);
+}
+
+} // namespace tavrolin
