@@ -3,60 +3,87 @@
 
 #include "AccessiblePlot.h"
 #include "ReadingView.h"
+#include "RunAnnouncer.h"
+#include "RunValues.h"
 #include "plot/Animation.h"
 #include "toolkit/Language.h"
 
-#include <QLocale>
+#include <QKeyEvent>
+#include <QWidget>
 #include <map>
 
 namespace tavrolin {
 
-ReadingCursor::ReadingCursor(QWidget* window, AccessiblePlot* plot, const RunReadings& readings)
-    : plot_(plot), view_(new ReadingView(window)), readings_(readings) {}
+ReadingCursor::ReadingCursor(QWidget* window, AccessiblePlot* plot, RunAnnouncer* announcer,
+                             const GraphSession& session)
+    : window_(window), plot_(plot), announcer_(announcer), session_(session),
+      view_(new ReadingView(window)) {}
 
-void ReadingCursor::Restyle(int plotWidth, int zoom, const PlotColours& colours, const QFont& font,
-                            PlotView view) {
-    plotView_ = view;
-    plotWidth_ = plotWidth;
-    zoom_ = zoom;
-    colours_ = colours;
-    font_ = font;
+void ReadingCursor::Restyle(const ReadingStyle& style) {
+    style_ = style;
     if (step_ >= 0) {
         Show(step_);
     }
 }
 
-void ReadingCursor::PointAt(QPoint plotPoint) {
-    if (readings_.Empty()) {
+void ReadingCursor::Describe() {
+    plot_->SetDescription(
+        Readable() ? RunValues::Description(session_.Current(), session_.Readings()) : QString());
+}
+
+void ReadingCursor::Drop() {
+    Hide();
+    plot_->SetDescription({});
+}
+
+void ReadingCursor::PointAt(QPoint windowPoint) {
+    if (!window_->rect().contains(windowPoint)) {
+        Hide();
         return;
     }
-    const bool overPlot = plotPoint.x() >= 80 && plotPoint.x() <= 80 + plotWidth_ &&
-                          plotPoint.y() >= 40 && plotPoint.y() <= 400;
+    if (!Readable()) {
+        return;
+    }
+    const QPoint point = windowPoint * 100 / style_.Zoom;
+    const bool overPlot = point.x() >= 80 && point.x() <= 80 + style_.PlotWidth &&
+                          point.y() >= 40 && point.y() <= 400;
     if (overPlot) {
-        Show(readings_.NearestStep(plotPoint.x(), plotWidth_));
+        Show(session_.Readings().NearestStep(point.x(), style_.PlotWidth));
     } else {
         Hide();
     }
 }
 
-bool ReadingCursor::Move(int key, bool shift) {
+bool ReadingCursor::Move(const QKeyEvent& event) {
     static const std::map<int, ReadingKey> kKeys{{Qt::Key_Left, ReadingKey::Left},
                                                  {Qt::Key_Right, ReadingKey::Right},
                                                  {Qt::Key_Home, ReadingKey::Home},
                                                  {Qt::Key_End, ReadingKey::End}};
-    const auto found = kKeys.find(key);
-    if (readings_.Empty() || found == kKeys.end()) {
+    const auto found = kKeys.find(event.key());
+    if (!Readable() || found == kKeys.end()) {
         return false;
     }
-    Show(StepAfterKey(step_, readings_.LastStep(), found->second, shift));
+    // From the cursor where it shows, else from the last step readable.
+    const bool focused = plot_->hasFocus();
+    Show(StepAfterKey(step_, session_.Readings().LastStep(), found->second,
+                      event.modifiers().testFlag(Qt::ShiftModifier)));
+    // The reading is the plot's name: a screen reader speaks it as the plot
+    // takes the focus. Later moves are told as news too, since Orca cannot
+    // read the name changes this Qt sends over AT-SPI.
+    if (focused) {
+        announcer_->Announce(plot_->accessibleName());
+    } else {
+        plot_->setFocus(Qt::OtherFocusReason);
+    }
     return true;
 }
 
 void ReadingCursor::Show(int step) {
+    const RunReadings& readings = session_.Readings();
     step_ = step;
-    view_->Show(readings_.At(step, ShownDecimalSeparator()),
-                PlotX(readings_.State(step).ElapsedSeconds, plotWidth_, readings_.Runs()), zoom_,
-                colours_, font_, plotView_);
+    view_->Show(readings.At(step, ShownDecimalSeparator()),
+                PlotX(readings.State(step).ElapsedSeconds, style_.PlotWidth, readings.Runs()),
+                style_.Zoom, style_.Colours, style_.Font, style_.View);
     plot_->SetReading(view_->Text());
 }
 

@@ -1,59 +1,74 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "plot/GraphSession.h"
 #include "plot/PlotColours.h"
-#include "plot/RunReadings.h"
 
 #include <QFont>
 #include <QPoint>
 
+class QKeyEvent;
 class QWidget;
 
 namespace tavrolin {
 
 class AccessiblePlot;
 class ReadingView;
+class RunAnnouncer;
 
-// The graph window's reading cursor: which of the steps that can be read is
-// shown, and the view that shows it. The window tells it where the mouse is
-// (in plot pixels) and which keys come; the cursor keeps the accessible
-// plot's reading to the box's text while it shows.
+// How the reading box looks: on a plot this wide, at the window's zoom, in
+// its colours, font and view.
+struct ReadingStyle {
+    int PlotWidth = 0;
+    int Zoom = 100;
+    PlotColours Colours = kDesignColours;
+    QFont Font;
+    PlotView View = PlotView::Concentrations;
+};
+
+// The graph window's reading cursor: which of the steps the session gives
+// to read is shown, and the view that shows it. The window tells it where
+// the mouse is and which keys come; the cursor keeps the accessible plot's
+// reading to the box's text while it shows, and its description to the
+// steps that can be read.
 class ReadingCursor {
 public:
-    // readings: the steps that can be read, kept by the window's session.
-    ReadingCursor(QWidget* window, AccessiblePlot* plot, const RunReadings& readings);
+    ReadingCursor(QWidget* window, AccessiblePlot* plot, RunAnnouncer* announcer,
+                  const GraphSession& session);
 
     [[nodiscard]] ReadingView* View() const { return view_; }
     [[nodiscard]] int Step() const { return step_; } // -1 when hidden
-    [[nodiscard]] bool Readable() const { return !readings_.Empty(); }
-    [[nodiscard]] const RunReadings& Readings() const { return readings_; }
+    [[nodiscard]] bool Readable() const { return !session_.Readings().Empty(); }
 
-    // The finished plot was drawn afresh: its width, zoom, colours, font and
-    // view.
-    void Restyle(int plotWidth, int zoom, const PlotColours& colours, const QFont& font,
-                 PlotView view = PlotView::Concentrations);
+    // The session's readings have changed, or the finished plot was drawn
+    // afresh: the shown step is shown again in this style.
+    void Restyle(const ReadingStyle& style);
+    // The plot's description, of the readings there are, in the language
+    // spoken now.
+    void Describe();
+    // Nothing to read: the cursor hidden and nothing described.
+    void Drop();
 
-    // Shows the nearest step while the point is over the plot, hides the
-    // cursor elsewhere.
-    void PointAt(QPoint plotPoint);
+    // Shows the nearest step while the point (in window pixels) is over the
+    // plot, hides the cursor elsewhere.
+    void PointAt(QPoint windowPoint);
     // Left and Right (a step, ten with shift), Home and End. A hidden cursor
-    // starts from the last step. False for other keys and when there is
-    // nothing to read.
-    bool Move(int key, bool shift);
+    // starts from the last step; the plot takes the focus, and a move while
+    // it has it is told. False for other keys and when there is nothing to
+    // read.
+    bool Move(const QKeyEvent& event);
     void Hide();
 
 private:
     void Show(int step);
 
+    QWidget* window_;
     AccessiblePlot* plot_;
+    RunAnnouncer* announcer_;
+    const GraphSession& session_;
     ReadingView* view_;
-    const RunReadings& readings_;
-    int plotWidth_ = 0;
     int step_ = -1;
-    int zoom_ = 100;
-    PlotColours colours_ = kDesignColours;
-    QFont font_;
-    PlotView plotView_ = PlotView::Concentrations;
+    ReadingStyle style_;
 };
 
 } // namespace tavrolin

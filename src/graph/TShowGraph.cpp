@@ -5,6 +5,7 @@
 #include "graph/ExperimentControl.h"
 #include "graph/FinalValues.h"
 #include "graph/PauseHint.h"
+#include "graph/PlotSurface.h"
 #include "graph/PlotViewChoice.h"
 #include "graph/ReadingCursor.h"
 #include "graph/ReadingView.h"
@@ -51,44 +52,10 @@
 #include <chrono>
 
 namespace tavrolin {
-namespace {
-
-constexpr std::chrono::milliseconds kFirstPaintLimit{1000};
-
-// Paints the part of a drawing surface that lies under rect (in window
-// pixels), one image pixel to one device pixel at any ratio: the surface
-// holds zoom x the window's ratio device pixels per plot pixel.
-void DrawSurface(QPainter& painter, const QRect& rect, const QImage& surface, int zoom) {
-    const qreal ratio = surface.devicePixelRatio() * 100 / zoom;
-    painter.drawImage(QRectF(rect), surface,
-                      QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
-}
-
-// The persistent copy of the plot, painted unstretched at the top-left corner
-// of the client area; the window's background shows beyond it.
-class CopyView : public QWidget {
-public:
-    CopyView(QWidget* parent, const QImage& image, const int& zoom)
-        : QWidget(parent), image_(image), zoom_(zoom) {}
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter painter(this);
-        painter.fillRect(event->rect(), palette().color(QPalette::Window));
-        DrawSurface(painter, event->rect(), image_, zoom_);
-    }
-
-private:
-    const QImage& image_;
-    const int& zoom_;
-};
-
-} // namespace
+namespace {} // namespace
 
 TShowGraph::TShowGraph()
-    : windowCanvas_(FontSpec{"MS Sans Serif", 10, false, kBlack}, kSilver),
-      copyCanvas_(FontSpec{"MS Sans Serif", 8, false, kBlack}, kSilver),
-      session_(PainterLettering()),
+    : session_(PainterLettering()),
       pump_([](QEventLoop::ProcessEventsFlags flags) { QApplication::processEvents(flags); }),
       steadyClock_([this](QEventLoop::ProcessEventsFlags flags) { pump_(flags); }) {
     SetAccessibleRole(this, QAccessible::Window);
@@ -98,6 +65,7 @@ TShowGraph::TShowGraph()
     setFont(MsSansSerif(13));
     setAutoFillBackground(false); // the retained window surface paints everything
     resize(640, 453);
+    surface_ = new PlotSurface(this);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(50);
@@ -113,9 +81,7 @@ TShowGraph::TShowGraph()
         RunGuarded([this] { BitBtn1Click(); });
     });
 
-    Image2 = new CopyView(this, copyCanvas_.Image(), zoom_);
-    Image2->setGeometry(0, 0, 640, 453);
-    Image2->hide();
+    Image2 = surface_->Copy();
     finalValues_ = new FinalValues(this);
     Label2 = finalValues_->Labels()[0];
     Label3 = finalValues_->Labels()[1];
@@ -123,6 +89,7 @@ TShowGraph::TShowGraph()
     hint_ = new PauseHint(this);
     Label1 = hint_->Label();
     ApplyColours();
+    surface_->Restyle(surface_->Zoom(), *colours_);
     // Presses on a label or the copy go to that control and do nothing.
     for (QWidget* control :
          {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
@@ -135,7 +102,7 @@ TShowGraph::TShowGraph()
     Views = new PlotViewChoice(this, [this] { FollowPlotView(); });
     Plot = new AccessiblePlot(this);
     Announcer = new RunAnnouncer(this);
-    reading_ = std::make_unique<ReadingCursor>(this, Plot, session_.Readings());
+    reading_ = std::make_unique<ReadingCursor>(this, Plot, Announcer, session_);
     Cursor = reading_->View();
     Values = new RunValues(this,
                            [this] { return std::pair(&session_.Current(), &session_.Readings()); });
@@ -152,7 +119,6 @@ TShowGraph::TShowGraph()
     // The cursor follows the mouse over the window and over the copy, and
     // the arrow keys from the focused button.
     setMouseTracking(true);
-    Image2->setMouseTracking(true);
     BitBtn1->installEventFilter(this);
     BitBtn1->raise(); // a window of its own: above the labels and the copy
     Experiments->Button->raise();
@@ -162,7 +128,6 @@ TShowGraph::TShowGraph()
     setTabOrder(Notice->Button, Plot);
     BitBtn1->setFocus();
 
-    Image2->setObjectName(QStringLiteral("Image2"));
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
 
     // The controls keep their places under the chart in every language.
@@ -173,17 +138,31 @@ TShowGraph::TShowGraph()
     connect(&view_, &ViewSettings::Changed, this, [this] { FollowView(); });
     FollowView();
 
-    windowCanvas_.Touched = [this](const QRect& rect) { update(WindowRect(rect)); };
-    copyCanvas_.Touched = [this](const QRect& rect) {
-        if (Image2->isVisible()) {
-            Image2->update(WindowRect(rect));
-        }
-    };
     Retranslate();
     Timer1->start(); // enabled from creation; its first tick only switches it off
 }
 
 TShowGraph::~TShowGraph() = default;
+
+const QImage& TShowGraph::WindowSurface() const {
+    return surface_->WindowCanvas().Image();
+}
+
+const QImage& TShowGraph::CopySurface() const {
+    return surface_->CopyCanvas().Image();
+}
+
+int TShowGraph::ZoomPercent() const {
+    return surface_->Zoom();
+}
+
+Canvas& TShowGraph::WindowCanvas() {
+    return surface_->WindowCanvas();
+}
+
+Canvas& TShowGraph::CopyCanvas() {
+    return surface_->CopyCanvas();
+}
 
 int TShowGraph::ShowModal() {
     const QPointer<QWidget> opener = QApplication::activeWindow();
@@ -226,7 +205,7 @@ void TShowGraph::MakeTop() {
     Paused = false;
     DelayCount = 0;
 
-    AwaitFirstPaint();
+    surface_->AwaitFirstPaint();
     Timer1->start();
     while (Timer1->isActive()) {
         ProcessMessages();
@@ -239,16 +218,11 @@ void TShowGraph::MakeTop() {
 void TShowGraph::ClearForRun() {
     Results->Withdraw();
     Notice->Withdraw();
-    DropReadings();
+    session_.DropReadings();
+    reading_->Drop();
     overflowed_ = false;
-    Image2->hide();
     finalValues_->Hide();
-    // What shows where the copy was is the window's background.
-    windowCanvas_.Resize(PlotSize(), PlotRatio());
-    const Rgb fill = windowCanvas_.FillColor();
-    windowCanvas_.SetFillColor(colours_->Background);
-    windowCanvas_.Clear();
-    windowCanvas_.SetFillColor(fill);
+    surface_->ClearForRun();
     // Every run starts with the pause hint, so pause works on every run.
     hint_->Show(false);
 }
@@ -267,10 +241,10 @@ void TShowGraph::StartRun() {
     // lies, and keeps them to its end.
     TakeView();
     // The copy is as large as the client area, so the finished plot shows whole.
-    copyCanvas_.Resize(PlotSize(), PlotRatio());
+    surface_->SizeCopy();
     // The plot's text boxes take the window's button face, which is the
     // colours' background.
-    const RunLook look{PlotOuterWidth(), PlotRatio(), *colours_, language_};
+    const RunLook look{surface_->PlotOuterWidth(), surface_->PlotRatio(), *colours_, language_};
     plotting_ = true;
     PlacePlot(PlotWidthFor(look.OuterWidth));
     session_.Run(*this, DelayCount, look, ReactionState, PlotState);
@@ -283,7 +257,8 @@ void TShowGraph::StartRun() {
     // overflow message; a failure of the scales leaves nothing to keep.
     Results->Offer(session_.Current(), look.OuterWidth, look.Ratio, look.Colours, PlotState.View);
     session_.RunEnded(ReactionState, overflowed_);
-    ShowReadings();
+    RestyleReading();
+    reading_->Describe();
     Experiments->RunEnded();
     // A zoom or colours chosen during the run apply now.
     TakeView();
@@ -322,9 +297,7 @@ void TShowGraph::Retranslate() {
         update();
     }
     finalValues_->Retranslate(ReactionState, language_.DecimalSeparator);
-    if (reading_->Readable()) {
-        Plot->SetDescription(RunValues::Description(session_.Current(), session_.Readings()));
-    }
+    reading_->Describe();
     RestyleReading();
 }
 
@@ -360,23 +333,19 @@ void TShowGraph::FollowView() {
 void TShowGraph::TakeView() {
     const int zoom = ChosenZoom();
     const PlotColours& colours = ColoursOf(view_.Scheme());
-    if (zoom == zoom_ && colours == *colours_) {
+    if (zoom == surface_->Zoom() && colours == *colours_) {
         return;
     }
-    zoom_ = zoom;
     colours_ = &colours;
-    layout_->Apply(zoom_);
+    layout_->Apply(zoom);
     ApplyColours();
-    windowCanvas_.Resize(PlotSize(), PlotRatio());
+    surface_->Restyle(zoom, *colours_);
     if (Results->Offered()) {
         RedrawFinishedPlot();
     }
-    if (Image2->isVisible()) {
-        Image2->setGeometry(rect());
-    }
     Notice->Place(*layout_);
     RestyleReading();
-    PlacePlot(PlotWidthFor(PlotOuterWidth()));
+    PlacePlot(PlotWidthFor(surface_->PlotOuterWidth()));
     update();
 }
 
@@ -402,66 +371,19 @@ void TShowGraph::ApplyColours() {
     setPalette(palette);
     hint_->Colour(*colours_);
     finalValues_->Colour(*colours_);
-    StartInColours(windowCanvas_, *colours_);
-    StartInColours(copyCanvas_, *colours_);
 }
 
 // The finished plot, drawn afresh by the code that draws its picture: the
 // same pixels at the new zoom and colours, on both surfaces.
 void TShowGraph::RedrawFinishedPlot() {
-    Results->Reframe(PlotOuterWidth(), PlotRatio(), *colours_, Views->View());
-    const QImage picture = Results->Picture();
+    Results->Reframe(surface_->PlotOuterWidth(), surface_->PlotRatio(), *colours_, Views->View());
     // The readings now lie on this plot's width, as the plot's formulas lay it out.
-    PlotState.PlotWidth = PlotWidthFor(PlotOuterWidth());
-    for (PainterCanvas* canvas : {&windowCanvas_, &copyCanvas_}) {
-        canvas->Resize(PlotSize(), PlotRatio());
-        canvas->Clear();
-        canvas->Paste(picture);
-    }
+    PlotState.PlotWidth = PlotWidthFor(surface_->PlotOuterWidth());
+    surface_->Paste(Results->Picture());
 }
 
 int TShowGraph::ChosenZoom() const {
     return view_.PercentFor(height(), frameGeometry().width());
-}
-
-QSize TShowGraph::PlotSize() const {
-    return {qCeil(width() * 100.0 / zoom_), qCeil(height() * 100.0 / zoom_)};
-}
-
-qreal TShowGraph::PlotRatio() const {
-    return devicePixelRatio() * zoom_ / 100.0;
-}
-
-// The window's outer width in plot pixels, as the plot's formulas take it.
-int TShowGraph::PlotOuterWidth() const {
-    return frameGeometry().width() * 100 / zoom_;
-}
-
-QRect TShowGraph::WindowRect(const QRect& plotRect) const {
-    const qreal zoom = zoom_ / 100.0;
-    return QRectF(QPointF(plotRect.topLeft()) * zoom, QSizeF(plotRect.size()) * zoom)
-        .toAlignedRect();
-}
-
-// Lets the window finish becoming visible: shown, maximised, exposed and
-// painted once, with the events that this produced handled. Until then one
-// processing call can take milliseconds, and the calibration that follows
-// must count calls on an idle window.
-void TShowGraph::AwaitFirstPaint() {
-    QEventLoop loop;
-    paintLoop_ = &loop;
-    // A window that is never exposed (say, on another desktop) is never
-    // painted; the run must start all the same.
-    QTimer limit;
-    limit.setSingleShot(true);
-    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    limit.start(kFirstPaintLimit);
-    loop.exec();
-    paintLoop_ = nullptr;
-    // Handles what is queued, waits until the window system has carried out
-    // every request so far (the first paint among them), then handles what
-    // that brought in.
-    QGuiApplication::sync();
 }
 
 void TShowGraph::FormMouseDown() {
@@ -472,10 +394,13 @@ void TShowGraph::FormMouseDown() {
     Paused = !Paused;
     // A paused run can be read up to the step it holds after.
     if (Paused && plotting_) {
-        TakeReadings(ReactionState.ElapsedSeconds / 60);
-        PointAt(mapFromGlobal(QCursor::pos()));
+        session_.ReadUpTo(ReactionState.ElapsedSeconds / 60);
+        RestyleReading();
+        reading_->Describe();
+        reading_->PointAt(mapFromGlobal(QCursor::pos()));
     } else {
-        DropReadings();
+        session_.DropReadings();
+        reading_->Drop();
     }
     Announcer->Paused(Paused, QString::fromStdString(ClockTime(ReactionState.ElapsedSeconds)));
 }
@@ -484,60 +409,17 @@ int TShowGraph::CursorStep() const {
     return reading_->Step();
 }
 
-void TShowGraph::TakeReadings(int lastStep) {
-    session_.ReadUpTo(lastStep);
-    ShowReadings();
-}
-
-void TShowGraph::ShowReadings() {
-    RestyleReading();
-    Plot->SetDescription(reading_->Readable()
-                             ? RunValues::Description(session_.Current(), session_.Readings())
-                             : QString());
-}
-
-void TShowGraph::DropReadings() {
-    session_.DropReadings();
-    reading_->Hide();
-    Plot->SetDescription({});
-}
-
 void TShowGraph::PlacePlot(int plotWidth) {
     // The mark's top runs under the final values, which stand above the
     // plot's top; the rest just outside the frame.
     constexpr int kTop = 52;
     constexpr int kHeight = 348;
-    Plot->Place(WindowRect(QRect(80, kTop, plotWidth, kHeight)), *colours_);
+    Plot->Place(surface_->WindowRect(QRect(80, kTop, plotWidth, kHeight)), *colours_);
 }
 
 void TShowGraph::RestyleReading() {
-    reading_->Restyle(PlotState.PlotWidth, zoom_, *colours_, layout_->Zoomed(MsSansSerif(13)),
-                      Views->View());
-}
-
-void TShowGraph::PointAt(QPoint windowPosition) {
-    if (!rect().contains(windowPosition)) {
-        reading_->Hide();
-        return;
-    }
-    reading_->PointAt(windowPosition * 100 / zoom_);
-}
-
-bool TShowGraph::MoveReading(const QKeyEvent& event) {
-    // From the cursor where it shows, else from the last step readable.
-    const bool focused = Plot->hasFocus();
-    if (!reading_->Move(event.key(), event.modifiers().testFlag(Qt::ShiftModifier))) {
-        return false;
-    }
-    // The reading is the plot's name: a screen reader speaks it as the plot
-    // takes the focus. Later moves are told as news too, since Orca cannot
-    // read the name changes this Qt sends over AT-SPI.
-    if (focused) {
-        Announcer->Announce(Plot->accessibleName());
-    } else {
-        Plot->setFocus(Qt::OtherFocusReason);
-    }
-    return true;
+    reading_->Restyle({PlotState.PlotWidth, surface_->Zoom(), *colours_,
+                       layout_->Zoomed(MsSansSerif(13)), Views->View()});
 }
 
 void TShowGraph::BitBtn1Click() {
@@ -557,9 +439,7 @@ void TShowGraph::HideHint() {
 }
 
 void TShowGraph::ShowCopy() {
-    Image2->setGeometry(rect());
-    Image2->show();
-    Image2->update();
+    surface_->ShowCopy();
 }
 
 void TShowGraph::ShowFinalValues(const std::string& hi, const std::string& i2,
@@ -595,21 +475,9 @@ void TShowGraph::SetModalResult(int result) {
     }
 }
 
-void TShowGraph::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    painter.fillRect(event->rect(), ToQColor(colours_->Background));
-    DrawSurface(painter, event->rect(), windowCanvas_.Image(), zoom_);
-    if (paintLoop_ != nullptr && windowHandle() != nullptr && windowHandle()->isExposed()) {
-        paintLoop_->quit();
-    }
-}
-
 void TShowGraph::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    windowCanvas_.Resize(PlotSize(), PlotRatio());
-    if (Image2->isVisible()) {
-        Image2->setGeometry(rect());
-    }
+    surface_->Fit();
 }
 
 void TShowGraph::mousePressEvent(QMouseEvent* /*event*/) {
@@ -617,7 +485,7 @@ void TShowGraph::mousePressEvent(QMouseEvent* /*event*/) {
 }
 
 void TShowGraph::mouseMoveEvent(QMouseEvent* event) {
-    RunGuarded([this, event] { PointAt(event->position().toPoint()); });
+    RunGuarded([this, event] { reading_->PointAt(event->position().toPoint()); });
 }
 
 void TShowGraph::leaveEvent(QEvent* /*event*/) {
@@ -630,7 +498,7 @@ void TShowGraph::mouseDoubleClickEvent(QMouseEvent* /*event*/) {
 }
 
 void TShowGraph::keyPressEvent(QKeyEvent* event) {
-    if (MoveReading(*event)) {
+    if (reading_->Move(*event)) {
         event->accept();
         return;
     }
@@ -709,14 +577,16 @@ bool TShowGraph::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
         // The focused Close button would take the arrow keys to move the
         // focus, which has nowhere else to go; the cursor takes them first.
-        if (watched == BitBtn1 && MoveReading(*static_cast<QKeyEvent*>(event))) {
+        if (watched == BitBtn1 && reading_->Move(*static_cast<QKeyEvent*>(event))) {
             return true;
         }
         return QWidget::eventFilter(watched, event);
     case QEvent::MouseMove:
         if (watched == Image2) {
             const auto* move = static_cast<QMouseEvent*>(event);
-            RunGuarded([this, move] { PointAt(Image2->mapTo(this, move->position().toPoint())); });
+            RunGuarded([this, move] {
+                reading_->PointAt(Image2->mapTo(this, move->position().toPoint()));
+            });
         }
         return QWidget::eventFilter(watched, event);
     case QEvent::MouseButtonPress:

@@ -24,6 +24,7 @@ class AccessiblePlot;
 class ExperimentControl;
 class FinalValues;
 class PauseHint;
+class PlotSurface;
 class LanguageMenu;
 class PlotViewChoice;
 class ReadingCursor;
@@ -95,12 +96,12 @@ public:
     [[nodiscard]] PlotView WantedView() const override;
     [[nodiscard]] const PlotLanguage* WantedLanguage() const override { return &language_; }
     [[nodiscard]] std::int32_t Delay() const { return DelayCount; }
-    [[nodiscard]] const QImage& WindowSurface() const { return windowCanvas_.Image(); }
-    [[nodiscard]] const QImage& CopySurface() const { return copyCanvas_.Image(); }
+    [[nodiscard]] const QImage& WindowSurface() const;
+    [[nodiscard]] const QImage& CopySurface() const;
     // The user's zoom and colours, which both windows follow; a run keeps
     // what it started with, and takes a change after it has ended.
     [[nodiscard]] ViewSettings& View() { return view_; }
-    [[nodiscard]] int ZoomPercent() const { return zoom_; }
+    [[nodiscard]] int ZoomPercent() const;
     [[nodiscard]] const PlotColours& Colours() const { return *colours_; }
     // Zoom In, Zoom Out, Actual Size, Fit to Screen, Projector Colours.
     [[nodiscard]] ViewActions& ViewKeys() { return *viewKeys_; }
@@ -115,7 +116,6 @@ public:
     void SetRunClock(RunClock* clock) { runClock_ = clock; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -129,8 +129,8 @@ protected:
 
 private:
     // RunHost
-    Canvas& WindowCanvas() override { return windowCanvas_; }
-    Canvas& CopyCanvas() override { return copyCanvas_; }
+    Canvas& WindowCanvas() override;
+    Canvas& CopyCanvas() override;
     void ProcessMessages() override { pump_(QEventLoop::AllEvents); }
     void WaitForMessages() override { pump_(QEventLoop::WaitForMoreEvents); }
     [[nodiscard]] RunClock* Clock() override { return runClock_; }
@@ -157,7 +157,6 @@ private:
     void StartRun();
     // The experiment's next run, after a change, in the same showing.
     void RunNextOfExperiment();
-    void AwaitFirstPaint();
     // Takes up the user's zoom and colours, unless a run is on; a finished
     // plot is drawn afresh in them.
     void FollowView();
@@ -167,39 +166,21 @@ private:
     // A view chosen: a finished plot is drawn afresh in it, a run takes it
     // up itself.
     void FollowPlotView();
-    // The client area in plot pixels, and device pixels per plot pixel.
-    [[nodiscard]] QSize PlotSize() const;
-    [[nodiscard]] qreal PlotRatio() const;
-    [[nodiscard]] int PlotOuterWidth() const;
     // The zoom the user's choice comes to for the window as it lies now.
     [[nodiscard]] int ChosenZoom() const;
-    [[nodiscard]] QRect WindowRect(const QRect& plotRect) const;
-    // The cursor reads the run's rows up to lastStep.
-    void TakeReadings(int lastStep);
-    // The readings the session holds now restyle the cursor and describe
-    // the plot.
-    void ShowReadings();
-    // No readings: the cursor hidden and nothing to describe.
-    void DropReadings();
     // The accessible plot over a frame of this plot width as the window now
     // draws it.
     void PlacePlot(int plotWidth);
     void RestyleReading();
-    void PointAt(QPoint windowPosition);
-    // Left, Right (Shift: ten steps), Home and End; false for other keys.
-    bool MoveReading(const QKeyEvent& event);
 
     bool Paused = false;
     bool CloseRequested = false;
     std::int32_t DelayCount = 0;
 
     ViewSettings view_;
-    int zoom_ = 100;
     const PlotColours* colours_ = &kDesignColours;
     std::unique_ptr<ZoomLayout> layout_;
     std::unique_ptr<ViewActions> viewKeys_;
-    PainterCanvas windowCanvas_;
-    PainterCanvas copyCanvas_;
     PlotLanguage language_;
     // The experiment, its runs drawn, its readings and the axis titles
     // (Image1's picture among them).
@@ -215,8 +196,8 @@ private:
     std::unique_ptr<ReadingCursor> reading_;
     FinalValues* finalValues_;
     PauseHint* hint_;
+    PlotSurface* surface_;
     QEventLoop* waitLoop_ = nullptr;
-    QEventLoop* paintLoop_ = nullptr; // while waiting for the first paint
 };
 
 } // namespace tavrolin

@@ -136,7 +136,8 @@ private slots:
     void calibrationStartsOnceTheWindowIsShownAndPainted() {
         TShowGraph window;
         PaintCounter paints;
-        window.installEventFilter(&paints);
+        // The plot's surface paints the window, under its controls.
+        window.findChild<QWidget*>(QStringLiteral("PlotSurface"))->installEventFilter(&paints);
         Script script;
         bool exposed = false;
         int paintsBefore = -1;
