@@ -4,6 +4,7 @@
 #include "graph/AccessiblePlot.h"
 #include "graph/ExperimentControl.h"
 #include "graph/FinalValues.h"
+#include "graph/ModalShowing.h"
 #include "graph/PauseHint.h"
 #include "graph/PlotSurface.h"
 #include "graph/PlotViewChoice.h"
@@ -14,6 +15,7 @@
 #include "graph/RunValues.h"
 #include "graph/SingleKeys.h"
 #include "graph/StepNotice.h"
+#include "graph/WindowKeys.h"
 #include "model/Reaction.h"
 #include "plot/Animation.h"
 #include "plot/Frame.h"
@@ -111,6 +113,8 @@ TShowGraph::TShowGraph()
     Steps = new StepLengthMenu(this);
     Notice = new StepNotice(this, [this] { Experiments->RunAgainWithOneSecondSteps(); });
     OpenMenuWithKeys(this);
+    showing_ = std::make_unique<ModalShowing>(this);
+    keys_ = std::make_unique<WindowKeys>(*Keys, OwnKeys());
     for (const PlotView view : kPlotViews) {
         Keys->Govern(Views->ActionFor(view));
     }
@@ -164,37 +168,48 @@ Canvas& TShowGraph::CopyCanvas() {
     return surface_->CopyCanvas();
 }
 
+// The window's keys besides its menus' shortcuts.
+std::vector<WindowKeys::Key> TShowGraph::OwnKeys() {
+    using Rule = WindowKeys::Rule;
+    return {
+        // Close is the default and the cancel button, and Space presses it
+        // as it would the focused button when the plot has the focus.
+        {{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space},
+         Rule::Always,
+         true,
+         {},
+         [this] { BitBtn1->click(); }},
+        // The Change… button's key; Ctrl+C copies the picture.
+        {{Qt::Key_C},
+         Rule::Single,
+         true,
+         [this] { return Experiments->Button->isVisible(); },
+         [this] { Experiments->Button->click(); }},
+        // Run again with 1-second steps, where the notice offers it.
+        {{Qt::Key_F},
+         Rule::Single,
+         true,
+         [this] { return Notice->isVisible(); },
+         [this] { Notice->Button->click(); }},
+        // The keyboard's press on the window; a held key toggles once.
+        {{Qt::Key_P}, Rule::SingleCase, false, {}, [this] { FormMouseDown(); }},
+        {{Qt::Key_Pause}, Rule::Always, false, {}, [this] { FormMouseDown(); }},
+    };
+}
+
 int TShowGraph::ShowModal() {
-    const QPointer<QWidget> opener = QApplication::activeWindow();
-    setWindowModality(Qt::ApplicationModal); // disables the other windows
-    setWindowState(Qt::WindowMaximized);
-    show();
-    raise();
-    activateWindow();
-
-    // The activation, delivered once and synchronously.
-    running_ = true;
-    RunGuarded([this] { MakeTop(); });
-    running_ = false;
-
-    // The modal wait.
-    modalResult_ = 0;
-    if (CloseRequested && !Timer1->isActive()) {
-        // The tick of a Close pressed before the wait was handled already.
-        Timer1->start();
-    }
-    QEventLoop loop;
-    waitLoop_ = &loop;
-    modalWaiting_ = true;
-    loop.exec(); // until SetModalResult quits it
-    modalWaiting_ = false;
-    waitLoop_ = nullptr;
-    hide();
-    setWindowModality(Qt::NonModal);
-    if (opener != nullptr && opener->isVisible()) {
-        opener->activateWindow();
-    }
-    return modalResult_;
+    return showing_->Run(
+        [this] {
+            running_ = true;
+            RunGuarded([this] { MakeTop(); });
+            running_ = false;
+        },
+        [this] {
+            if (CloseRequested && !Timer1->isActive()) {
+                // The tick of a Close pressed before the wait was handled already.
+                Timer1->start();
+            }
+        });
 }
 
 void TShowGraph::MakeTop() {
@@ -469,10 +484,7 @@ void TShowGraph::Close() {
 }
 
 void TShowGraph::SetModalResult(int result) {
-    modalResult_ = result;
-    if (result != 0 && waitLoop_ != nullptr) {
-        waitLoop_->quit();
-    }
+    showing_->SetResult(result);
 }
 
 void TShowGraph::resizeEvent(QResizeEvent* event) {
@@ -498,53 +510,9 @@ void TShowGraph::mouseDoubleClickEvent(QMouseEvent* /*event*/) {
 }
 
 void TShowGraph::keyPressEvent(QKeyEvent* event) {
-    if (reading_->Move(*event)) {
+    if (reading_->Move(*event) || keys_->Press(*event)) {
         event->accept();
         return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-    case Qt::Key_Space:
-        // Close is the default and the cancel button, and Space presses it
-        // as it would the focused button when the plot has the focus.
-        BitBtn1->click();
-        event->accept();
-        return;
-    case Qt::Key_C:
-        // The Change… button's key; Ctrl+C copies the picture.
-        if (event->modifiers() == Qt::NoModifier && Keys->On() &&
-            Experiments->Button->isVisible()) {
-            Experiments->Button->click();
-            event->accept();
-            return;
-        }
-        break;
-    case Qt::Key_F:
-        // Run again with 1-second steps, where the notice offers it.
-        if (event->modifiers() == Qt::NoModifier && Keys->On() && Notice->isVisible()) {
-            Notice->Button->click();
-            event->accept();
-            return;
-        }
-        break;
-    case Qt::Key_P:
-    case Qt::Key_Pause:
-        // The keyboard's press on the window. A held key toggles once, and
-        // Ctrl+P and the like stay free for shortcuts.
-        if (event->key() == Qt::Key_P &&
-            (!Keys->On() || event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier |
-                                                            Qt::MetaModifier))) {
-            break;
-        }
-        if (!event->isAutoRepeat()) {
-            RunGuarded([this] { FormMouseDown(); });
-        }
-        event->accept();
-        return;
-    default:
-        break;
     }
     QWidget::keyPressEvent(event);
 }
@@ -556,7 +524,7 @@ void TShowGraph::closeEvent(QCloseEvent* event) {
         RunGuarded([this] { BitBtn1Click(); });
         return;
     }
-    if (modalWaiting_) {
+    if (showing_->Waiting()) {
         SetModalResult(2);
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "graph/WindowKeys.h"
 #include "plot/Canvas.h"
 #include "plot/GraphSession.h"
 #include "plot/RunHost.h"
@@ -22,6 +23,7 @@ namespace tavrolin {
 
 class AccessiblePlot;
 class ExperimentControl;
+class ModalShowing;
 class FinalValues;
 class PauseHint;
 class PlotSurface;
@@ -142,6 +144,7 @@ private:
     void Close() override;
 
     void SetModalResult(int result);
+    [[nodiscard]] std::vector<WindowKeys::Key> OwnKeys();
     // Puts every text of the window in the language spoken now, and draws
     // and names a finished run's values again in it.
     void Retranslate();
@@ -188,16 +191,15 @@ private:
     MessagePump pump_;
     PumpClock steadyClock_;
     RunClock* runClock_ = &steadyClock_;
-    int modalResult_ = 0;
-    bool modalWaiting_ = false;
     bool running_ = false;    // between the activation and the modal wait
     bool plotting_ = false;   // from the frame to the run's end
     bool overflowed_ = false; // the run ended with the overflow message
     std::unique_ptr<ReadingCursor> reading_;
+    std::unique_ptr<WindowKeys> keys_;
+    std::unique_ptr<ModalShowing> showing_;
     FinalValues* finalValues_;
     PauseHint* hint_;
     PlotSurface* surface_;
-    QEventLoop* waitLoop_ = nullptr;
 };
 
 } // namespace tavrolin
