@@ -106,7 +106,7 @@ Showing TimeOneShowing(TShowGraph& window, Load* dropAfterStart) {
         if (showing.Calibrated < 0) {
             const double after = now();
             showing.SlowCalls += after - before > kSlowCall ? 1 : 0;
-            if (!window.Timer1->isActive()) {
+            if (!window.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive()) {
                 showing.Calibrated = after;
             }
         }
@@ -119,9 +119,10 @@ Showing TimeOneShowing(TShowGraph& window, Load* dropAfterStart) {
             return;
         }
         showing.FinalValues = now();
-        QMetaObject::invokeMethod(window.BitBtn1, &QPushButton::click, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(window.findChild<QPushButton*>(QStringLiteral("BitBtn1")),
+                                  &QPushButton::click, Qt::QueuedConnection);
     };
-    window.Label2->installEventFilter(&watch);
+    window.findChild<QLabel*>(QStringLiteral("Label2"))->installEventFilter(&watch);
     QTimer drop;
     drop.setSingleShot(true);
     if (dropAfterStart != nullptr) {
@@ -130,7 +131,7 @@ Showing TimeOneShowing(TShowGraph& window, Load* dropAfterStart) {
     }
     clock.start();
     window.ShowModal();
-    window.Label2->removeEventFilter(&watch);
+    window.findChild<QLabel*>(QStringLiteral("Label2"))->removeEventFilter(&watch);
     showing.DelayCount = window.Delay();
     return showing;
 }

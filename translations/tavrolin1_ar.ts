@@ -194,10 +194,6 @@
         <translation>استخدم مفاتيح الأسهم لقراءة الخطوات</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>متوقف مؤقتًا</translation>
-    </message>
-    <message>
         <source>The table and the description fill when the run is paused or has ended.</source>
         <translation>يُملأ الجدول والوصف عندما يكون التشغيل متوقفًا مؤقتًا أو منتهيًا.</translation>
     </message>
@@ -503,6 +499,15 @@
         <extracomment>Said at the end of a run whose 60-second steps swing across the equilibrium to its end without settling; {time} on the plot&apos;s axis, &quot;0:05&quot;; {temperature} &quot;440&quot;.</extracomment>
         <translation>يتأرجح حول K منذ {time}: خطوة من 60 ثانية طويلة جدًا عند {temperature} °C</translation>
     </message>
+    <message>
+        <source>Paused at {time}</source>
+        <extracomment>Spoken when a run is paused: {time} on the plot&apos;s axis, &quot;2:05&quot;.</extracomment>
+        <translation>متوقف مؤقتًا عند {time}</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>استُؤنف</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -521,18 +526,6 @@
     <message>
         <source>&amp;Retry</source>
         <translation>إعادة المحاولة (&amp;R)</translation>
-    </message>
-</context>
-<context>
-    <name>RunAnnouncer</name>
-    <message>
-        <source>Paused at %1</source>
-        <extracomment>%1 the time on the plot&apos;s axis, hours and minutes: &quot;2:05&quot;.</extracomment>
-        <translation>متوقف مؤقتًا عند %1</translation>
-    </message>
-    <message>
-        <source>Resumed</source>
-        <translation>استُؤنف</translation>
     </message>
 </context>
 <context>

@@ -194,10 +194,6 @@
         <translation>Use las flechas para leer los pasos</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>En pausa</translation>
-    </message>
-    <message>
         <source>The table and the description fill when the run is paused or has ended.</source>
         <translation>La tabla y la descripción se completan cuando el ensayo está en pausa o ha terminado.</translation>
     </message>
@@ -503,6 +499,15 @@
         <extracomment>Said at the end of a run whose 60-second steps swing across the equilibrium to its end without settling; {time} on the plot&apos;s axis, &quot;0:05&quot;; {temperature} &quot;440&quot;.</extracomment>
         <translation>Oscila en torno a K desde las {time}: un paso de 60 segundos es demasiado largo a {temperature} °C</translation>
     </message>
+    <message>
+        <source>Paused at {time}</source>
+        <extracomment>Spoken when a run is paused: {time} on the plot&apos;s axis, &quot;2:05&quot;.</extracomment>
+        <translation>En pausa a las {time}</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Reanudado</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -521,18 +526,6 @@
     <message>
         <source>&amp;Retry</source>
         <translation>&amp;Reintentar</translation>
-    </message>
-</context>
-<context>
-    <name>RunAnnouncer</name>
-    <message>
-        <source>Paused at %1</source>
-        <extracomment>%1 the time on the plot&apos;s axis, hours and minutes: &quot;2:05&quot;.</extracomment>
-        <translation>En pausa a las %1</translation>
-    </message>
-    <message>
-        <source>Resumed</source>
-        <translation>Reanudado</translation>
     </message>
 </context>
 <context>

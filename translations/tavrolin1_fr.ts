@@ -194,10 +194,6 @@
         <translation>Utilisez les flèches pour lire les étapes</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>En pause</translation>
-    </message>
-    <message>
         <source>The table and the description fill when the run is paused or has ended.</source>
         <translation>Le tableau et la description se remplissent quand l’essai est en pause ou terminé.</translation>
     </message>
@@ -503,6 +499,15 @@
         <extracomment>Said at the end of a run whose 60-second steps swing across the equilibrium to its end without settling; {time} on the plot&apos;s axis, &quot;0:05&quot;; {temperature} &quot;440&quot;.</extracomment>
         <translation>Oscille autour de K dès {time} : un pas de 60 secondes est trop long à {temperature} °C</translation>
     </message>
+    <message>
+        <source>Paused at {time}</source>
+        <extracomment>Spoken when a run is paused: {time} on the plot&apos;s axis, &quot;2:05&quot;.</extracomment>
+        <translation>En pause à {time}</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Reprise</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -521,18 +526,6 @@
     <message>
         <source>&amp;Retry</source>
         <translation>&amp;Réessayer</translation>
-    </message>
-</context>
-<context>
-    <name>RunAnnouncer</name>
-    <message>
-        <source>Paused at %1</source>
-        <extracomment>%1 the time on the plot&apos;s axis, hours and minutes: &quot;2:05&quot;.</extracomment>
-        <translation>En pause à %1</translation>
-    </message>
-    <message>
-        <source>Resumed</source>
-        <translation>Reprise</translation>
     </message>
 </context>
 <context>

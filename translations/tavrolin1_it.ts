@@ -194,10 +194,6 @@
         <translation>Usa le frecce per leggere i passi</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>In pausa</translation>
-    </message>
-    <message>
         <source>The table and the description fill when the run is paused or has ended.</source>
         <translation>La tabella e la descrizione si riempiono quando la prova è in pausa o terminata.</translation>
     </message>
@@ -503,6 +499,15 @@
         <extracomment>Said at the end of a run whose 60-second steps swing across the equilibrium to its end without settling; {time} on the plot&apos;s axis, &quot;0:05&quot;; {temperature} &quot;440&quot;.</extracomment>
         <translation>Oscilla attorno a K da {time}: un passo di 60 secondi è troppo lungo a {temperature} °C</translation>
     </message>
+    <message>
+        <source>Paused at {time}</source>
+        <extracomment>Spoken when a run is paused: {time} on the plot&apos;s axis, &quot;2:05&quot;.</extracomment>
+        <translation>In pausa a {time}</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Ripreso</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -521,18 +526,6 @@
     <message>
         <source>&amp;Retry</source>
         <translation>&amp;Riprova</translation>
-    </message>
-</context>
-<context>
-    <name>RunAnnouncer</name>
-    <message>
-        <source>Paused at %1</source>
-        <extracomment>%1 the time on the plot&apos;s axis, hours and minutes: &quot;2:05&quot;.</extracomment>
-        <translation>In pausa a %1</translation>
-    </message>
-    <message>
-        <source>Resumed</source>
-        <translation>Ripreso</translation>
     </message>
 </context>
 <context>

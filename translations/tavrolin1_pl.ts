@@ -194,10 +194,6 @@
         <translation>Użyj strzałek, aby odczytać kroki</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>Wstrzymano</translation>
-    </message>
-    <message>
         <source>The table and the description fill when the run is paused or has ended.</source>
         <translation>Tabela i opis wypełniają się, gdy przebieg jest wstrzymany lub zakończony.</translation>
     </message>
@@ -503,6 +499,15 @@
         <extracomment>Said at the end of a run whose 60-second steps swing across the equilibrium to its end without settling; {time} on the plot&apos;s axis, &quot;0:05&quot;; {temperature} &quot;440&quot;.</extracomment>
         <translation>Oscyluje wokół K od {time}: krok 60-sekundowy jest za długi w {temperature} °C</translation>
     </message>
+    <message>
+        <source>Paused at {time}</source>
+        <extracomment>Spoken when a run is paused: {time} on the plot&apos;s axis, &quot;2:05&quot;.</extracomment>
+        <translation>Wstrzymano w chwili {time}</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Wznowiono</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -521,18 +526,6 @@
     <message>
         <source>&amp;Retry</source>
         <translation>&amp;Ponów</translation>
-    </message>
-</context>
-<context>
-    <name>RunAnnouncer</name>
-    <message>
-        <source>Paused at %1</source>
-        <extracomment>%1 the time on the plot&apos;s axis, hours and minutes: &quot;2:05&quot;.</extracomment>
-        <translation>Wstrzymano w chwili %1</translation>
-    </message>
-    <message>
-        <source>Resumed</source>
-        <translation>Wznowiono</translation>
     </message>
 </context>
 <context>

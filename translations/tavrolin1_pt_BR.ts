@@ -194,10 +194,6 @@
         <translation>Use as setas para ler os passos</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>Pausado</translation>
-    </message>
-    <message>
         <source>The table and the description fill when the run is paused or has ended.</source>
         <translation>A tabela e a descrição são preenchidas quando o ensaio está pausado ou terminou.</translation>
     </message>
@@ -503,6 +499,15 @@
         <extracomment>Said at the end of a run whose 60-second steps swing across the equilibrium to its end without settling; {time} on the plot&apos;s axis, &quot;0:05&quot;; {temperature} &quot;440&quot;.</extracomment>
         <translation>Oscila em torno de K desde {time}: um passo de 60 segundos é longo demais a {temperature} °C</translation>
     </message>
+    <message>
+        <source>Paused at {time}</source>
+        <extracomment>Spoken when a run is paused: {time} on the plot&apos;s axis, &quot;2:05&quot;.</extracomment>
+        <translation>Pausado em {time}</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Retomado</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -521,18 +526,6 @@
     <message>
         <source>&amp;Retry</source>
         <translation>&amp;Tentar novamente</translation>
-    </message>
-</context>
-<context>
-    <name>RunAnnouncer</name>
-    <message>
-        <source>Paused at %1</source>
-        <extracomment>%1 the time on the plot&apos;s axis, hours and minutes: &quot;2:05&quot;.</extracomment>
-        <translation>Pausado em %1</translation>
-    </message>
-    <message>
-        <source>Resumed</source>
-        <translation>Retomado</translation>
     </message>
 </context>
 <context>

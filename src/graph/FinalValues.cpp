@@ -5,6 +5,7 @@
 #include "plot/PlotDescription.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/LabelColours.h"
+#include "plot/PlotGeometry.h"
 
 #include <QLabel>
 #include <utility>
@@ -17,7 +18,7 @@ QLabel* MakeLabel(QWidget* window, const QString& name, int left) {
     label->setObjectName(name);
     label->setFont(MsSansSerif(13));
     label->setAutoFillBackground(true); // labels paint an opaque background
-    label->move(left, 30);
+    label->move(left, kFinalValuesTop);
     label->adjustSize();
     label->hide();
     return label;
@@ -26,9 +27,9 @@ QLabel* MakeLabel(QWidget* window, const QString& name, int left) {
 } // namespace
 
 FinalValues::FinalValues(QWidget* window)
-    : QObject(window), hi_(MakeLabel(window, QStringLiteral("Label2"), 500)),
-      i2_(MakeLabel(window, QStringLiteral("Label3"), 216)),
-      h2_(MakeLabel(window, QStringLiteral("Label4"), 118)) {}
+    : QObject(window), hi_(MakeLabel(window, QStringLiteral("Label2"), kFinalValueLefts[0])),
+      i2_(MakeLabel(window, QStringLiteral("Label3"), kFinalValueLefts[1])),
+      h2_(MakeLabel(window, QStringLiteral("Label4"), kFinalValueLefts[2])) {}
 
 QList<QLabel*> FinalValues::Labels() const {
     return {hi_, i2_, h2_};

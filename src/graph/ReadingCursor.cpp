@@ -7,6 +7,7 @@
 #include "RunValues.h"
 #include "plot/Animation.h"
 #include "toolkit/Language.h"
+#include "plot/PlotGeometry.h"
 
 #include <QKeyEvent>
 #include <QWidget>
@@ -45,8 +46,8 @@ void ReadingCursor::PointAt(QPoint windowPoint) {
         return;
     }
     const QPoint point = windowPoint * 100 / style_.Zoom;
-    const bool overPlot = point.x() >= 80 && point.x() <= 80 + style_.PlotWidth &&
-                          point.y() >= 40 && point.y() <= 400;
+    const bool overPlot = point.x() >= kPlotLeft && point.x() <= kPlotLeft + style_.PlotWidth &&
+                          point.y() >= kPlotTop && point.y() <= kPlotBottom;
     if (overPlot) {
         Show(session_.Readings().NearestStep(point.x(), style_.PlotWidth));
     } else {

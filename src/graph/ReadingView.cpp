@@ -3,6 +3,7 @@
 
 #include "toolkit/Language.h"
 #include "toolkit/PainterCanvas.h"
+#include "plot/PlotGeometry.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -10,8 +11,6 @@
 namespace tavrolin {
 namespace {
 
-constexpr int kPlotTop = 40;
-constexpr int kPlotBottom = 400;
 constexpr int kGap = 6;     // between the line and the box, in plot pixels
 constexpr int kPadding = 4; // inside the box
 // A value's swatch of its curve's colour, left of its line, outlined in the

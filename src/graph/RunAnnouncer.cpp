@@ -2,7 +2,6 @@
 #include "RunAnnouncer.h"
 
 #include "toolkit/AccessibleRole.h"
-#include "toolkit/Language.h"
 
 namespace tavrolin {
 
@@ -22,11 +21,6 @@ void RunAnnouncer::Announce(const QString& news) {
     hide();
     setAccessibleName(news);
     show();
-}
-
-void RunAnnouncer::Paused(bool paused, const QString& time) {
-    //: %1 the time on the plot's axis, hours and minutes: "2:05".
-    Announce(paused ? Tr("RunAnnouncer", "Paused at %1").arg(time) : Tr("RunAnnouncer", "Resumed"));
 }
 
 } // namespace tavrolin

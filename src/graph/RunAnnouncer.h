@@ -15,8 +15,6 @@ public:
     explicit RunAnnouncer(QWidget* window);
 
     void Announce(const QString& news);
-    // "Paused at 2:05" (the time on the plot's axis), or "Resumed".
-    void Paused(bool paused, const QString& time);
     [[nodiscard]] QString Last() const { return accessibleName(); }
 };
 

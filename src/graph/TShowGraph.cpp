@@ -35,6 +35,7 @@
 #include "toolkit/StepLengthMenu.h"
 #include "toolkit/ViewActions.h"
 #include "toolkit/ZoomLayout.h"
+#include "plot/PlotGeometry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -133,6 +134,13 @@ TShowGraph::TShowGraph()
     BitBtn1->setFocus();
 
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Results->setObjectName(QStringLiteral("Results"));
+    Experiments->setObjectName(QStringLiteral("Experiments"));
+    Views->setObjectName(QStringLiteral("Views"));
+    Values->setObjectName(QStringLiteral("Values"));
+    Keys->setObjectName(QStringLiteral("Keys"));
+    Languages->setObjectName(QStringLiteral("Languages"));
 
     // The controls keep their places under the chart in every language.
     layout_ = std::make_unique<ZoomLayout>(
@@ -417,7 +425,8 @@ void TShowGraph::FormMouseDown() {
         session_.DropReadings();
         reading_->Drop();
     }
-    Announcer->Paused(Paused, QString::fromStdString(ClockTime(ReactionState.ElapsedSeconds)));
+    Announcer->Announce(QString::fromStdString(
+        PauseNews(Paused, ReactionState.ElapsedSeconds, language_.Words)));
 }
 
 int TShowGraph::CursorStep() const {
@@ -425,11 +434,8 @@ int TShowGraph::CursorStep() const {
 }
 
 void TShowGraph::PlacePlot(int plotWidth) {
-    // The mark's top runs under the final values, which stand above the
-    // plot's top; the rest just outside the frame.
-    constexpr int kTop = 52;
-    constexpr int kHeight = 348;
-    Plot->Place(surface_->WindowRect(QRect(80, kTop, plotWidth, kHeight)), *colours_);
+    Plot->Place(surface_->WindowRect(QRect(kPlotLeft, kMarkTop, plotWidth, kMarkHeight)),
+                *colours_);
 }
 
 void TShowGraph::RestyleReading() {

@@ -51,38 +51,8 @@ public:
     TShowGraph(const TShowGraph&) = delete;
     TShowGraph& operator=(const TShowGraph&) = delete;
 
-    QTimer* Timer1;
-    QPushButton* BitBtn1;
-    QWidget* Image2;     // the persistent copy of the plot, hidden during a run
-    QLabel* Label2;      // final [HI]
-    QLabel* Label3;      // final [I2]
-    QLabel* Label4;      // final [H2]
-    QLabel* Label1;      // the pause hint
-    RunResults* Results; // what can be kept of a run once it has ended
-    // The experiment: the runs since the window opened, and the Change…
-    // button that offers the next one once a run has ended.
-    ExperimentControl* Experiments;
-    // The view the plot shows: chosen at any time, taken up by a run between
-    // two steps and by a finished plot at once.
-    PlotViewChoice* Views;
-    // The reading cursor: shown over the plot once the run has ended or
-    // while it is paused, where the mouse or the arrow keys put it.
-    ReadingView* Cursor;
-    [[nodiscard]] int CursorStep() const; // -1 when hidden
-    // The plot as a screen reader finds it, the news of the run it is told,
-    // and the run's values as a table and in words.
-    AccessiblePlot* Plot;
-    RunAnnouncer* Announcer;
-    RunValues* Values;
-    // Whether the single-key shortcuts act, a setting the user keeps.
-    SingleKeys* Keys;
-    // The language both windows speak, in the context menu.
-    LanguageMenu* Languages;
-    // The step length of the runs started from now on, in the context menu,
-    // and the offer to run again with 1-second steps where a run's 60-second
-    // steps went wrong.
-    StepLengthMenu* Steps;
-    StepNotice* Notice;
+    // The reading cursor's step, -1 when hidden.
+    [[nodiscard]] int CursorStep() const;
 
     // Marks the window modal, shows it maximised, runs MakeTop once and only
     // then starts the modal wait; returns the modal result when it closes.
@@ -130,6 +100,40 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's parts, each found by its object name (the design's names
+    // for the design's controls).
+    QTimer* Timer1;
+    QPushButton* BitBtn1;
+    QWidget* Image2;     // the persistent copy of the plot, hidden during a run
+    QLabel* Label2;      // final [HI]
+    QLabel* Label3;      // final [I2]
+    QLabel* Label4;      // final [H2]
+    QLabel* Label1;      // the pause hint
+    RunResults* Results; // what can be kept of a run once it has ended
+    // The experiment: the runs since the window opened, and the Change…
+    // button that offers the next one once a run has ended.
+    ExperimentControl* Experiments;
+    // The view the plot shows: chosen at any time, taken up by a run between
+    // two steps and by a finished plot at once.
+    PlotViewChoice* Views;
+    // The reading cursor: shown over the plot once the run has ended or
+    // while it is paused, where the mouse or the arrow keys put it.
+    ReadingView* Cursor;
+    // The plot as a screen reader finds it, the news of the run it is told,
+    // and the run's values as a table and in words.
+    AccessiblePlot* Plot;
+    RunAnnouncer* Announcer;
+    RunValues* Values;
+    // Whether the single-key shortcuts act, a setting the user keeps.
+    SingleKeys* Keys;
+    // The language both windows speak, in the context menu.
+    LanguageMenu* Languages;
+    // The step length of the runs started from now on, in the context menu,
+    // and the offer to run again with 1-second steps where a run's 60-second
+    // steps went wrong.
+    StepLengthMenu* Steps;
+    StepNotice* Notice;
+
     // RunHost
     Canvas& WindowCanvas() override;
     Canvas& CopyCanvas() override;

@@ -10,6 +10,7 @@
 #include "model/ArithmeticError.h"
 #include "model/Equilibrium.h"
 #include "model/WorkingArithmetic.h"
+#include "PlotGeometry.h"
 
 #include <optional>
 
@@ -50,7 +51,7 @@ void EraseBand(Canvas& canvas, Rgb background, int width, int y) {
 // gaps of 7, HI in dots of 2 with gaps of 7 (the wide pen's round ends
 // close part of each gap).
 bool InStyle(std::int32_t x, std::int32_t on, std::int32_t off) {
-    return (x - 80) % (on + off) < on;
+    return (x - kPlotLeft) % (on + off) < on;
 }
 
 void EndRun(RunHost& host, std::string_view separator, const TReactionState& reaction,
@@ -130,12 +131,12 @@ void LeaveCurvePen(Canvas& window, Canvas& copy, const PlotColours& colours) {
 
 std::int32_t PlotX(std::int32_t elapsedSeconds, std::int32_t plotWidth, std::int32_t runs) {
     return Add32(
-        80, Round(Divide(((FromInteger(elapsedSeconds) * kC60) * FromInteger(plotWidth)) * kC1200,
+        kPlotLeft, Round(Divide(((FromInteger(elapsedSeconds) * kC60) * FromInteger(plotWidth)) * kC1200,
                          FromInteger(runs))));
 }
 
 std::int32_t PlotY(const SixByteReal& concentration, const TPlotState& plot) {
-    return Add32(400, -static_cast<std::int64_t>(
+    return Add32(kPlotBottom, -static_cast<std::int64_t>(
                           Round(Divide(LoadSixByteReal(concentration), LoadSixByteReal(plot.YMax)) *
                                 FromInteger(plot.PlotHeight))));
 }

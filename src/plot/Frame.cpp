@@ -64,7 +64,7 @@ void DrawHours(Canvas& window, Canvas& copy, const PlotColours& colours, int w) 
     SixByteReal xStep;
     SixByteReal x;
     StoreSixByteReal(xStep, FromInteger(PlotWidthFor(w)) * kTwentieth);
-    StoreSixByteReal(x, Exact(80.0L));
+    StoreSixByteReal(x, Exact(kPlotLeft));
     for (int hour = 0; hour <= 19; ++hour) {
         const int px = Round(LoadSixByteReal(x));
         OnBoth(window, copy, [&](Canvas& c) { c.MoveTo(px, 405); });
@@ -72,10 +72,10 @@ void DrawHours(Canvas& window, Canvas& copy, const PlotColours& colours, int w) 
             OnBoth(window, copy, [&](Canvas& c) {
                 c.SetPenColor(colours.Text); // a tick below the axis, still one pixel wide
                 c.SetPenStyle(PenStyle::Solid);
-                c.LineTo(px, 400);
+                c.LineTo(px, kPlotBottom);
                 c.SetPenColor(colours.Grid); // the grid line
                 c.SetPenStyle(PenStyle::Dotted);
-                c.LineTo(px, 40);
+                c.LineTo(px, kPlotTop);
                 c.TextOut(px, 408, std::to_string(hour));
             });
         }
@@ -91,16 +91,16 @@ void DrawExperimentHours(Canvas& window, Canvas& copy, const PlotColours& colour
     const std::int32_t hours = 20 * runs;
     const std::int32_t step = runs == 2 ? 5 : 10;
     for (std::int32_t hour = step; hour < hours; hour += step) {
-        const int px = 80 + Round(Divide(FromInteger(hour) * FromInteger(PlotWidthFor(w)),
+        const int px = kPlotLeft + Round(Divide(FromInteger(hour) * FromInteger(PlotWidthFor(w)),
                                          FromInteger(hours)));
         OnBoth(window, copy, [&](Canvas& c) {
             c.MoveTo(px, 405);
             c.SetPenColor(colours.Text);
             c.SetPenStyle(PenStyle::Solid);
-            c.LineTo(px, 400);
+            c.LineTo(px, kPlotBottom);
             c.SetPenColor(colours.Grid);
             c.SetPenStyle(PenStyle::Dotted);
-            c.LineTo(px, 40);
+            c.LineTo(px, kPlotTop);
             c.TextOut(px, 408, std::to_string(hour));
         });
     }
@@ -122,14 +122,14 @@ void DrawFrame(Canvas& window, Canvas& copy, const FrameSetting& setting, TPlotS
     });
     OnBoth(window, copy, [&](Canvas& c) {
         c.SetFillColor(setting.ButtonFace);
-        c.MoveTo(80, 400);
-        c.LineTo(w - 20, 400);
+        c.MoveTo(kPlotLeft, kPlotBottom);
+        c.LineTo(w - kPlotRightMargin, kPlotBottom);
     });
     plot.PlotWidth = PlotWidthFor(w);
-    plot.PlotHeight = 400 - 40;
+    plot.PlotHeight = kPlotBottom - kPlotTop;
     OnBoth(window, copy, [](Canvas& c) {
-        c.MoveTo(80, 400);
-        c.LineTo(80, 40);
+        c.MoveTo(kPlotLeft, kPlotBottom);
+        c.LineTo(kPlotLeft, kPlotTop);
     });
 
     SixByteReal yStep;
@@ -137,7 +137,7 @@ void DrawFrame(Canvas& window, Canvas& copy, const FrameSetting& setting, TPlotS
     SixByteReal labelStep;
     SixByteReal label;
     StoreSixByteReal(yStep, FromInteger(plot.PlotHeight) * kTenth);
-    StoreSixByteReal(y, Exact(400.0L));
+    StoreSixByteReal(y, Exact(kPlotBottom));
     StoreSixByteReal(labelStep, LoadSixByteReal(plot.YMax) * kTenth);
     StoreSixByteReal(label, Working{});
 
@@ -155,7 +155,7 @@ void DrawFrame(Canvas& window, Canvas& copy, const FrameSetting& setting, TPlotS
     for (int k = 0; k <= 9; ++k) {
         const int py = Round(LoadSixByteReal(y));
         OnBoth(window, copy, [&](Canvas& c) {
-            c.MoveTo(80, py);
+            c.MoveTo(kPlotLeft, py);
             if (k >= 1) {
                 c.LineTo(w - 20, py);
             }

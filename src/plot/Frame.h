@@ -3,6 +3,7 @@
 
 #include "Canvas.h"
 #include "PlotColours.h"
+#include "PlotGeometry.h"
 #include "PlotState.h"
 #include "PlotWords.h"
 #include "ViewScales.h"
@@ -36,11 +37,6 @@ struct FrameSetting {
 // The font of the time axis's title and hour labels.
 inline const FontSpec kAxisFont{"Arial", 9, false, {}};
 
-// The time axis's length for a window of this outer width: from x = 80 to
-// 20 pixels short of the right edge.
-constexpr std::int32_t PlotWidthFor(int outerWidth) {
-    return outerWidth - 100;
-}
 
 // Draws the empty plot identically on the window canvas and on the copy:
 // axes, dotted grid, concentration and hour labels, axis titles and the

@@ -3,6 +3,10 @@
 
 #include "Canvas.h"
 
+#include <array>
+#include <optional>
+#include <string_view>
+
 namespace tavrolin {
 
 // The colours of the graph window and its pictures. Each species keeps one
@@ -62,8 +66,26 @@ inline void StartInColours(Canvas& canvas, const PlotColours& colours) {
 
 enum class ColourScheme { Design, Projector };
 
+inline constexpr std::array<ColourScheme, 2> kColourSchemes{ColourScheme::Design,
+                                                            ColourScheme::Projector};
+
 constexpr const PlotColours& ColoursOf(ColourScheme scheme) {
     return scheme == ColourScheme::Projector ? kProjectorColours : kDesignColours;
+}
+
+// The scheme's name in the user's settings, the companion's options and the
+// page's links.
+constexpr std::string_view SchemeName(ColourScheme scheme) {
+    return scheme == ColourScheme::Projector ? "projector" : "design";
+}
+
+constexpr std::optional<ColourScheme> SchemeNamed(std::string_view name) {
+    for (const ColourScheme scheme : kColourSchemes) {
+        if (SchemeName(scheme) == name) {
+            return scheme;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace tavrolin

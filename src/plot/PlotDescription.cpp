@@ -126,6 +126,11 @@ std::string EndOfRunNews(const TReactionState& ended, std::string_view decimalSe
                        {"q", TwoDecimals(ReactionQuotient(ended), decimalSeparator)}});
 }
 
+std::string PauseNews(bool paused, std::int32_t elapsedSeconds, const PlotWords& words) {
+    return paused ? FillPhrase(words.PausedAt, {{"time", ClockTime(elapsedSeconds)}})
+                  : words.Resumed;
+}
+
 std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const RunReadings& readings,
                                     std::string_view decimalSeparator) {
     std::vector<RunCourse> runs;

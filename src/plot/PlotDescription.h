@@ -7,6 +7,7 @@
 #include "model/Experiment.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,11 @@ std::string DescriptionText(const std::vector<RunCourse>& runs,
 // Q = 46.54." The final values as the window shows them, without brackets.
 std::string EndOfRunNews(const TReactionState& ended, std::string_view decimalSeparator,
                          const PlotWords& words);
+
+// The news of a press that paused or resumed a run, for a screen reader:
+// "Paused at 2:05" (the time the run holds at on the plot's axis), or
+// "Resumed".
+std::string PauseNews(bool paused, std::int32_t elapsedSeconds, const PlotWords& words);
 
 // Where the experiment's 60-second steps first went wrong, as the end of its
 // run says it: "Below zero at 0:01: a 60-second step is too long at 425 °C",

@@ -4,6 +4,7 @@
 #include "Animation.h"
 #include "ViewCurves.h"
 #include "model/Experiment.h"
+#include "PlotGeometry.h"
 
 #include <optional>
 
@@ -17,8 +18,8 @@ void DrawChangeMarkers(Canvas& window, Canvas& copy, const std::vector<ChangeMar
             c.SetPenColor(colours.Text);
             c.SetPenWidth(1);
             c.SetPenStyle(PenStyle::Solid);
-            c.MoveTo(x, 400);
-            c.LineTo(x, 40);
+            c.MoveTo(x, kPlotBottom);
+            c.LineTo(x, kPlotTop);
             c.SetFont({"Arial", 9, false, colours.Text});
             c.TextOut(x + 3, 48, marker.Label);
         });

@@ -20,6 +20,8 @@ std::vector<std::string*> AllWords(PlotWords& words) {
             &words.TimeHeading,
             &words.EndNews,
             &words.OneSecondSteps,
+            &words.PausedAt,
+            &words.Resumed,
             &d.Rises,
             &d.Falls,
             &d.Stays,

@@ -77,6 +77,9 @@ struct PlotWords {
     std::string EndNews =
         Translatable("PlotWords", "The run has ended. {values}. K = {k}, Q = {q}.");
     std::string OneSecondSteps{kOneSecondSteps};
+    //: Spoken when a run is paused: {time} on the plot's axis, "2:05".
+    std::string PausedAt = Translatable("PlotWords", "Paused at {time}");
+    std::string Resumed = Translatable("PlotWords", "Resumed");
     DescriptionPhrases Description;
 
     bool operator==(const PlotWords&) const = default;

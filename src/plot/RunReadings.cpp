@@ -6,6 +6,7 @@
 #include "model/Equilibrium.h"
 #include "model/RunTable.h"
 #include "model/WorkingArithmetic.h"
+#include "PlotGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,7 @@ int RunReadings::NearestStep(std::int32_t x, std::int32_t plotWidth) const {
     }
     // Where steps share a pixel, the one whose exact place is nearest: so
     // the axis reads the start and the right end the last step.
-    const double exact = (x - 80.0) * kRunSteps * runs_ / std::max(plotWidth, 1);
+    const double exact = (x - double{kPlotLeft}) * kRunSteps * runs_ / std::max(plotWidth, 1);
     return static_cast<int>(std::clamp(std::lround(exact), 0L, static_cast<long>(LastStep())));
 }
 

@@ -5,6 +5,7 @@
 #include "model/Equilibrium.h"
 #include "model/Experiment.h"
 #include "model/Log10.h"
+#include "PlotGeometry.h"
 
 namespace tavrolin {
 namespace {
@@ -16,13 +17,13 @@ const FontSpec kKeyFont{"Arial", 9, false, {}};
 const FontSpec kNoteFont{"Arial", 8, false, {}};
 
 bool InDash(std::int32_t x) {
-    return ((x - 80) / kDash) % 2 == 0;
+    return ((x - kPlotLeft) / kDash) % 2 == 0;
 }
 
 // The legend's left edge: far enough left of the plot's right end for its
 // longest line, never left of the axis.
 std::int32_t KeyLeft(const TPlotState& plot) {
-    return std::max(90, 80 + plot.PlotWidth - 270);
+    return std::max(kPlotLeft + 10, kPlotLeft + plot.PlotWidth - 270);
 }
 
 void KeyLine(Canvas& c, std::int32_t left, std::int32_t y, const std::string& text, Rgb color,
@@ -90,7 +91,7 @@ void DrawViewKey(Canvas& window, Canvas& copy, const ViewAxis& axis,
         if (!rates && axis.QUndefinedAtStart) {
             widest = std::max(widest, frame.TextWidth(words.QUndefinedNote, kNoteFont));
         }
-        const std::int32_t end = 80 + plot.PlotWidth;
+        const std::int32_t end = kPlotLeft + plot.PlotWidth;
         if (left + widest > end) {
             left = std::max(90, end - widest);
         }

@@ -6,6 +6,7 @@
 #include "model/Exp10.h"
 #include "model/Log10.h"
 #include "model/WorkingArithmetic.h"
+#include "PlotGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,7 +127,7 @@ ViewAxis QuotientAxis(const std::vector<TReactionState>& starts,
 std::int32_t ViewY(Working value, const ViewScale& scale, std::int32_t plotHeight) {
     Working share = Divide(value - scale.Bottom, scale.Top - scale.Bottom);
     share = std::clamp(share, Working{}, Exact(1.0L));
-    return 400 - Round(share * FromInteger(plotHeight));
+    return kPlotBottom - Round(share * FromInteger(plotHeight));
 }
 
 } // namespace tavrolin

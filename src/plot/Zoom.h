@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-namespace tavrolin {
+#include "PlotGeometry.h"
 
-// The graph window's design height, which the plot, its titles, the pause
-// hint and the Close button fill, and the narrowest outer width the plot's
-// header and labels fit in.
-inline constexpr int kDesignHeight = 453;
-inline constexpr int kNarrowestWidth = 640;
+namespace tavrolin {
 
 // Zooms are percentages: 100 draws the design's pixels as they are.
 inline constexpr int kSmallestZoom = 100;

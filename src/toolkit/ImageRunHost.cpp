@@ -2,6 +2,7 @@
 #include "ImageRunHost.h"
 
 #include "Fonts.h"
+#include "plot/PlotGeometry.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -20,7 +21,9 @@ ImageRunHost::ImageRunHost(int width, int height, double ratio, const PlotColour
 void ImageRunHost::ShowFinalValues(const std::string& hi, const std::string& i2,
                                    const std::string& h2) {
     // The graph window's final-value labels: left edges and colours.
-    finalValues_ = {{500, hi, colours_.HI}, {216, i2, colours_.I2}, {118, h2, colours_.H2}};
+    finalValues_ = {{kFinalValueLefts[0], hi, colours_.HI},
+                    {kFinalValueLefts[1], i2, colours_.I2},
+                    {kFinalValueLefts[2], h2, colours_.H2}};
 }
 
 QImage ImageRunHost::Picture() const {
@@ -31,10 +34,11 @@ QImage ImageRunHost::Picture() const {
     const QFontMetrics metrics(font);
     for (const auto& [left, text, color] : finalValues_) {
         const QString caption = QString::fromStdString(text);
-        const QRect box(left, 30, metrics.horizontalAdvance(caption), metrics.height());
+        const QRect box(left, kFinalValuesTop, metrics.horizontalAdvance(caption),
+                        metrics.height());
         painter.fillRect(box, ToQColor(colours_.Background)); // labels paint an opaque background
         painter.setPen(ToQColor(color));
-        painter.drawText(left, 30 + metrics.ascent(), caption);
+        painter.drawText(left, kFinalValuesTop + metrics.ascent(), caption);
     }
     return picture;
 }

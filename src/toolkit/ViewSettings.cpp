@@ -12,8 +12,6 @@ namespace {
 const QString kZoom = QStringLiteral("Zoom");
 const QString kColours = QStringLiteral("Colours");
 const QString kFit = QStringLiteral("fit");
-const QString kProjector = QStringLiteral("projector");
-const QString kDesign = QStringLiteral("design");
 
 // Only a text the program writes counts; anything else is the default.
 QString KeptText(const QSettings& settings, const QString& key) {
@@ -39,7 +37,7 @@ ViewSettings::ViewSettings() {
     const QSettings settings(UserSettingsFile(), QSettings::IniFormat);
     zoom_ = ReadZoom(KeptText(settings, kZoom));
     scheme_ =
-        KeptText(settings, kColours) == kProjector ? ColourScheme::Projector : ColourScheme::Design;
+        SchemeNamed(KeptText(settings, kColours).toStdString()).value_or(ColourScheme::Design);
 }
 
 int ViewSettings::PercentFor(int clientHeight, int outerWidth) const {
@@ -74,7 +72,7 @@ void ViewSettings::Keep(ZoomChoice zoom, ColourScheme scheme) {
     scheme_ = scheme;
     QSettings settings(UserSettingsFile(), QSettings::IniFormat);
     settings.setValue(kZoom, zoom_.Fit ? kFit : QString::number(zoom_.Percent));
-    settings.setValue(kColours, scheme_ == ColourScheme::Projector ? kProjector : kDesign);
+    settings.setValue(kColours, QString::fromUtf8(SchemeName(scheme_)));
     emit Changed();
 }
 

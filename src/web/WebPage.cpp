@@ -14,6 +14,7 @@
 #include "plot/AudioTrace.h"
 #include "plot/HourlyTable.h"
 #include "plot/PlotDescription.h"
+#include "plot/PlotGeometry.h"
 
 #include <algorithm>
 #include <array>
@@ -356,6 +357,36 @@ EMSCRIPTEN_KEEPALIVE void tavrolin_set_view(int view) {
     ThePage().Graph.SetView(tavrolin::kPlotViews.at(static_cast<std::size_t>(view)));
 }
 
+// The views' names in a link (#view=rates), as the companion's --view, and
+// the view V shows after one.
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_view_name(int view) {
+    return tavrolin::ViewName(tavrolin::kPlotViews.at(static_cast<std::size_t>(view))).data();
+}
+
+// The view of that name, -1 for a name that is none.
+EMSCRIPTEN_KEEPALIVE int tavrolin_view_named(const char* name) {
+    const auto view = tavrolin::ViewNamed(name);
+    return view ? static_cast<int>(*view) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int tavrolin_next_view(int view) {
+    return static_cast<int>(
+        tavrolin::NextView(tavrolin::kPlotViews.at(static_cast<std::size_t>(view))));
+}
+
+// The colour schemes' names in a link (#colours=projector), as the
+// companion's --colours: 0 the design's, 1 the projector's; -1 for a name
+// that is none.
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_scheme_name(int scheme) {
+    return tavrolin::SchemeName(tavrolin::kColourSchemes.at(static_cast<std::size_t>(scheme)))
+        .data();
+}
+
+EMSCRIPTEN_KEEPALIVE int tavrolin_scheme_named(const char* name) {
+    const auto scheme = tavrolin::SchemeNamed(name);
+    return scheme ? static_cast<int>(*scheme) : -1;
+}
+
 EMSCRIPTEN_KEEPALIVE void tavrolin_mouse_down() {
     ThePage().Graph.FormMouseDown();
 }
@@ -365,9 +396,26 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_minutes() {
     return tavrolin::ReactionState.ElapsedSeconds / 60;
 }
 
-// Whether the run is held, for the news of a press.
-EMSCRIPTEN_KEEPALIVE int tavrolin_paused() {
-    return ThePage().Graph.Held() ? 1 : 0;
+// Where the plot lies in the window, in plot pixels, for the page's marks,
+// reading and labels: the core's numbers, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_geometry() {
+    using namespace tavrolin;
+    const auto number = [](int value) { return std::to_string(value); };
+    return Hand("{\"left\":" + number(kPlotLeft) +
+                ",\"rightMargin\":" + number(kPlotRightMargin) + ",\"top\":" + number(kPlotTop) +
+                ",\"bottom\":" + number(kPlotBottom) + ",\"markTop\":" + number(kMarkTop) +
+                ",\"markHeight\":" + number(kMarkHeight) +
+                ",\"finalValuesTop\":" + number(kFinalValuesTop) + ",\"finalValueLefts\":[" +
+                number(kFinalValueLefts[0]) + "," + number(kFinalValueLefts[1]) + "," +
+                number(kFinalValueLefts[2]) + "],\"designHeight\":" + number(kDesignHeight) +
+                ",\"narrowestWidth\":" + number(kNarrowestWidth) + "}");
+}
+
+// The news of a press that paused or resumed the run, in the core's words.
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_pause_news() {
+    return tavrolin::Hand(tavrolin::PauseNews(ThePage().Graph.Held(),
+                                              tavrolin::ReactionState.ElapsedSeconds,
+                                              ThePage().Graph.Words()));
 }
 
 EMSCRIPTEN_KEEPALIVE void tavrolin_close_click() {

@@ -11,6 +11,7 @@
 #include "model/Reaction.h"
 #include "model/RunTable.h"
 #include "startup/TStartUP.h"
+#include "support/GraphParts.h"
 #include "support/QtTestMain.h"
 #include "support/ScriptedRun.h"
 #include "support/Showing.h"
@@ -25,8 +26,17 @@
 
 using tavrolin::ReactionState;
 using tavrolin::TShowGraph;
+using tavrolin::test::Announcer;
+using tavrolin::test::BitBtn1;
 using tavrolin::test::Enter;
+using tavrolin::test::Keys;
+using tavrolin::test::Label1;
+using tavrolin::test::Label2;
+using tavrolin::test::Label3;
+using tavrolin::test::Label4;
+using tavrolin::test::Plot;
 using tavrolin::test::Showing;
+using tavrolin::test::Views;
 
 namespace {
 
@@ -85,29 +95,29 @@ private slots:
         showing.Pump.Step = [&](int call) {
             if (call == 300 || call == 301) {
                 window.FormMouseDown();
-                news << window.Announcer->Last();
+                news << Announcer(window)->Last();
                 if (call == 300) {
-                    descriptionWhilePaused = window.Plot->accessibleDescription();
+                    descriptionWhilePaused = Plot(window)->accessibleDescription();
                 }
             }
         };
         showing.AfterRun = [&] {
-            news << window.Announcer->Last();
+            news << Announcer(window)->Last();
             QCOMPARE(RoleOf(&window), QAccessible::Window);
             QCOMPARE(NameOf(&window), QStringLiteral("Graph of results"));
-            QCOMPARE(RoleOf(window.Plot), QAccessible::Graphic);
-            QCOMPARE(NameOf(window.Plot), QStringLiteral("Plot: Concentrations"));
-            QCOMPARE(window.Plot->accessibleDescription(),
+            QCOMPARE(RoleOf(Plot(window)), QAccessible::Graphic);
+            QCOMPARE(NameOf(Plot(window)), QStringLiteral("Plot: Concentrations"));
+            QCOMPARE(Plot(window)->accessibleDescription(),
                      QStringLiteral("H2 falls from 1 to 0.227 mol/L; it is within 1 % of that "
                                     "after 3 h 10 min. I2 falls from 1 to 0.227 mol/L; it is "
                                     "within 1 % of that after 3 h 10 min. HI rises from 0 to "
                                     "1.547 mol/L; it is within 1 % of that after 2 h 24 min. At "
                                     "the end K = 46.54 and Q = 46.54."));
-            QCOMPARE(NameOf(window.Label4), QStringLiteral("H2 0.227 mol/L"));
-            QCOMPARE(NameOf(window.Label3), QStringLiteral("I2 0.227 mol/L"));
-            QCOMPARE(NameOf(window.Label2), QStringLiteral("HI 1.547 mol/L"));
-            QTest::keyClick(window.BitBtn1, Qt::Key_3);
-            QCOMPARE(NameOf(window.Plot), QStringLiteral("Plot: Q and K"));
+            QCOMPARE(NameOf(Label4(window)), QStringLiteral("H2 0.227 mol/L"));
+            QCOMPARE(NameOf(Label3(window)), QStringLiteral("I2 0.227 mol/L"));
+            QCOMPARE(NameOf(Label2(window)), QStringLiteral("HI 1.547 mol/L"));
+            QTest::keyClick(BitBtn1(window), Qt::Key_3);
+            QCOMPARE(NameOf(Plot(window)), QStringLiteral("Plot: Q and K"));
         };
         showing.Run();
         QVERIFY(showing.RunEnded);
@@ -128,14 +138,14 @@ private slots:
         showing.AfterRun = [&] {
             window.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&window));
-            QTest::keyClick(window.BitBtn1, Qt::Key_Home);
-            QCOMPARE(QApplication::focusWidget(), window.Plot);
-            QVERIFY(window.Plot->accessibleName().startsWith(QStringLiteral("0:00, H2 1.000")));
-            QTest::keyClick(window.Plot, Qt::Key_Right);
+            QTest::keyClick(BitBtn1(window), Qt::Key_Home);
+            QCOMPARE(QApplication::focusWidget(), Plot(window));
+            QVERIFY(Plot(window)->accessibleName().startsWith(QStringLiteral("0:00, H2 1.000")));
+            QTest::keyClick(Plot(window), Qt::Key_Right);
             QCOMPARE(window.CursorStep(), 1);
-            QVERIFY(window.Announcer->Last().startsWith(QStringLiteral("0:01, H2 ")));
-            QTest::keyClick(window.Plot, Qt::Key_Tab);
-            QVERIFY(QApplication::focusWidget() != window.Plot);
+            QVERIFY(Announcer(window)->Last().startsWith(QStringLiteral("0:01, H2 ")));
+            QTest::keyClick(Plot(window), Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != Plot(window));
         };
         showing.Run();
         QVERIFY(showing.RunEnded);
@@ -148,29 +158,29 @@ private slots:
         {
             Showing showing;
             TShowGraph& window = showing.Window;
-            QVERIFY(window.Keys->On());
+            QVERIFY(Keys(window)->On());
             QString hint;
             showing.Pump.Step = [&](int call) {
                 if (call == 100) {
-                    window.Keys->Toggle->trigger();
+                    Keys(window)->Toggle->trigger();
                     for (const Qt::Key key : {Qt::Key_P, Qt::Key_2, Qt::Key_V, Qt::Key_T}) {
-                        QTest::keyClick(window.BitBtn1, key);
+                        QTest::keyClick(BitBtn1(window), key);
                     }
-                    hint = window.Label1->text();
-                    QTest::keyClick(window.BitBtn1, Qt::Key_Pause);
-                    QTest::keyClick(window.BitBtn1, Qt::Key_Pause);
+                    hint = Label1(window)->text();
+                    QTest::keyClick(BitBtn1(window), Qt::Key_Pause);
+                    QTest::keyClick(BitBtn1(window), Qt::Key_Pause);
                 }
             };
             showing.Run();
             QCOMPARE(hint, QStringLiteral("Click mouse on screen to pause"));
-            QCOMPARE(window.Views->View(), tavrolin::PlotView::Concentrations);
-            QCOMPARE(window.Announcer->Last().left(6), QStringLiteral("The ru"));
+            QCOMPARE(Views(window)->View(), tavrolin::PlotView::Concentrations);
+            QCOMPARE(Announcer(window)->Last().left(6), QStringLiteral("The ru"));
         }
         TShowGraph next;
-        QVERIFY(!next.Keys->On());
-        QVERIFY(next.Views->Next->shortcut().isEmpty());
-        next.Keys->Toggle->trigger();
-        QCOMPARE(next.Views->Next->shortcut(), QKeySequence(Qt::Key_V));
+        QVERIFY(!Keys(next)->On());
+        QVERIFY(Views(next)->Next->shortcut().isEmpty());
+        Keys(next)->Toggle->trigger();
+        QCOMPARE(Views(next)->Next->shortcut(), QKeySequence(Qt::Key_V));
     }
 
     // T shows the described plot over a table of every hour and the last
@@ -201,16 +211,16 @@ private slots:
         };
         showing.Pump.Step = [&](int call) {
             if (call == 200) {
-                QTest::keyClick(window.BitBtn1, Qt::Key_T); // running: nothing to show
+                QTest::keyClick(BitBtn1(window), Qt::Key_T); // running: nothing to show
                 window.FormMouseDown();
-                QTest::keyClick(window.BitBtn1, Qt::Key_T); // paused: the steps so far
+                QTest::keyClick(BitBtn1(window), Qt::Key_T); // paused: the steps so far
                 window.FormMouseDown();
             }
         };
         showing.AfterRun = [&] { showing.Press(QKeySequence(Qt::Key_T)); };
         showing.Run();
         QCOMPARE(description.size(), 2);
-        QCOMPARE(description[1], window.Plot->accessibleDescription());
+        QCOMPARE(description[1], Plot(window)->accessibleDescription());
         QCOMPARE(headings,
                  (QStringList{"Time (h:min)", "H2 (mol/L)", "I2 (mol/L)", "HI (mol/L)", "Q"}));
         const QList<QStringList> csv = CsvRows();

@@ -5,6 +5,7 @@
 // to the byte; a refused change loses nothing.
 #include "graph/ChangeDialog.h"
 #include "graph/ExperimentControl.h"
+#include "graph/RunAnnouncer.h"
 #include "graph/RunResults.h"
 #include "graph/RunValues.h"
 #include "graph/StepNotice.h"
@@ -14,6 +15,7 @@
 #include "plot/PlotState.h"
 #include "sim/PlotPicture.h"
 #include "sim/SimCommand.h"
+#include "support/GraphParts.h"
 #include "support/QtTestMain.h"
 #include "support/ScriptedRun.h"
 #include "support/Showing.h"
@@ -34,8 +36,15 @@
 using tavrolin::ChangeDialog;
 using tavrolin::ChangeKind;
 using tavrolin::TShowGraph;
+using tavrolin::test::Announcer;
+using tavrolin::test::BitBtn1;
 using tavrolin::test::Companion;
 using tavrolin::test::Enter;
+using tavrolin::test::Experiments;
+using tavrolin::test::Label1;
+using tavrolin::test::Notice;
+using tavrolin::test::Results;
+using tavrolin::test::Values;
 
 namespace {
 
@@ -111,28 +120,28 @@ private:
             // poll must go on.
             answered_ = dialog;
             accept_.start(0);
-        } else if (modal == &Window && Window.Results->Offered() && !acting_) {
+        } else if (modal == &Window && Results(Window)->Offered() && !acting_) {
             acting_ = true;
-            ButtonAfterRun << Window.Experiments->Button->isVisible();
-            NoticeAfterRun << (Window.Notice->isVisible() ? Window.Notice->accessibleName()
-                                                          : QString());
+            ButtonAfterRun << Experiments(Window)->Button->isVisible();
+            NoticeAfterRun << (Notice(Window)->isVisible() ? Notice(Window)->accessibleName()
+                                                           : QString());
             act_.start(0);
         }
     }
 
     // After a run: C for the next change, or the end.
     void Act() {
-        if (RunsAgain > 0 && Window.Notice->isVisible()) {
+        if (RunsAgain > 0 && Notice(Window)->isVisible()) {
             --RunsAgain;
             tavrolin::test::PressKey(Window, Qt::Key_F, Qt::NoModifier, false);
             acting_ = false;
-        } else if (Changes > 0 && Window.Experiments->Button->isVisible()) {
+        } else if (Changes > 0 && Experiments(Window)->Button->isVisible()) {
             --Changes;
             tavrolin::test::PressKey(Window, Qt::Key_C, Qt::NoModifier, false);
             acting_ = false;
         } else {
             AtEnd();
-            Window.BitBtn1->click();
+            BitBtn1(Window)->click();
         }
     }
 
@@ -174,8 +183,8 @@ private slots:
         QImage picture;
         QString name;
         showing.AtEnd = [&] {
-            picture = showing.Window.Results->Picture();
-            name = showing.Window.Results->SuggestedName(QStringLiteral("csv"));
+            picture = Results(showing.Window)->Picture();
+            name = Results(showing.Window)->SuggestedName(QStringLiteral("csv"));
         };
         showing.Run();
         QCOMPARE(showing.ButtonAfterRun, (QList<bool>{true, true, true}));
@@ -218,7 +227,7 @@ private slots:
         showing.Changes = 1;
         showing.Answers = {{ChangeKind::Volume, 0, QStringLiteral("0.5")}};
         showing.Run();
-        const std::string table = tavrolin::RunTableText(showing.Window.Experiments->Current(),
+        const std::string table = tavrolin::RunTableText(Experiments(showing.Window)->Current(),
                                                          tavrolin::TableValues::Decimal);
         QCOMPARE(QByteArray::fromStdString(table),
                  Companion({"--change", "V=0.5", "--", "0.5", "0.5", "0", "300"}));
@@ -229,7 +238,7 @@ private slots:
         Experimenting overflowed;
         overflowed.Changes = 1;
         bool tableOffered = false;
-        overflowed.AtEnd = [&] { tableOffered = overflowed.Window.Values->Show->isEnabled(); };
+        overflowed.AtEnd = [&] { tableOffered = Values(overflowed.Window)->Show->isEnabled(); };
         overflowed.Run();
         QCOMPARE(overflowed.ButtonAfterRun, QList<bool>{false});
         // After the overflow message: where and why, and the steps that ran
@@ -258,23 +267,26 @@ private slots:
         showing.Changes = 1;
         showing.Answers = {{ChangeKind::Volume, 0, QStringLiteral("2")}};
         QString hint;
+        QString news;
         int readable = -1;
         // A hundred steps into the second run: a press pauses it, the paused
         // run reads on from the first run's steps, and Close ends it.
         showing.Pump.Step = [&](int) {
             if (hint.isEmpty() && tavrolin::ReactionState.ElapsedSeconds == 72000 + 6000) {
                 showing.Window.FormMouseDown();
-                hint = showing.Window.Label1->text();
+                hint = Label1(showing.Window)->text();
+                news = Announcer(showing.Window)->Last();
                 const int x = tavrolin::PlotX(600 * 60, tavrolin::PlotState.PlotWidth, 2);
                 QMouseEvent move(QEvent::MouseMove, QPointF(x, 200), QPointF(x, 200), Qt::NoButton,
                                  Qt::NoButton, Qt::NoModifier);
                 QApplication::sendEvent(&showing.Window, &move);
                 readable = showing.Window.CursorStep();
-                showing.Window.BitBtn1->click();
+                BitBtn1(showing.Window)->click();
             }
         };
         showing.Run();
         QCOMPARE(hint, QStringLiteral("Click mouse on screen to resume"));
+        QCOMPARE(news, QStringLiteral("Paused at 21:40"));
         QCOMPARE(readable, 600); // the first run, read while the second is paused
         QCOMPARE(tavrolin::ReactionState.ElapsedSeconds, 72000 + 6000);
         QCOMPARE(showing.ButtonAfterRun, QList<bool>{true});
@@ -293,8 +305,8 @@ private slots:
         QString name;
         QImage picture;
         showing.AtEnd = [&] {
-            name = showing.Window.Results->SuggestedName(QStringLiteral("csv"));
-            picture = showing.Window.Results->Picture();
+            name = Results(showing.Window)->SuggestedName(QStringLiteral("csv"));
+            picture = Results(showing.Window)->Picture();
         };
         showing.Run();
         QCOMPARE(showing.NoticeAfterRun,
@@ -303,7 +315,7 @@ private slots:
                                              "at 450 °C"),
                               QString()}));
         QCOMPARE(name, QStringLiteral("H2 1 I2 1 HI 0 at 350 C, T=450, 1-second steps.csv"));
-        const tavrolin::Experiment& made = showing.Window.Experiments->Current();
+        const tavrolin::Experiment& made = Experiments(showing.Window)->Current();
         QCOMPARE(made.Entered.Steps, tavrolin::StepLength::One);
         QCOMPARE(
             QByteArray::fromStdString(tavrolin::RunTableText(made, tavrolin::TableValues::Decimal)),
@@ -326,7 +338,7 @@ private slots:
         Enter(1, 1, 0, 350);
         Experimenting second;
         second.Run();
-        QCOMPARE(second.Window.Experiments->Current().Changes.size(), std::size_t{0});
+        QCOMPARE(Experiments(second.Window)->Current().Changes.size(), std::size_t{0});
     }
 
     // The program shows one graph window again for each run from the
@@ -346,13 +358,13 @@ private slots:
         QImage picture;
         QString name;
         second.AtEnd = [&] {
-            picture = second.Window.Results->Picture();
-            name = second.Window.Results->SuggestedName(QStringLiteral("csv"));
+            picture = Results(second.Window)->Picture();
+            name = Results(second.Window)->SuggestedName(QStringLiteral("csv"));
         };
         second.Run();
         QCOMPARE(second.ButtonAfterRun, QList<bool>{true});
         QCOMPARE(second.NoticeAfterRun, QStringList{QString()});
-        QCOMPARE(second.Window.Experiments->Current().Changes.size(), std::size_t{0});
+        QCOMPARE(Experiments(second.Window)->Current().Changes.size(), std::size_t{0});
         QCOMPARE(tavrolin::ReactionState.ElapsedSeconds, 72000);
         QCOMPARE(name, QStringLiteral("H2 0.5 I2 0.5 HI 0 at 300 C.csv"));
         picture.setDevicePixelRatio(1);

@@ -4,6 +4,7 @@
 #include "graph/TShowGraph.h"
 #include "model/Reaction.h"
 #include "plot/RunClock.h"
+#include "support/GraphParts.h"
 #include "support/ModalWatcher.h"
 #include "support/QtTestMain.h"
 #include "support/ScriptedRun.h"
@@ -21,8 +22,14 @@
 using tavrolin::ReactionState;
 using tavrolin::TShowGraph;
 using tavrolin::test::AfterTheRun;
+using tavrolin::test::BitBtn1;
 using tavrolin::test::Enter;
+using tavrolin::test::Image2;
 using tavrolin::test::Install;
+using tavrolin::test::Label1;
+using tavrolin::test::Label2;
+using tavrolin::test::Label3;
+using tavrolin::test::Label4;
 using tavrolin::test::PressKey;
 using tavrolin::test::Script;
 
@@ -84,7 +91,7 @@ private slots:
         script.TickAt = tickAt;
         script.Step = [&](int call) {
             if (call == tickAt + 1) {
-                window.BitBtn1->click(); // end the run after its first step
+                BitBtn1(window)->click(); // end the run after its first step
             }
         };
         Install(window, script);
@@ -106,19 +113,19 @@ private slots:
                 QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(600, 300));
                 break;
             case 8:
-                QTest::mousePress(window.Label1, Qt::LeftButton);
+                QTest::mousePress(Label1(window), Qt::LeftButton);
                 break;
             case 9:
-                QTest::mousePress(window.BitBtn1, Qt::LeftButton);
-                QTest::mouseRelease(window.BitBtn1, Qt::LeftButton, {}, QPoint(-20, -20));
+                QTest::mousePress(BitBtn1(window), Qt::LeftButton);
+                QTest::mouseRelease(BitBtn1(window), Qt::LeftButton, {}, QPoint(-20, -20));
                 break;
             case 10:
                 elapsedWhilePaused = Elapsed();
-                hintWhilePaused = window.Label1->text();
+                hintWhilePaused = Label1(window)->text();
                 QTest::mousePress(&window, Qt::RightButton, {}, QPoint(700, 600));
                 break;
             case 14:
-                window.BitBtn1->click();
+                BitBtn1(window)->click();
                 break;
             default:
                 break;
@@ -129,7 +136,7 @@ private slots:
         QCOMPARE(elapsedWhilePaused, 180); // step 3 was drawn before the hold
         QCOMPARE(script.Waits, 6);         // the hold, calls 5 to 10, sleeps on each call
         QCOMPARE(hintWhilePaused, QStringLiteral("Click mouse on screen to resume"));
-        QCOMPARE(window.Label1->text(), QStringLiteral("Click mouse on screen to pause"));
+        QCOMPARE(Label1(window)->text(), QStringLiteral("Click mouse on screen to pause"));
         QCOMPARE(Elapsed(), 420);
     }
 
@@ -148,7 +155,7 @@ private slots:
                 paintsBefore = paints.Count;
                 sizeAtFirstCall = window.frameGeometry().size();
             } else if (call == 3) {
-                window.BitBtn1->click();
+                BitBtn1(window)->click();
             }
         };
         Install(window, script);
@@ -187,10 +194,10 @@ private slots:
                 PressKey(window, key, modifiers, autoRepeat);
             } else if (call == 10) {
                 pausedAfterPress = window.IsPaused();
-                hintAfterPress = window.Label1->text();
+                hintAfterPress = Label1(window)->text();
                 PressKey(window, key, modifiers, autoRepeat);
             } else if (call == 14) {
-                window.BitBtn1->click();
+                BitBtn1(window)->click();
             }
         };
         Install(window, script);
@@ -213,11 +220,11 @@ private slots:
             PressKey(window, Qt::Key_Pause, {}, false);
             QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(600, 300));
             paused = window.IsPaused();
-            window.BitBtn1->click();
+            BitBtn1(window)->click();
         });
         QCOMPARE(window.ShowModal(), 1);
         QVERIFY(!paused);
-        QCOMPARE(window.Label1->text(), QStringLiteral("Click mouse on screen to pause"));
+        QCOMPARE(Label1(window)->text(), QStringLiteral("Click mouse on screen to pause"));
     }
 
     // The window hands the run its clock: a step that ends early sleeps
@@ -228,7 +235,7 @@ private slots:
         Install(window, script);
         SleepOnlyClock clock;
         window.SetRunClock(&clock);
-        AfterTheRun(window, script, [&] { window.BitBtn1->click(); });
+        AfterTheRun(window, script, [&] { BitBtn1(window)->click(); });
         window.ShowModal();
         QCOMPARE(Elapsed(), 72000);
         QCOMPARE(clock.Deadlines.size(), std::size_t{1200});
@@ -247,7 +254,7 @@ private slots:
         bool holding = false;
         QTimer close;
         close.setSingleShot(true);
-        connect(&close, &QTimer::timeout, window.BitBtn1, &QPushButton::click);
+        connect(&close, &QTimer::timeout, BitBtn1(window), &QPushButton::click);
         window.SetMessagePump([&](QEventLoop::ProcessEventsFlags flags) {
             if (++calls == 1) {
                 QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(600, 300));
@@ -275,7 +282,7 @@ private slots:
         QImage shown;
         AfterTheRun(window, script, [&] {
             shown = window.grab().toImage();
-            window.BitBtn1->click();
+            BitBtn1(window)->click();
         });
         window.ShowModal();
         const qreal ratio = window.devicePixelRatio();
@@ -298,7 +305,7 @@ private slots:
             if (call == 4) {
                 QTest::mouseClick(&window, Qt::LeftButton);
             } else if (call == 20) {
-                window.BitBtn1->click();
+                BitBtn1(window)->click();
             }
         };
         Install(window, script);
@@ -306,7 +313,7 @@ private slots:
         QCOMPARE(Elapsed(), 180);
         QVERIFY(window.IsPaused()); // until the next activation clears it
         // The run ended as Close found it, with its final values; the window is hidden by now.
-        QVERIFY(!window.Label2->isHidden());
+        QVERIFY(!Label2(window)->isHidden());
     }
 
     void closeDuringTheCalibrationDrawsOneStepThenCloses() {
@@ -315,14 +322,14 @@ private slots:
         script.TickAt = 3000;
         script.Step = [&](int call) {
             if (call == 5) {
-                window.BitBtn1->click();
+                BitBtn1(window)->click();
             }
         };
         Install(window, script);
         QCOMPARE(window.ShowModal(), 2);
         QCOMPARE(Elapsed(), 60);
-        QVERIFY(window.Label2->isVisibleTo(&window));
-        QVERIFY(window.Image2->isVisibleTo(&window));
+        QVERIFY(Label2(window)->isVisibleTo(&window));
+        QVERIFY(Image2(window)->isVisibleTo(&window));
         QVERIFY(!window.isVisible());
     }
 
@@ -339,7 +346,7 @@ private slots:
         Script script;
         script.Step = [&](int call) {
             if (call == 20) {
-                QTest::keyClick(window.BitBtn1, static_cast<Qt::Key>(key));
+                QTest::keyClick(BitBtn1(window), static_cast<Qt::Key>(key));
             }
         };
         Install(window, script);
@@ -377,11 +384,11 @@ private slots:
         bool checked = false;
         AfterTheRun(window, script, [&] {
             checked = true;
-            QVERIFY(window.Image2->isVisible());
-            QVERIFY(!window.Label1->isVisible());
-            QCOMPARE(window.Label2->text(), QStringLiteral("[1.547]"));
-            QCOMPARE(window.Label4->text(), QStringLiteral("[0.227]"));
-            byButton ? window.BitBtn1->click() : void(window.close());
+            QVERIFY(Image2(window)->isVisible());
+            QVERIFY(!Label1(window)->isVisible());
+            QCOMPARE(Label2(window)->text(), QStringLiteral("[1.547]"));
+            QCOMPARE(Label4(window)->text(), QStringLiteral("[0.227]"));
+            byButton ? BitBtn1(window)->click() : void(window.close());
         });
         QCOMPARE(window.ShowModal(), result);
         QVERIFY(checked);
@@ -397,7 +404,7 @@ private slots:
         TShowGraph window;
         Script script;
         Install(window, script);
-        AfterTheRun(window, script, [&] { window.BitBtn1->click(); });
+        AfterTheRun(window, script, [&] { BitBtn1(window)->click(); });
         QCOMPARE(window.ShowModal(), 1);
 
         Script second;
@@ -405,16 +412,16 @@ private slots:
         second.Step = [&](int call) {
             if (call == 1) {
                 checked = true;
-                QVERIFY(!window.Image2->isVisible());
-                QVERIFY(!window.Label2->isVisible());
-                QVERIFY(!window.Label3->isVisible());
-                QVERIFY(!window.Label4->isVisible());
-                QVERIFY(window.Label1->isVisible());
-                QCOMPARE(window.Label1->text(), QStringLiteral("Click mouse on screen to pause"));
+                QVERIFY(!Image2(window)->isVisible());
+                QVERIFY(!Label2(window)->isVisible());
+                QVERIFY(!Label3(window)->isVisible());
+                QVERIFY(!Label4(window)->isVisible());
+                QVERIFY(Label1(window)->isVisible());
+                QCOMPARE(Label1(window)->text(), QStringLiteral("Click mouse on screen to pause"));
                 QVERIFY(!window.IsPaused());
                 QVERIFY(!window.IsCloseRequested());
             } else if (call == 3) {
-                window.BitBtn1->click();
+                BitBtn1(window)->click();
             }
         };
         Install(window, second);
@@ -429,7 +436,7 @@ private slots:
         QTRY_VERIFY(window.width() > 640);
         Script script;
         Install(window, script);
-        AfterTheRun(window, script, [&] { window.BitBtn1->click(); });
+        AfterTheRun(window, script, [&] { BitBtn1(window)->click(); });
         window.ShowModal();
         const QImage& surface = window.WindowSurface();
         QCOMPARE(surface.pixelColor(80, 300), QColor(Qt::black)); // the concentration axis
@@ -462,11 +469,11 @@ private slots:
         bool labelsHidden = false;
         watcher.Close = [&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                labelsHidden = !window.Label2->isVisible() && !window.Image2->isVisible() &&
-                               window.Label1->isVisible();
+                labelsHidden = !Label2(window)->isVisible() && !Image2(window)->isVisible() &&
+                               Label1(window)->isVisible();
                 box->buttons().first()->click();
             } else {
-                window.BitBtn1->click();
+                BitBtn1(window)->click();
             }
         };
         window.ShowModal();

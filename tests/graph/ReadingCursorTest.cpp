@@ -7,6 +7,7 @@
 #include "plot/Animation.h"
 #include "plot/PlotState.h"
 #include "plot/RunReadings.h"
+#include "support/GraphParts.h"
 #include "support/QtTestMain.h"
 #include "support/ScriptedRun.h"
 #include "support/Showing.h"
@@ -17,14 +18,18 @@ using tavrolin::PlotState;
 using tavrolin::PlotX;
 using tavrolin::ReactionState;
 using tavrolin::TShowGraph;
+using tavrolin::test::BitBtn1;
+using tavrolin::test::Cursor;
 using tavrolin::test::Enter;
+using tavrolin::test::Image2;
+using tavrolin::test::Plot;
 using tavrolin::test::Showing;
 
 namespace {
 
 // The mouse moved to a window position, over whatever covers it there.
 void MoveTo(TShowGraph& window, QPoint position) {
-    QWidget* target = window.Image2->isVisible() ? window.Image2 : &window;
+    QWidget* target = Image2(window)->isVisible() ? Image2(window) : &window;
     const QPoint local = target->mapFrom(&window, position);
     QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
@@ -37,7 +42,7 @@ QPoint AtStep(int step) {
 }
 
 void Press(TShowGraph& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window.BitBtn1, key, modifiers);
+    QTest::keyClick(BitBtn1(window), key, modifiers);
 }
 
 QString Expected(int step, int lastStep) {
@@ -69,18 +74,18 @@ private slots:
                     MoveTo(window, AtStep(step));
                 }
                 QCOMPARE(window.CursorStep(), step);
-                QVERIFY(window.Cursor->isVisible());
-                QCOMPARE(window.Cursor->Text(), Expected(step, 1200));
+                QVERIFY(Cursor(window)->isVisible());
+                QCOMPARE(Cursor(window)->Text(), Expected(step, 1200));
                 // The focused plot's name is the reading, for a screen reader.
-                QCOMPARE(window.Plot->accessibleName(),
-                         window.Cursor->Text().replace(u'\n', QStringLiteral(", ")));
+                QCOMPARE(Plot(window)->accessibleName(),
+                         Cursor(window)->Text().replace(u'\n', QStringLiteral(", ")));
             }
             MoveTo(window, {300, 20}); // above the plot
             QCOMPARE(window.CursorStep(), -1);
-            QVERIFY(!window.Cursor->isVisible());
+            QVERIFY(!Cursor(window)->isVisible());
             // Without a reading the plot is named by its view again.
-            QCOMPARE(window.Plot->accessibleName(), QStringLiteral("Plot: Concentrations"));
-            QVERIFY(window.Plot->accessibleDescription().startsWith(
+            QCOMPARE(Plot(window)->accessibleName(), QStringLiteral("Plot: Concentrations"));
+            QVERIFY(Plot(window)->accessibleDescription().startsWith(
                 QStringLiteral("H2 falls from 1 to 0.227 mol/L;")));
         };
         showing.Run();
@@ -130,7 +135,7 @@ private slots:
             steps << window.CursorStep();
             Press(window, Qt::Key_End);
             steps << window.CursorStep();
-            QCOMPARE(window.Cursor->Text(), Expected(1200, 1200));
+            QCOMPARE(Cursor(window)->Text(), Expected(1200, 1200));
         };
         showing.Run();
         QCOMPARE(steps, (QList<int>{1200, 1199, 1189, 1200, 0, 0, 1, 1200}));
@@ -156,7 +161,7 @@ private slots:
                 steps << window.CursorStep();
                 MoveTo(window, AtStep(10));
                 steps << window.CursorStep();
-                QCOMPARE(window.Cursor->Text(), Expected(10, heldAt));
+                QCOMPARE(Cursor(window)->Text(), Expected(10, heldAt));
                 Press(window, Qt::Key_Right);
                 steps << window.CursorStep();
                 window.FormMouseDown(); // resume
@@ -181,7 +186,7 @@ private slots:
             steps << window.CursorStep();
             Press(window, Qt::Key_End);
             steps << window.CursorStep();
-            QCOMPARE(window.Cursor->Text(), Expected(failedAt - 1, failedAt - 1));
+            QCOMPARE(Cursor(window)->Text(), Expected(failedAt - 1, failedAt - 1));
         };
         showing.Run();
         QCOMPARE(showing.Watcher.Seen.size(), 2); // the window and the overflow box

@@ -7,6 +7,7 @@
 #include "graph/TShowGraph.h"
 #include "sim/PlotPicture.h"
 #include "sim/SimCommand.h"
+#include "support/GraphParts.h"
 #include "support/ModalWatcher.h"
 #include "support/QtTestMain.h"
 #include "support/ScriptedRun.h"
@@ -36,6 +37,8 @@ using tavrolin::TShowGraph;
 using tavrolin::test::Companion;
 using tavrolin::test::CompanionPicture;
 using tavrolin::test::Enter;
+using tavrolin::test::Image2;
+using tavrolin::test::Label2;
 using tavrolin::test::Showing;
 
 namespace {
@@ -191,7 +194,7 @@ private slots:
         Showing showing;
         MenuWatch menus;
         // The finished plot covers the window: a right-click lands on it.
-        showing.AfterRun = [&] { RightClick(showing.Window.Image2); };
+        showing.AfterRun = [&] { RightClick(Image2(showing.Window)); };
         showing.Run();
         QCOMPARE(menus.Menus, 1);
         QCOMPARE(menus.Entries, (QStringList{QStringLiteral("Copy Picture\tCtrl+C"),
@@ -404,8 +407,8 @@ private slots:
         bool windowKept = false;
         showing.AfterRun = [&] {
             showing.Press(kSavePicture);
-            windowKept = showing.Window.isVisible() && showing.Window.Image2->isVisible() &&
-                         showing.Window.Label2->isVisible();
+            windowKept = showing.Window.isVisible() && Image2(showing.Window)->isVisible() &&
+                         Label2(showing.Window)->isVisible();
         };
         showing.Run();
         QCOMPARE(showing.Watcher.Seen.size(), 3); // the window, the dialog, the box

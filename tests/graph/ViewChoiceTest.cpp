@@ -8,6 +8,7 @@
 #include "graph/RunResults.h"
 #include "graph/TShowGraph.h"
 #include "model/Reaction.h"
+#include "support/GraphParts.h"
 #include "support/QtTestMain.h"
 #include "support/ScriptedRun.h"
 #include "support/Showing.h"
@@ -18,9 +19,13 @@
 
 using tavrolin::PlotView;
 using tavrolin::TShowGraph;
+using tavrolin::test::BitBtn1;
 using tavrolin::test::CompanionPicture;
+using tavrolin::test::Cursor;
 using tavrolin::test::Enter;
+using tavrolin::test::Results;
 using tavrolin::test::Showing;
+using tavrolin::test::Views;
 
 namespace {
 
@@ -50,18 +55,18 @@ private slots:
         Showing switched;
         switched.Pump.Step = [&](int call) {
             if (call == at) {
-                QTest::keyClick(switched.Window.BitBtn1, static_cast<Qt::Key>(key));
+                QTest::keyClick(BitBtn1(switched.Window), static_cast<Qt::Key>(key));
             }
         };
         QImage switchedCopy;
         switched.AfterRun = [&] { switchedCopy = switched.Window.CopySurface(); };
         switched.Run();
-        QCOMPARE(switched.Window.Views->View(), chosen);
+        QCOMPARE(Views(switched.Window)->View(), chosen);
         QCOMPARE(tavrolin::ReactionState.ElapsedSeconds, 72000);
 
         Enter(1, 1, 0, 350);
         Showing straight;
-        straight.Window.Views->Choose(chosen);
+        Views(straight.Window)->Choose(chosen);
         QImage straightCopy;
         straight.AfterRun = [&] { straightCopy = straight.Window.CopySurface(); };
         straight.Run();
@@ -81,17 +86,17 @@ private slots:
                  {std::pair{Qt::Key_2, "rates"}, std::pair{Qt::Key_3, "q"},
                   std::pair{Qt::Key_V, "concentrations"}}) {
                 showing.Press(QKeySequence(key));
-                seen << window.Views->View();
-                QCOMPARE(window.Results->Picture(),
+                seen << Views(window)->View();
+                QCOMPARE(Results(window)->Picture(),
                          CompanionPicture(kValues, showing.OuterWidth(), ratio, "design", name));
                 // The shown copy is that picture, but for the final values'
                 // labels above the plot and the window's edge on its right.
-                const QImage picture = window.Results->Picture();
+                const QImage picture = Results(window)->Picture();
                 const QRect plot(0, qCeil(60 * ratio), picture.width() - qCeil(10 * ratio),
                                  picture.height() - qCeil(60 * ratio));
                 QCOMPARE(window.CopySurface().copy(plot), picture.copy(plot));
                 showing.Press(QKeySequence(Qt::Key_End));
-                boxes << window.Cursor->Text().split(u'\n');
+                boxes << Cursor(window)->Text().split(u'\n');
             }
         };
         showing.Run();
@@ -109,7 +114,7 @@ private slots:
 
     void theViewMenuShowsTheChoiceAndItsKeys() {
         TShowGraph window;
-        QMenu* menu = window.Views->Menu;
+        QMenu* menu = Views(window)->Menu;
         QStringList entries;
         for (const QAction* action : menu->actions()) {
             if (!action->isSeparator()) {
@@ -119,12 +124,12 @@ private slots:
         QCOMPARE(entries,
                  (QStringList{QStringLiteral("Concentrations\t1"), QStringLiteral("Rates\t2"),
                               QStringLiteral("Q and K\t3"), QStringLiteral("Next View\tV")}));
-        QVERIFY(window.Views->ActionFor(PlotView::Concentrations)->isChecked());
-        window.Views->ActionFor(PlotView::Quotient)->trigger();
-        QCOMPARE(window.Views->View(), PlotView::Quotient);
-        QVERIFY(!window.Views->ActionFor(PlotView::Concentrations)->isChecked());
-        window.Views->Next->trigger();
-        QCOMPARE(window.Views->View(), PlotView::Concentrations);
+        QVERIFY(Views(window)->ActionFor(PlotView::Concentrations)->isChecked());
+        Views(window)->ActionFor(PlotView::Quotient)->trigger();
+        QCOMPARE(Views(window)->View(), PlotView::Quotient);
+        QVERIFY(!Views(window)->ActionFor(PlotView::Concentrations)->isChecked());
+        Views(window)->Next->trigger();
+        QCOMPARE(Views(window)->View(), PlotView::Concentrations);
     }
 };
 

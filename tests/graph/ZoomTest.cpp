@@ -6,6 +6,7 @@
 #include "plot/Zoom.h"
 
 #include "graph/TShowGraph.h"
+#include "support/GraphParts.h"
 #include "support/QtTestMain.h"
 #include "support/ScriptedRun.h"
 #include "support/Showing.h"
@@ -19,8 +20,11 @@
 #include <QtTest>
 
 using tavrolin::ColourScheme;
+using tavrolin::test::BitBtn1;
 using tavrolin::test::CompanionPicture;
 using tavrolin::test::Enter;
+using tavrolin::test::Label2;
+using tavrolin::test::Results;
 using tavrolin::test::Showing;
 
 namespace {
@@ -97,8 +101,8 @@ private slots:
             PlotsWithoutFinalValues(copy, CompanionPicture(kValues, 960, 2.0));
         QCOMPARE(companion.size(), QSize(1920, 906));
         QCOMPARE(shown, companion);
-        QCOMPARE(window.Label2->geometry().topLeft(), QPoint(1000, 60));
-        QCOMPARE(window.BitBtn1->geometry(), QRect(24, 850, 138, 50));
+        QCOMPARE(Label2(window)->geometry().topLeft(), QPoint(1000, 60));
+        QCOMPARE(BitBtn1(window)->geometry(), QRect(24, 850, 138, 50));
     }
 
     // Run on a 1920 x 1080 screen (zoom_full_hd).
@@ -112,7 +116,7 @@ private slots:
         // The design height fits; one percent more would not.
         QVERIFY(tavrolin::kDesignHeight * zoom / 100 <= window.height());
         QVERIFY(tavrolin::kDesignHeight * (zoom + 1) / 100 > window.height());
-        QVERIFY(window.BitBtn1->geometry().bottom() < window.height());
+        QVERIFY(BitBtn1(window)->geometry().bottom() < window.height());
         // "Time (hours)" stands at plot y 430; its row of text ends inside.
         const QImage& copy = window.CopySurface();
         const int below = qCeil(446 * copy.devicePixelRatio());
@@ -146,7 +150,7 @@ private slots:
         QCOMPARE(window.Colours(), tavrolin::kProjectorColours);
         const QImage companion =
             Plain(CompanionPicture(kValues, 1920 * 100 / 150, 1.5, "projector"));
-        QCOMPARE(Plain(window.Results->Picture()), companion);
+        QCOMPARE(Plain(Results(window)->Picture()), companion);
         const auto [shown, picture] = PlotsWithoutFinalValues(window.CopySurface(), companion);
         QCOMPARE(shown, picture);
         const QSettings kept(tavrolin::UserSettingsFile(), QSettings::IniFormat);

@@ -161,6 +161,14 @@ TEST(PlotDescriptionTest, TheEndOfARunIsToldWithItsFinalValuesKAndQ) {
     EXPECT_EQ(SpokenFinalValue(ended, Gas::HI, ","), "HI 1,547 mol/L");
 }
 
+// A pause says the time the run holds at on the axis, in every run of an
+// experiment and with its temperature changed or not.
+TEST(PlotDescriptionTest, APauseIsToldWithTheTimeOnTheAxisAlone) {
+    EXPECT_EQ(PauseNews(true, 0, PlotWords{}), "Paused at 0:00");
+    EXPECT_EQ(PauseNews(true, 72000 + 300, PlotWords{}), "Paused at 20:05");
+    EXPECT_EQ(PauseNews(false, 300, PlotWords{}), "Resumed");
+}
+
 struct PhraseCase {
     const char* Name;
     const char* Phrase;

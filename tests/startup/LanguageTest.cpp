@@ -7,6 +7,7 @@
 #include "graph/AccessiblePlot.h"
 #include "graph/TShowGraph.h"
 #include "startup/TStartUP.h"
+#include "support/GraphParts.h"
 #include "support/LanguageChange.h"
 #include "support/ModalWatcher.h"
 #include "support/QtTestMain.h"
@@ -23,9 +24,15 @@
 using tavrolin::TShowGraph;
 using tavrolin::TStartUP;
 using tavrolin::UseLanguage;
+using tavrolin::test::BitBtn1;
 using tavrolin::test::DeliverLanguageChange;
 using tavrolin::test::Enter;
+using tavrolin::test::Label1;
+using tavrolin::test::Label2;
+using tavrolin::test::Label4;
+using tavrolin::test::Languages;
 using tavrolin::test::ModalWatcher;
+using tavrolin::test::Plot;
 using tavrolin::test::Showing;
 
 namespace {
@@ -82,11 +89,11 @@ private slots:
         // A label sizes itself to its new text.
         QCOMPARE(window.H2ConcLabel->width(), window.H2ConcLabel->sizeHint().width());
         QCOMPARE(graph.windowTitle(), QStringLiteral("Diagramm der Ergebnisse"));
-        QCOMPARE(graph.BitBtn1->text(), QStringLiteral("Schließen"));
-        QCOMPARE(graph.Label1->text(),
+        QCOMPARE(BitBtn1(graph)->text(), QStringLiteral("Schließen"));
+        QCOMPARE(Label1(graph)->text(),
                  QStringLiteral("Zum Anhalten mit der Maus auf den Bildschirm klicken"));
         QCOMPARE(graph.ViewKeys().ZoomIn->text(), QStringLiteral("Vergrößern"));
-        QCOMPARE(graph.Languages->title(), QStringLiteral("Sprache"));
+        QCOMPARE(Languages(graph)->title(), QStringLiteral("Sprache"));
         QCOMPARE(tavrolin::ShownDecimalSeparator(), std::string(","));
 
         Speak(QStringLiteral("ar"));
@@ -104,7 +111,7 @@ private slots:
 
     void theMenusChoiceIsKeptAndSpoken() {
         TShowGraph graph;
-        const QList<QAction*> actions = graph.Languages->actions();
+        const QList<QAction*> actions = Languages(graph)->actions();
         const auto german = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
             return action->data().toString() == QStringLiteral("de");
         });
@@ -113,7 +120,7 @@ private slots:
         DeliverLanguageChange();
         QCOMPARE(tavrolin::KeptLanguage(), QStringLiteral("de"));
         QCOMPARE(tavrolin::LanguageInUse(), QStringLiteral("de"));
-        QCOMPARE(graph.BitBtn1->text(), QStringLiteral("Schließen"));
+        QCOMPARE(BitBtn1(graph)->text(), QStringLiteral("Schließen"));
         // The first entry follows the system again.
         actions.first()->trigger();
         QCOMPARE(tavrolin::KeptLanguage(), QString());
@@ -182,7 +189,7 @@ private slots:
         switched.AfterRun = [&] { switchedCopy = switched.Window.CopySurface(); };
         switched.Run();
         QCOMPARE(tavrolin::ReactionState.ElapsedSeconds, 72000);
-        QCOMPARE(switched.Window.Label2->text(), QStringLiteral("[1,547]"));
+        QCOMPARE(Label2(switched.Window)->text(), QStringLiteral("[1,547]"));
 
         Enter(1, 1, 0, 350);
         Showing german;
@@ -217,10 +224,11 @@ private slots:
         };
         showing.Run();
         QVERIFY(before != after);
-        QCOMPARE(showing.Window.Label4->text(), QStringLiteral("[0,227]"));
-        QCOMPARE(showing.Window.Label4->accessibleName(), QStringLiteral("H2 0,227 mol/L"));
-        QVERIFY(showing.Window.Plot->accessibleDescription().startsWith(
-            QStringLiteral("H2 fällt von 1 auf 0,227 mol/L")));
+        QCOMPARE(Label4(showing.Window)->text(), QStringLiteral("[0,227]"));
+        QCOMPARE(Label4(showing.Window)->accessibleName(), QStringLiteral("H2 0,227 mol/L"));
+        QVERIFY(Plot(showing.Window)
+                    ->accessibleDescription()
+                    .startsWith(QStringLiteral("H2 fällt von 1 auf 0,227 mol/L")));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "graph/ExperimentControl.h"
 #include "graph/TShowGraph.h"
 #include "startup/TStartUP.h"
+#include "support/GraphParts.h"
 #include "support/LanguageChange.h"
 #include "support/QtTestMain.h"
 
@@ -18,6 +19,11 @@
 
 using tavrolin::TShowGraph;
 using tavrolin::TStartUP;
+using tavrolin::test::Experiments;
+using tavrolin::test::Label1;
+using tavrolin::test::Label2;
+using tavrolin::test::Label3;
+using tavrolin::test::Label4;
 
 namespace {
 
@@ -110,9 +116,9 @@ private slots:
         // The graph window while a run is on (the hint), and after it (the
         // final values and Change…).
         QCOMPARE(Problems(&graph), QStringList());
-        graph.Label1->hide();
-        graph.Experiments->Button->show();
-        for (QLabel* value : {graph.Label2, graph.Label3, graph.Label4}) {
+        Label1(graph)->hide();
+        Experiments(graph)->Button->show();
+        for (QLabel* value : {Label2(graph), Label3(graph), Label4(graph)}) {
             value->setText(QStringLiteral("[1.547]"));
             value->adjustSize();
             value->show();

@@ -4,6 +4,7 @@
 #include "graph/TShowGraph.h"
 #include "model/Reaction.h"
 #include "support/Entered.h"
+#include "support/GraphParts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -49,7 +50,7 @@ inline void Install(TShowGraph& window, Script& script) {
 // processing call, after the hint is hidden, posts it.
 inline void AfterTheRun(TShowGraph& window, Script& script, std::function<void()> action) {
     script.Step = [&window, action = std::move(action), posted = false](int) mutable {
-        if (!posted && !window.Label1->isVisible()) {
+        if (!posted && !Label1(window)->isVisible()) {
             posted = true;
             QMetaObject::invokeMethod(&window, action, Qt::QueuedConnection);
         }
@@ -61,7 +62,7 @@ inline void AfterTheRun(TShowGraph& window, Script& script, std::function<void()
 inline void PressKey(TShowGraph& window, int key, Qt::KeyboardModifiers modifiers,
                      bool autoRepeat) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
-    QApplication::sendEvent(window.BitBtn1, &press);
+    QApplication::sendEvent(BitBtn1(window), &press);
 }
 
 } // namespace tavrolin::test

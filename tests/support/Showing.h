@@ -5,6 +5,7 @@
 #include "graph/TShowGraph.h"
 #include "sim/PlotPicture.h"
 #include "sim/SimCommand.h"
+#include "support/GraphParts.h"
 #include "support/ModalWatcher.h"
 #include "support/ScriptedRun.h"
 
@@ -79,7 +80,7 @@ struct Showing {
     void Run() {
         tavrolin::test::Install(Window, Pump);
         Watcher.Ready = [this](QWidget* modal) {
-            return modal != &Window || (Window.Results->Offered() && !RunEnded);
+            return modal != &Window || (Results(Window)->Offered() && !RunEnded);
         };
         Watcher.Close = [this](QWidget* modal) {
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
@@ -100,7 +101,7 @@ struct Showing {
         afterRunTimer_.setSingleShot(true);
         QObject::connect(&afterRunTimer_, &QTimer::timeout, &Window, [this] {
             AfterRun();
-            Window.BitBtn1->click();
+            BitBtn1(Window)->click();
         });
         Window.ShowModal();
     }
@@ -128,7 +129,7 @@ struct Showing {
         Window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Window));
         const QKeyCombination combination = shortcut[0];
-        QTest::keyClick(Window.BitBtn1, combination.key(), combination.keyboardModifiers());
+        QTest::keyClick(BitBtn1(Window), combination.key(), combination.keyboardModifiers());
     }
 
     [[nodiscard]] int OuterWidth() const { return Window.frameGeometry().width(); }

@@ -103,6 +103,14 @@ describe('a link that sets up an experiment', () => {
             await waitForEnd(page);
             assert.equal(await page.textContent('#LinkNext'), 'Next from the link: T=400 (N)');
             await page.click('#LinkNext');
+            // A pause after the temperature change is told as the desktop
+            // tells it: the time on the axis alone.
+            await page.waitForFunction(() => window.tavrolinTrace.minutes() > 2410);
+            await page.keyboard.press('p');
+            await page.waitForFunction(() =>
+                document.getElementById('Announcer').textContent.startsWith('Paused'));
+            assert.match(await page.textContent('#Announcer'), /^Paused at 4\d:\d\d$/);
+            await page.keyboard.press('p');
             await waitForEnd(page);
             assert.equal(await shown(page, '#LinkNext'), false);
             await page.click('#CopyLink');

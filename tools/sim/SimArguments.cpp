@@ -150,7 +150,8 @@ ParsedArguments ParseSimArguments(std::span<const std::string_view> args) {
     app.add_option("--colours", options.Colours)
         ->type_name("C")
         ->transform(CLI::CheckedTransformer(std::map<std::string, ColourScheme>{
-            {"design", ColourScheme::Design}, {"projector", ColourScheme::Projector}}))
+            {std::string(SchemeName(ColourScheme::Design)), ColourScheme::Design},
+            {std::string(SchemeName(ColourScheme::Projector)), ColourScheme::Projector}}))
         ->needs(png);
     app.add_option("--steps", options.Steps)->type_name("60|1")->transform(StepSeconds());
     app.add_option("--view", options.View)->type_name("V")->transform(ViewName())->needs(png);

@@ -6,7 +6,7 @@
 // hands a slider its keys). Pause, resume, the end of a run and a reading
 // the pointer shows are told through a live region.
 //
-// app: core() (the module).
+// app: core() (the module), geometry() (where the plot lies, from the core).
 function tavrolinAccess(app) {
     'use strict';
 
@@ -30,10 +30,11 @@ function tavrolinAccess(app) {
     // The plot's frame in plot pixels; its focus ring goes round it, under
     // the final values and clear of the names at the curves' ends.
     function place(plotWidth) {
-        plot.style.left = '80px';
-        plot.style.top = '52px';
+        const g = app.geometry();
+        plot.style.left = g.left + 'px';
+        plot.style.top = g.markTop + 'px';
         plot.style.width = plotWidth + 'px';
-        plot.style.height = '348px';
+        plot.style.height = g.markHeight + 'px';
     }
 
     // What can be read changed: the run paused, resumed or ended.
@@ -76,15 +77,11 @@ function tavrolinAccess(app) {
                 plot.focus();
             }
         },
-        paused(on) {
-            if (on) {
-                const last = app.core()._tavrolin_reading_last();
-                const time = last >= 0 ? text(app.core()._tavrolin_reading(last)).split('\n')[0] : '';
-                announce(time ? qsTranslate('RunAnnouncer', 'Paused at %1').replace('%1', time)
-                              : qsTranslate('Page', 'Paused'));
-            } else {
-                announce(qsTranslate('RunAnnouncer', 'Resumed'));
-            }
+        // A press paused or resumed the run: the core's news of it.
+        paused() {
+            // Read as the reading is: a held run is suspended in the core,
+            // where ccall would turn asynchronous.
+            announce(text(app.core()._tavrolin_pause_news()));
             readable();
         },
         // The run ended whole: its final values, K and Q.

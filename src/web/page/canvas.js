@@ -7,9 +7,8 @@
 // marks at a time; then it is copied onto both, the one shown keeping the
 // old plot until then.
 //
-// app: surfaces() (the window's and the copy's canvas), height (of the plot
-// in plot pixels), sans (the font families) and drawing(on) (a redraw is
-// under way, or no longer).
+// app: surfaces() (the window's and the copy's canvas), sans (the font
+// families) and drawing(on) (a redraw is under way, or no longer).
 function tavrolinCanvas(app) {
     'use strict';
 
@@ -22,9 +21,10 @@ function tavrolinCanvas(app) {
     const contexts = surfaces.map((surface) => surface.getContext('2d'));
     // What each context was last told; a resized canvas forgets it all.
     let states = [{}, {}];
-    const marks = tavrolinMarks(app.sans, app.height);
-    const painter = tavrolinPainter({ sans: app.sans, height: app.height });
+    const marks = tavrolinMarks(app.sans);
+    const painter = tavrolinPainter({ sans: app.sans });
     let width = 0;
+    let height = 0;
     let ratio = 1;
 
     // ---- Drawn now, or kept for a redraw --------------------------------
@@ -137,16 +137,17 @@ function tavrolinCanvas(app) {
 
         // Both surfaces plotWidth plot pixels wide at ratio device pixels
         // per plot pixel, sharp at any scale.
-        resize(plotWidth, deviceRatio) {
+        resize(plotWidth, plotHeight, deviceRatio) {
             stop();
             width = plotWidth;
+            height = plotHeight;
             ratio = deviceRatio;
-            marks.size(plotWidth, ratio);
+            marks.size(plotWidth, plotHeight, ratio);
             for (const surface of surfaces) {
                 surface.width = Math.ceil(plotWidth * ratio);
-                surface.height = Math.ceil(app.height * ratio);
+                surface.height = Math.ceil(height * ratio);
                 surface.style.width = plotWidth + 'px';
-                surface.style.height = app.height + 'px';
+                surface.style.height = height + 'px';
                 const context = surface.getContext('2d');
                 context.setTransform(ratio, 0, 0, ratio, 0, 0);
                 context.imageSmoothingEnabled = false;
@@ -175,7 +176,7 @@ function tavrolinCanvas(app) {
             }
             if (playing === me && recorded.numbers.length > 0) {
                 const picture = await painter.paint(recorded, surfaces[0].width, surfaces[0].height,
-                                                    ratio, width);
+                                                    ratio, width, height);
                 if (playing === me) {
                     if (picture === null) {
                         await play(me, recorded);

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's experiment: the change panel under a finished plot, which makes
-// the next change and runs twenty hours more; and the link that sets up an
-// experiment (#h2=1&i2=1&hi=0&t=350&change=H2+0.5&change=T=400&colours=projector
-// &view=rates&lang=de), read when the page opens and given by Copy Link after
-// a run.
+// the next change and runs twenty hours more, or the next change of the link
+// the page was opened with (N).
 //
 // app: core() (the module, once loaded), refusalBox(message) and
 // showError(message) (the Error box with Retry or OK),
 // readsComma() (the language writes a decimal comma),
-// runNext() (the next run in the graph view), boxes (the four entries),
-// projector() and setProjector(on), view() and setView(name) (the view's
-// name; false for one that is none), language() and setLanguage(code) (the
-// language chosen, '' for the browser's; false for one not shipped).
+// runNext() (the next run in the graph view), link (the page's link).
 function tavrolinExperiment(app) {
     'use strict';
 
@@ -23,9 +18,6 @@ function tavrolinExperiment(app) {
     const valueLabel = $('ChangeValueLabel');
     const range = $('ChangeRange');
     const linkNext = $('LinkNext');
-    const linkText = $('LinkText');
-    const linkStatus = $('LinkStatus');
-    const notice = $('LinkNotice');
 
     // The value's label and range follow the kind, as in the desktop's dialog
     // and in its words.
@@ -51,107 +43,6 @@ function tavrolinExperiment(app) {
     }
     followKind();
 
-    // ---- The link -------------------------------------------------------
-
-    // The link's changes, canonical, in order.
-    let linkChanges = [];
-    // The link's names of the four entries, in the entries' order.
-    const kEntryKeys = ['h2', 'i2', 'hi', 't'];
-
-    // Keeps +, = and the characters of numbers as they are, so that a link
-    // reads as it is written: change=H2+0.5&change=T=400.
-    const encode = (text) => text.replace(/[^A-Za-z0-9.+=_-]/g,
-        (c) => encodeURIComponent(c));
-
-    // Reads the fragment. Anything it cannot use is left out, with a short
-    // notice; the page works as without it.
-    function readLink() {
-        const fragment = location.hash.replace(/^#/, '');
-        if (fragment === '') {
-            return;
-        }
-        const ignored = [];
-        const changes = [];
-        for (const part of fragment.split('&')) {
-            const equals = part.indexOf('=');
-            const key = equals < 0 ? part : part.slice(0, equals);
-            let text;
-            try {
-                text = decodeURIComponent(equals < 0 ? '' : part.slice(equals + 1));
-            } catch (error) {
-                ignored.push(part);
-                continue;
-            }
-            if (kEntryKeys.includes(key) && equals >= 0) {
-                app.boxes[kEntryKeys.indexOf(key)].value = text;
-            } else if (key === 'change' && changes.length < 4 &&
-                       app.core().ccall('tavrolin_change_form', 'number', ['string'],
-                                        [text]) === 0) {
-                changes.push(app.core().ccall('tavrolin_message', 'string', [], []));
-            } else if (key === 'lang' && app.setLanguage(text)) {
-                // Spoken for the visit.
-            } else if (key === 'steps' && app.steps.choose(text)) {
-                // For the runs from the entries.
-            } else if (key === 'colours' && (text === 'projector' || text === 'design')) {
-                app.setProjector(text === 'projector');
-            } else if (part !== '' && !(key === 'view' && app.setView(text))) {
-                ignored.push(part);
-            }
-        }
-        linkChanges = changes;
-        if (ignored.length > 0) {
-            notice.textContent =
-                qsTranslate('Page', 'Part of the link could not be used and was left out: ') +
-                ignored.join(', ');
-            notice.hidden = false;
-        }
-    }
-
-    // The changes made so far, as a link writes them.
-    const madeChanges = () => app.core().ccall('tavrolin_changes', 'string', [], [])
-        .split('\n').filter((change) => change !== '');
-
-    function linkOfExperiment() {
-        const parts = app.boxes.map((box, i) => kEntryKeys[i] + '=' + encode(box.value.trim()));
-        for (const change of madeChanges()) {
-            parts.push('change=' + encode(change));
-        }
-        if (app.steps.shownInOneSecondSteps()) {
-            parts.push('steps=1');
-        }
-        if (app.projector()) {
-            parts.push('colours=projector');
-        }
-        if (app.view() !== 'concentrations') {
-            parts.push('view=' + app.view());
-        }
-        if (app.language() !== '') {
-            parts.push('lang=' + app.language());
-        }
-        return location.href.replace(/#.*$/, '') + '#' + parts.join('&');
-    }
-
-    async function copyLink() {
-        const link = linkOfExperiment();
-        linkText.value = link;
-        linkText.hidden = false;
-        linkText.select();
-        try {
-            await navigator.clipboard.writeText(link);
-            linkStatus.textContent = qsTranslate('Page', 'Link copied.');
-        } catch (error) {
-            linkStatus.textContent = qsTranslate('Page', 'Select the link and copy it.');
-        }
-    }
-    $('CopyLink').addEventListener('click', copyLink);
-
-    // The link's next change, while the experiment has followed the link.
-    function nextFromLink() {
-        const made = madeChanges();
-        const followed = made.every((change, i) => change === linkChanges[i]);
-        return followed && made.length < linkChanges.length ? linkChanges[made.length] : null;
-    }
-
     // ---- The panel --------------------------------------------------------
 
     async function refuse() {
@@ -176,7 +67,7 @@ function tavrolinExperiment(app) {
     panel.addEventListener('submit', makeChange);
 
     linkNext.addEventListener('click', async () => {
-        const change = nextFromLink();
+        const change = app.link.next();
         if (change === null) {
             return;
         }
@@ -196,29 +87,26 @@ function tavrolinExperiment(app) {
     }
 
     return {
-        readLink,
         // The language changed.
         retranslate() {
             followKind();
             if (!linkNext.hidden) {
-                nameNext(nextFromLink());
+                nameNext(app.link.next());
             }
         },
         // A run has ended (whole or not): the panel where a change can follow.
         afterRun() {
             const can = app.core()._tavrolin_can_change() === 1;
             panel.hidden = !can;
-            const next = can ? nextFromLink() : null;
+            const next = can ? app.link.next() : null;
             linkNext.hidden = next === null;
             nameNext(next);
-            linkText.hidden = true;
-            linkStatus.textContent = '';
+            app.link.withdraw();
         },
         // A run begins, or the view closes.
         hide() {
             panel.hidden = true;
-            linkText.hidden = true;
-            linkStatus.textContent = '';
+            app.link.withdraw();
         },
         // C goes to the panel; N makes the link's next change.
         key(event) {

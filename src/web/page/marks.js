@@ -6,13 +6,13 @@
 // without OffscreenCanvas, which has no painter), so that both draw the
 // same pixels.
 //
-// sans: the font families; height: the plot's, in plot pixels. Each mark
-// takes the context and what it was last told (its state: colours, pen,
-// font), set only where it changes.
-function tavrolinMarks(sans, height) {
+// sans: the font families. Each mark takes the context and what it was last
+// told (its state: colours, pen, font), set only where it changes.
+function tavrolinMarks(sans) {
     'use strict';
 
     let width = 0;
+    let height = 0;
     // At a whole number of device pixels per plot pixel every dot of a
     // dotted line covers whole device pixels, and one path of them paints
     // what their rectangles one by one do. At any other ratio their edges
@@ -171,10 +171,11 @@ function tavrolinMarks(sans, height) {
         recording: () => ({ numbers: [], things: [] }),
         keep,
         replay,
-        // A plot plotWidth plot pixels wide, at ratio device pixels per
-        // plot pixel.
-        size(plotWidth, ratio) {
+        // A plot plotWidth by plotHeight plot pixels, at ratio device pixels
+        // per plot pixel.
+        size(plotWidth, plotHeight, ratio) {
             width = plotWidth;
+            height = plotHeight;
             wholePixels = Number.isInteger(ratio);
         },
     };

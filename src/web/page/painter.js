@@ -5,7 +5,7 @@
 // own marks (marks.js), with the page's fonts, and so paints the pixels the
 // page would.
 //
-// app: sans (the font families) and height (of the plot in plot pixels).
+// app: sans (the font families).
 // paint() resolves to the picture, or null where it cannot be had: a newer
 // job took its place, or this browser cannot paint off the page (no worker,
 // no OffscreenCanvas, no fonts in a worker), in which case it never tries
@@ -19,7 +19,7 @@ function tavrolinPainter(app) {
         let ready = null;
         onmessage = async ({ data }) => {
             if (data.faces) {
-                marks = tavrolinMarks(data.sans, data.height);
+                marks = tavrolinMarks(data.sans);
                 ready = Promise.all(data.faces.map(async ([family, bytes, weight]) =>
                     self.fonts.add(await new FontFace(family, bytes, { weight }).load())));
                 return;
@@ -30,7 +30,7 @@ function tavrolinPainter(app) {
                 const c = surface.getContext('2d');
                 c.setTransform(data.ratio, 0, 0, data.ratio, 0, 0);
                 c.imageSmoothingEnabled = false;
-                marks.size(data.plotWidth, data.ratio);
+                marks.size(data.plotWidth, data.plotHeight, data.ratio);
                 marks.replay(c, {}, data.recorded, [0, 0], () => true);
                 const bitmap = surface.transferToImageBitmap();
                 postMessage({ bitmap }, [bitmap]);
@@ -84,7 +84,7 @@ function tavrolinPainter(app) {
             post(waiting);
             waiting = null;
         };
-        worker.postMessage({ faces, sans: app.sans, height: app.height });
+        worker.postMessage({ faces, sans: app.sans });
     }
 
     function post(job) {
@@ -102,8 +102,8 @@ function tavrolinPainter(app) {
 
         // The marks recorded (a recording of marks.js) painted on a
         // surface width by height device pixels, ratio of them per plot
-        // pixel, plotWidth plot pixels wide.
-        paint(recorded, width, height, ratio, plotWidth) {
+        // pixel, plotWidth by plotHeight plot pixels.
+        paint(recorded, width, height, ratio, plotWidth, plotHeight) {
             if (failed) {
                 return Promise.resolve(null);
             }
@@ -116,7 +116,7 @@ function tavrolinPainter(app) {
             return new Promise((resolve) => {
                 const message = {
                     recorded: { numbers: Float64Array.from(recorded.numbers), things: recorded.things },
-                    width, height, ratio, plotWidth,
+                    width, height, ratio, plotWidth, plotHeight,
                 };
                 waiting?.resolve(null);
                 waiting = { message, resolve };

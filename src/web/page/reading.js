@@ -4,9 +4,10 @@
 // at the step and a box with its time, concentrations and Q, in the run's
 // colours.
 //
-// app: core() (the module), layout() (the graph view's plot width, or
-// null), css(colour) (a colour as CSS writes it) and access() (the plot's
-// screen-reader side, access.js).
+// app: core() (the module), geometry() (where the plot lies, from the
+// core), layout() (the graph view's plot width, or null), css(colour) (a
+// colour as CSS writes it) and access() (the plot's screen-reader side,
+// access.js).
 function tavrolinReading(app) {
     'use strict';
 
@@ -74,7 +75,9 @@ function tavrolinReading(app) {
             return;
         }
         const { x, y } = plotPoint(event);
-        if (x >= 80 && x <= app.layout().width - 20 && y >= 40 && y <= 400) {
+        const g = app.geometry();
+        if (x >= g.left && x <= app.layout().width - g.rightMargin && y >= g.top &&
+            y <= g.bottom) {
             show(core._tavrolin_reading_step(Math.round(x)));
         } else {
             hide();

@@ -24,8 +24,6 @@ function tavrolinViews(app) {
         QT_TRANSLATE_NOOP('PlotViewChoice', 'Rates'),
         QT_TRANSLATE_NOOP('PlotViewChoice', 'Q and K'),
     ];
-    // The views' names in a link (#view=rates), as the companion's --view.
-    const kNames = ['concentrations', 'rates', 'q'];
     let view = 0;
 
     async function choose(chosen) {
@@ -57,12 +55,13 @@ function tavrolinViews(app) {
     buttons.forEach((button, i) => button.addEventListener('click', () => choose(i)));
 
     return {
-        name: () => kNames[view],
+        // The view's name in a link (#view=rates), the core's.
+        name: () => app.core().UTF8ToString(app.core()._tavrolin_view_name(view)),
         // The language changed.
         retranslate: name,
         // A view named in a link; false for a name that is none.
         chooseNamed(name) {
-            const named = kNames.indexOf(name);
+            const named = app.core().ccall('tavrolin_view_named', 'number', ['string'], [name]);
             if (named >= 0) {
                 choose(named);
             }
@@ -76,7 +75,7 @@ function tavrolinViews(app) {
                 return true;
             }
             if (event.key === 'v' || event.key === 'V') {
-                choose((view + 1) % buttons.length);
+                choose(app.core()._tavrolin_next_view(view));
                 return true;
             }
             return false;

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's modal boxes: the application-wide box, the Error box of
+// refused input with its Retry, and the Error box of any other error with
+// its OK, as the desktop shows them.
+function tavrolinBoxes() {
+    'use strict';
+    const $ = (id) => document.getElementById(id);
+    const box = $('ErrorBox');
+    const button = $('ErrorButton');
+
+    // Focus that comes back from a closed box is no entry from another
+    // control: it leaves the box's text as it was.
+    let returning = false;
+
+    // Shows the modal box and resolves when it is closed, however. The
+    // button's text may mark its access key with "&", as "&Retry" does.
+    async function show(caption, message, buttonText) {
+        $('ErrorCaption').textContent = caption;
+        $('ErrorMessage').textContent = message;
+        button.textContent = tavrolinPlain(buttonText);
+        button.accessKey = tavrolinAccessKey(buttonText);
+        returning = true;
+        try {
+            await new Promise((resolve) => {
+                box.addEventListener('close', () => resolve(), { once: true });
+                box.showModal();
+                button.focus();
+            });
+        } finally {
+            returning = false;
+        }
+    }
+
+    return {
+        show,
+        refusal: (message) => show(qsTranslate('RefusalBox', 'Error'), message,
+            qsTranslate('RefusalBox', '&Retry')),
+        error: (message) => show(qsTranslate('RefusalBox', 'Error'), message,
+            qsTranslate('Page', 'OK')),
+        // The application-wide box, captioned with the program's name.
+        program: (message) => show('tavrolin1', message, qsTranslate('Page', 'OK')),
+        open: () => box.open,
+        returning: () => returning,
+    };
+}

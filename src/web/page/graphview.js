@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The graph view: opened by an accepted set of entries, it lays the plot
+// out for the page, runs the experiment's runs through the core, pauses and
+// resumes on a press, and goes back to the entries on Close.
+//
+// app: core(), geometry() (where the plot lies, from the core), canvas,
+// bridge, boxes, surfaces, and the modules it tells:
+// access(), table(), experiment(), steps(), reading(), results(),
+// projector(), language(), listen(), entries().
+function tavrolinGraphView(app) {
+    'use strict';
+    const $ = (id) => document.getElementById(id);
+    const startUp = $('StartUP');
+    const showGraph = $('ShowGraph');
+    const graphFrame = $('GraphFrame');
+    const graphArea = $('GraphArea');
+    const axisCaption = $('AxisCaption');
+    const closeButton = $('CloseButton');
+    const hint = app.bridge.hint;
+
+    let running = false; // between Show Graph and the end of the run
+    let finished = false; // the last run ended and its plot stays
+    let opener = null;   // what had the focus when the graph view opened
+    let layout = null;   // the graph view's plot width and ratio
+
+    // The room a scrollbar takes beside the page: none where scrollbars lie
+    // over it.
+    function scrollbarRoom() {
+        const probe = document.createElement('div');
+        probe.className = 'scrollbar-probe';
+        document.body.append(probe);
+        const room = probe.offsetWidth - probe.clientWidth;
+        probe.remove();
+        return room;
+    }
+
+    // The plot is laid out for the page's width in CSS pixels, at least the
+    // design's 640, and scaled down to fit a narrower page; its canvases
+    // hold ratio device pixels per plot pixel, so it is sharp at any scale
+    // and device pixel ratio. A scrollbar may come later (the change panel
+    // at a run's end, the table); where it takes room, the plot leaves that
+    // room from the start, so that the scrollbar never covers its right edge.
+    function layOut() {
+        const g = app.geometry();
+        const page = document.documentElement;
+        const scrollbarShown = window.innerWidth > page.clientWidth;
+        const pageWidth = page.clientWidth - (scrollbarShown ? 0 : scrollbarRoom());
+        const width = Math.max(pageWidth, g.narrowestWidth);
+        const scale = Math.min(1, pageWidth / g.narrowestWidth);
+        const ratio = scale * (window.devicePixelRatio || 1);
+        graphArea.style.width = width + 'px';
+        graphArea.style.height = g.designHeight + 'px';
+        graphArea.style.transform = scale < 1 ? `scale(${scale})` : '';
+        graphFrame.style.height = Math.ceil(g.designHeight * scale) + 'px';
+        axisCaption.hidden = scale >= 1;
+        app.canvas.resize(width, g.designHeight, ratio);
+        return { width, ratio };
+    }
+
+    async function open(focused) {
+        opener = focused;
+        startUp.hidden = true;
+        showGraph.hidden = false;
+        document.body.classList.add('graph-open');
+        layout = layOut();
+        const g = app.geometry();
+        app.access().place(layout.width - g.left - g.rightMargin);
+        await run('tavrolin_run');
+    }
+
+    // A run in the graph view: the first of an experiment (tavrolin_run) or
+    // its next after a change (tavrolin_run_next).
+    async function run(call) {
+        app.surfaces[0].hidden = false;
+        app.surfaces[1].hidden = true;
+        app.results().withdraw();
+        app.experiment().hide();
+        app.steps().hide();
+        app.bridge.clearFinalValues();
+        closeButton.focus();
+        app.reading().hide();
+        running = true;
+        finished = false;
+        app.access().clear();
+        app.table().refresh();
+        const projector = app.projector().on();
+        const outcome = await app.core().ccall(call, 'number',
+            ['number', 'number', 'string', 'number'],
+            [layout.width, layout.ratio, app.language().separator(), projector ? 1 : 0],
+            { async: true });
+        running = false;
+        finished = outcome === 0;
+        app.access().readable();
+        app.table().refresh();
+        if (finished && app.projector().on() !== projector) {
+            await redraw(); // colours chosen during the run
+        }
+        if (outcome === 1) {
+            close();
+        } else if (outcome === 2) {
+            // The scales could not be set up: nothing is drawn, nothing kept.
+            await app.boxes.program(
+                tavrolinMessage(app.core().ccall('tavrolin_message', 'string', [], [])));
+            closeButton.focus();
+        } else {
+            app.results().offer();
+            app.experiment().afterRun();
+        }
+        if (outcome !== 1) {
+            app.steps().afterRun(); // also after the overflow message
+        }
+    }
+
+    async function redraw() {
+        await app.canvas.redraw(() => app.core().ccall('tavrolin_redraw', null,
+            ['number', 'number', 'string', 'number'],
+            [layout.width, layout.ratio, app.language().separator(), app.projector().on() ? 1 : 0],
+            { async: true }));
+    }
+
+    function close() {
+        app.listen().stop();
+        app.experiment().hide();
+        showGraph.hidden = true;
+        startUp.hidden = false;
+        document.body.classList.remove('graph-open');
+        if (opener instanceof HTMLElement && !opener.disabled) {
+            opener.focus();
+        } else {
+            app.entries().focusFirst();
+        }
+    }
+
+    // A press on the view (mouse, touch, P or Pause): pauses or resumes
+    // while the hint shows.
+    function press() {
+        const toggles = !hint.hidden;
+        app.core()._tavrolin_mouse_down();
+        app.bridge.wake();
+        if (app.core()._tavrolin_reading_last() < 0) {
+            app.reading().hide(); // resumed
+        }
+        if (toggles) {
+            app.access().paused();
+            app.table().refresh();
+        }
+    }
+
+    function pressClose() {
+        if (running) {
+            app.core()._tavrolin_close_click();
+            app.bridge.wake();
+        } else {
+            close();
+        }
+    }
+
+    // A press on the plot pauses and resumes; one on the hint or the Close
+    // button goes to that control instead. A finger also reads the plot.
+    graphArea.addEventListener('pointerdown', (event) => {
+        if (event.target === hint || closeButton.contains(event.target)) {
+            return;
+        }
+        event.preventDefault();
+        closeButton.focus();
+        press();
+        app.reading().pointAt(event);
+    });
+    closeButton.addEventListener('click', pressClose);
+
+    return {
+        open,
+        runNext: () => run('tavrolin_run_next'),
+        redraw,
+        press,
+        pressClose,
+        focusClose: () => closeButton.focus(),
+        shown: () => !showGraph.hidden,
+        contains: (element) => showGraph.contains(element),
+        running: () => running,
+        // The last run ended and its plot shows.
+        finishedShown: () => finished && !showGraph.hidden,
+        layout: () => layout,
+    };
+}

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's keys: Ctrl+Shift+H for Projector Colours anywhere; in the
+// graph view the single keys (C, F, 1, 2, 3, V, T, L, P, unless the user has
+// turned them off), the reading cursor's arrows, Enter, Esc and Space for
+// Close, Pause, and Ctrl+S, Ctrl+Shift+S and Ctrl+C for what a run leaves.
+//
+// app: boxes, graph (the graph view), projector, results, reading,
+// experiment, steps, views, table, listen.
+function tavrolinKeys(app) {
+    'use strict';
+    const singleKeys = document.getElementById('SingleKeys');
+    const tablePanel = document.getElementById('TablePanel');
+
+    document.addEventListener('keydown', (event) => {
+        if (event.key.toLowerCase() === 'h' && event.shiftKey && (event.ctrlKey || event.metaKey) &&
+            !event.altKey && !app.boxes.open()) {
+            event.preventDefault();
+            if (!event.repeat) {
+                app.projector.toggle();
+            }
+        }
+    });
+
+    document.addEventListener('keydown', (event) => {
+        const graph = app.graph;
+        if (!graph.shown() || app.boxes.open()) {
+            return;
+        }
+        if (app.experiment.owns(event.target)) {
+            // The panel's own keys; Escape leaves it, as the desktop's dialog
+            // cancels, and the next Escape closes the view.
+            if (event.key === 'Escape') {
+                event.preventDefault();
+                graph.focusClose();
+            }
+            return;
+        }
+        const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
+        // Letter and digit keys act only in the graph view, and not at all
+        // when the user has turned them off.
+        const typing = event.target instanceof HTMLInputElement &&
+            !['radio', 'checkbox'].includes(event.target.type);
+        const letters = plain && !event.repeat && singleKeys.checked &&
+            graph.contains(document.activeElement) && !typing;
+        if (letters && !graph.running() && (app.experiment.key(event) || app.steps.key(event))) {
+            event.preventDefault();
+            return;
+        }
+        if (letters && (app.views.key(event) || app.table.key(event) || app.listen.key(event))) {
+            event.preventDefault();
+            return;
+        }
+        // Enter and Space belong to the control or the table they are pressed in.
+        const onControl = event.target instanceof HTMLButtonElement ||
+            event.target instanceof HTMLInputElement || tablePanel.contains(event.target);
+        if (app.reading.key(event)) {
+            return;
+        }
+        if (event.key === 'Escape' ||
+            ((event.key === 'Enter' || event.key === ' ') && plain && !onControl)) {
+            event.preventDefault();
+            graph.pressClose();
+        } else if (((letters && (event.key === 'p' || event.key === 'P')) ||
+                    event.key === 'Pause') && plain) {
+            event.preventDefault();
+            if (!event.repeat) {
+                graph.press();
+            }
+        } else if (!graph.running() && app.results.offered() && (event.ctrlKey || event.metaKey) &&
+                   !event.altKey) {
+            const key = event.key.toLowerCase();
+            if (key === 's') {
+                event.preventDefault();
+                (event.shiftKey ? app.results.saveData : app.results.savePicture)();
+            } else if (key === 'c' && !event.shiftKey && app.results.canCopy()) {
+                event.preventDefault();
+                app.results.copyPicture();
+            }
+        }
+    });
+}

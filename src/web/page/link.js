@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The link that sets up an experiment
+// (#h2=1&i2=1&hi=0&t=350&change=H2+0.5&change=T=400&colours=projector
+// &view=rates&lang=de&steps=1), read when the page opens, and given by Copy
+// Link after a run.
+//
+// app: core() (the module, once loaded), entries (the four entries),
+// steps (the step length), projector() and setProjector(on), view() and
+// setView(name) (the view's name; false for one that is none), language()
+// and setLanguage(code) (the language chosen, '' for the browser's; false
+// for one not shipped).
+function tavrolinLink(app) {
+    'use strict';
+
+    const $ = (id) => document.getElementById(id);
+    const linkText = $('LinkText');
+    const linkStatus = $('LinkStatus');
+    const notice = $('LinkNotice');
+
+    // The link's changes, canonical, in order.
+    let linkChanges = [];
+    // The link's names of the four entries, in the entries' order.
+    const kEntryKeys = ['h2', 'i2', 'hi', 't'];
+
+    // Keeps +, = and the characters of numbers as they are, so that a link
+    // reads as it is written: change=H2+0.5&change=T=400.
+    const encode = (text) => text.replace(/[^A-Za-z0-9.+=_-]/g,
+        (c) => encodeURIComponent(c));
+
+    // The colour scheme of that name in the core: 0 the design's, 1 the
+    // projector's, -1 none.
+    const schemeNamed = (name) =>
+        app.core().ccall('tavrolin_scheme_named', 'number', ['string'], [name]);
+
+    // Reads the fragment. Anything it cannot use is left out, with a short
+    // notice; the page works as without it.
+    function readLink() {
+        const fragment = location.hash.replace(/^#/, '');
+        if (fragment === '') {
+            return;
+        }
+        const ignored = [];
+        const changes = [];
+        for (const part of fragment.split('&')) {
+            const equals = part.indexOf('=');
+            const key = equals < 0 ? part : part.slice(0, equals);
+            let text;
+            try {
+                text = decodeURIComponent(equals < 0 ? '' : part.slice(equals + 1));
+            } catch (error) {
+                ignored.push(part);
+                continue;
+            }
+            if (kEntryKeys.includes(key) && equals >= 0) {
+                app.entries[kEntryKeys.indexOf(key)].value = text;
+            } else if (key === 'change' && changes.length < 4 &&
+                       app.core().ccall('tavrolin_change_form', 'number', ['string'],
+                                        [text]) === 0) {
+                changes.push(app.core().ccall('tavrolin_message', 'string', [], []));
+            } else if (key === 'lang' && app.setLanguage(text)) {
+                // Spoken for the visit.
+            } else if (key === 'steps' && app.steps.choose(text)) {
+                // For the runs from the entries.
+            } else if (key === 'colours' && schemeNamed(text) >= 0) {
+                app.setProjector(schemeNamed(text) === 1);
+            } else if (part !== '' && !(key === 'view' && app.setView(text))) {
+                ignored.push(part);
+            }
+        }
+        linkChanges = changes;
+        if (ignored.length > 0) {
+            notice.textContent =
+                qsTranslate('Page', 'Part of the link could not be used and was left out: ') +
+                ignored.join(', ');
+            notice.hidden = false;
+        }
+    }
+
+    // The changes made so far, as a link writes them.
+    const madeChanges = () => app.core().ccall('tavrolin_changes', 'string', [], [])
+        .split('\n').filter((change) => change !== '');
+
+    function linkOfExperiment() {
+        const parts = app.entries.map((box, i) => kEntryKeys[i] + '=' + encode(box.value.trim()));
+        for (const change of madeChanges()) {
+            parts.push('change=' + encode(change));
+        }
+        if (app.steps.shownInOneSecondSteps()) {
+            parts.push('steps=1');
+        }
+        if (app.projector()) {
+            parts.push('colours=' + app.core().UTF8ToString(app.core()._tavrolin_scheme_name(1)));
+        }
+        if (app.view() !== 'concentrations') {
+            parts.push('view=' + app.view());
+        }
+        if (app.language() !== '') {
+            parts.push('lang=' + app.language());
+        }
+        return location.href.replace(/#.*$/, '') + '#' + parts.join('&');
+    }
+
+    async function copyLink() {
+        const link = linkOfExperiment();
+        linkText.value = link;
+        linkText.hidden = false;
+        linkText.select();
+        try {
+            await navigator.clipboard.writeText(link);
+            linkStatus.textContent = qsTranslate('Page', 'Link copied.');
+        } catch (error) {
+            linkStatus.textContent = qsTranslate('Page', 'Select the link and copy it.');
+        }
+    }
+    $('CopyLink').addEventListener('click', copyLink);
+
+    function nextFromLink() {
+        const made = madeChanges();
+        const followed = made.every((change, i) => change === linkChanges[i]);
+        return followed && made.length < linkChanges.length ? linkChanges[made.length] : null;
+    }
+
+    return {
+        read: readLink,
+        // The link's next change, while the experiment has followed the
+        // link; null when there is none.
+        next: nextFromLink,
+        // The link copied is withdrawn: a run begins, or the view closes.
+        withdraw() {
+            linkText.hidden = true;
+            linkStatus.textContent = '';
+        },
+    };
+}
