@@ -3,9 +3,9 @@
 
 #include "plot/Animation.h"
 #include "plot/PlotDescription.h"
+#include "plot/PlotGeometry.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/LabelColours.h"
-#include "plot/PlotGeometry.h"
 
 #include <QLabel>
 #include <utility>

@@ -6,8 +6,8 @@
 #include "RunAnnouncer.h"
 #include "RunValues.h"
 #include "plot/Animation.h"
-#include "toolkit/Language.h"
 #include "plot/PlotGeometry.h"
+#include "toolkit/Language.h"
 
 #include <QKeyEvent>
 #include <QWidget>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReadingView.h"
 
+#include "plot/PlotGeometry.h"
 #include "toolkit/Language.h"
 #include "toolkit/PainterCanvas.h"
-#include "plot/PlotGeometry.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -9,7 +9,6 @@
 #include "graph/PlotSurface.h"
 #include "graph/PlotViewChoice.h"
 #include "graph/ReadingCursor.h"
-#include "graph/ReadingView.h"
 #include "graph/RunAnnouncer.h"
 #include "graph/RunResults.h"
 #include "graph/RunValues.h"
@@ -18,10 +17,9 @@
 #include "graph/WindowKeys.h"
 #include "model/Reaction.h"
 #include "plot/Animation.h"
-#include "plot/Frame.h"
 #include "plot/PlotDescription.h"
+#include "plot/PlotGeometry.h"
 #include "plot/PlotState.h"
-#include "plot/RunReadings.h"
 #include "toolkit/AccessibleRole.h"
 #include "toolkit/AxisTitle.h"
 #include "toolkit/ErrorBox.h"
@@ -35,7 +33,6 @@
 #include "toolkit/StepLengthMenu.h"
 #include "toolkit/ViewActions.h"
 #include "toolkit/ZoomLayout.h"
-#include "plot/PlotGeometry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,18 +41,11 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
-#include <QtMath>
-#include <chrono>
 
 namespace tavrolin {
-namespace {} // namespace
 
 TShowGraph::TShowGraph()
     : session_(PainterLettering()),
@@ -425,8 +415,8 @@ void TShowGraph::FormMouseDown() {
         session_.DropReadings();
         reading_->Drop();
     }
-    Announcer->Announce(QString::fromStdString(
-        PauseNews(Paused, ReactionState.ElapsedSeconds, language_.Words)));
+    Announcer->Announce(
+        QString::fromStdString(PauseNews(Paused, ReactionState.ElapsedSeconds, language_.Words)));
 }
 
 int TShowGraph::CursorStep() const {

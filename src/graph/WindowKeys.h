@@ -33,7 +33,7 @@ public:
 
     // Acts on a press of one of the table's keys that is ready now; true
     // when the press is taken.
-    bool Press(const QKeyEvent& event) const;
+    [[nodiscard]] bool Press(const QKeyEvent& event) const;
 
 private:
     const SingleKeys& single_;

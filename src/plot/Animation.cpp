@@ -2,6 +2,7 @@
 #include "Animation.h"
 
 #include "CurveLabels.h"
+#include "PlotGeometry.h"
 #include "PlotScene.h"
 #include "PlotText.h"
 #include "RunPacer.h"
@@ -10,7 +11,6 @@
 #include "model/ArithmeticError.h"
 #include "model/Equilibrium.h"
 #include "model/WorkingArithmetic.h"
-#include "PlotGeometry.h"
 
 #include <optional>
 
@@ -131,14 +131,16 @@ void LeaveCurvePen(Canvas& window, Canvas& copy, const PlotColours& colours) {
 
 std::int32_t PlotX(std::int32_t elapsedSeconds, std::int32_t plotWidth, std::int32_t runs) {
     return Add32(
-        kPlotLeft, Round(Divide(((FromInteger(elapsedSeconds) * kC60) * FromInteger(plotWidth)) * kC1200,
-                         FromInteger(runs))));
+        kPlotLeft,
+        Round(Divide(((FromInteger(elapsedSeconds) * kC60) * FromInteger(plotWidth)) * kC1200,
+                     FromInteger(runs))));
 }
 
 std::int32_t PlotY(const SixByteReal& concentration, const TPlotState& plot) {
-    return Add32(kPlotBottom, -static_cast<std::int64_t>(
-                          Round(Divide(LoadSixByteReal(concentration), LoadSixByteReal(plot.YMax)) *
-                                FromInteger(plot.PlotHeight))));
+    return Add32(kPlotBottom,
+                 -static_cast<std::int64_t>(
+                     Round(Divide(LoadSixByteReal(concentration), LoadSixByteReal(plot.YMax)) *
+                           FromInteger(plot.PlotHeight))));
 }
 
 void PlotStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlotState& plot,

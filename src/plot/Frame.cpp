@@ -92,7 +92,7 @@ void DrawExperimentHours(Canvas& window, Canvas& copy, const PlotColours& colour
     const std::int32_t step = runs == 2 ? 5 : 10;
     for (std::int32_t hour = step; hour < hours; hour += step) {
         const int px = kPlotLeft + Round(Divide(FromInteger(hour) * FromInteger(PlotWidthFor(w)),
-                                         FromInteger(hours)));
+                                                FromInteger(hours)));
         OnBoth(window, copy, [&](Canvas& c) {
             c.MoveTo(px, 405);
             c.SetPenColor(colours.Text);

@@ -37,7 +37,6 @@ struct FrameSetting {
 // The font of the time axis's title and hour labels.
 inline const FontSpec kAxisFont{"Arial", 9, false, {}};
 
-
 // Draws the empty plot identically on the window canvas and on the copy:
 // axes, dotted grid, concentration and hour labels, axis titles and the
 // species header; the time axis spans PlotState's Runs times twenty hours.

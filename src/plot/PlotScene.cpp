@@ -2,9 +2,9 @@
 #include "PlotScene.h"
 
 #include "Animation.h"
+#include "PlotGeometry.h"
 #include "ViewCurves.h"
 #include "model/Experiment.h"
-#include "PlotGeometry.h"
 
 #include <optional>
 

@@ -2,11 +2,11 @@
 #include "RunReadings.h"
 
 #include "Animation.h"
+#include "PlotGeometry.h"
 #include "PlotText.h"
 #include "model/Equilibrium.h"
 #include "model/RunTable.h"
 #include "model/WorkingArithmetic.h"
-#include "PlotGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,10 +2,10 @@
 #include "ViewCurves.h"
 
 #include "Animation.h"
+#include "PlotGeometry.h"
 #include "model/Equilibrium.h"
 #include "model/Experiment.h"
 #include "model/Log10.h"
-#include "PlotGeometry.h"
 
 namespace tavrolin {
 namespace {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ViewScales.h"
 
+#include "PlotGeometry.h"
 #include "PlotText.h"
 #include "model/Equilibrium.h"
 #include "model/Exp10.h"
 #include "model/Log10.h"
 #include "model/WorkingArithmetic.h"
-#include "PlotGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -401,10 +401,9 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_minutes() {
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_geometry() {
     using namespace tavrolin;
     const auto number = [](int value) { return std::to_string(value); };
-    return Hand("{\"left\":" + number(kPlotLeft) +
-                ",\"rightMargin\":" + number(kPlotRightMargin) + ",\"top\":" + number(kPlotTop) +
-                ",\"bottom\":" + number(kPlotBottom) + ",\"markTop\":" + number(kMarkTop) +
-                ",\"markHeight\":" + number(kMarkHeight) +
+    return Hand("{\"left\":" + number(kPlotLeft) + ",\"rightMargin\":" + number(kPlotRightMargin) +
+                ",\"top\":" + number(kPlotTop) + ",\"bottom\":" + number(kPlotBottom) +
+                ",\"markTop\":" + number(kMarkTop) + ",\"markHeight\":" + number(kMarkHeight) +
                 ",\"finalValuesTop\":" + number(kFinalValuesTop) + ",\"finalValueLefts\":[" +
                 number(kFinalValueLefts[0]) + "," + number(kFinalValueLefts[1]) + "," +
                 number(kFinalValueLefts[2]) + "],\"designHeight\":" + number(kDesignHeight) +
@@ -413,9 +412,8 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_geometry() {
 
 // The news of a press that paused or resumed the run, in the core's words.
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_pause_news() {
-    return tavrolin::Hand(tavrolin::PauseNews(ThePage().Graph.Held(),
-                                              tavrolin::ReactionState.ElapsedSeconds,
-                                              ThePage().Graph.Words()));
+    return tavrolin::Hand(tavrolin::PauseNews(
+        ThePage().Graph.Held(), tavrolin::ReactionState.ElapsedSeconds, ThePage().Graph.Words()));
 }
 
 EMSCRIPTEN_KEEPALIVE void tavrolin_close_click() {

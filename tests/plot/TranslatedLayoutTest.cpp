@@ -70,8 +70,8 @@ TEST(TranslatedLayout, TheKQLineStandsClearOfTheTimeTitle) {
 
 TEST(TranslatedLayout, TheLegendEndsWithinThePlot) {
     // Q is undefined at the start without HI: the note shows.
-    for (const auto& [note, left] : {std::pair{std::string(20, 'x'), 350},
-                                     std::pair{std::string(60, 'x'), 80 + 540 - 360}}) {
+    for (const auto& [note, left] :
+         {std::pair{std::string(20, 'x'), 350}, std::pair{std::string(60, 'x'), 80 + 540 - 360}}) {
         ViewHost host(PlotView::Quotient);
         FrameSetting frame;
         frame.Words.QUndefinedNote = note;
