@@ -72,9 +72,7 @@ void PlotSurface::Restyle(int zoom, const PlotColours& colours) {
     StartInColours(window_, colours);
     StartInColours(copy_, colours);
     window_.Resize(PlotSize(), PlotRatio());
-    if (copyView_->isVisible()) {
-        copyView_->setGeometry(parentWidget()->rect());
-    }
+    FitCopy();
     update();
 }
 
@@ -114,6 +112,12 @@ void PlotSurface::SizeCopy() {
     copy_.Resize(PlotSize(), PlotRatio());
 }
 
+void PlotSurface::FitCopy() {
+    if (copyView_->isVisible()) {
+        copyView_->setGeometry(parentWidget()->rect());
+    }
+}
+
 void PlotSurface::ShowCopy() {
     copyView_->setGeometry(parentWidget()->rect());
     copyView_->show();
@@ -131,9 +135,7 @@ void PlotSurface::Paste(const QImage& picture) {
 void PlotSurface::Fit() {
     setGeometry(parentWidget()->rect());
     window_.Resize(PlotSize(), PlotRatio());
-    if (copyView_->isVisible()) {
-        copyView_->setGeometry(parentWidget()->rect());
-    }
+    FitCopy();
 }
 
 // Until the first paint one processing call can take milliseconds, and the

@@ -53,6 +53,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The copy, where it shows, over the whole client area.
+    void FitCopy();
+
     PainterCanvas window_;
     PainterCanvas copy_;
     QWidget* copyView_;

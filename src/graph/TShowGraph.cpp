@@ -231,8 +231,7 @@ void TShowGraph::MakeTop() {
 void TShowGraph::ClearForRun() {
     Results->Withdraw();
     Notice->Withdraw();
-    session_.DropReadings();
-    reading_->Drop();
+    DropReadings();
     overflowed_ = false;
     finalValues_->Hide();
     surface_->ClearForRun();
@@ -270,8 +269,7 @@ void TShowGraph::StartRun() {
     // overflow message; a failure of the scales leaves nothing to keep.
     Results->Offer(session_.Current(), look.OuterWidth, look.Ratio, look.Colours, PlotState.View);
     session_.RunEnded(ReactionState, overflowed_);
-    RestyleReading();
-    reading_->Describe();
+    ShowReadings();
     Experiments->RunEnded();
     // A zoom or colours chosen during the run apply now.
     TakeView();
@@ -408,12 +406,10 @@ void TShowGraph::FormMouseDown() {
     // A paused run can be read up to the step it holds after.
     if (Paused && plotting_) {
         session_.ReadUpTo(ReactionState.ElapsedSeconds / 60);
-        RestyleReading();
-        reading_->Describe();
+        ShowReadings();
         reading_->PointAt(mapFromGlobal(QCursor::pos()));
     } else {
-        session_.DropReadings();
-        reading_->Drop();
+        DropReadings();
     }
     Announcer->Announce(
         QString::fromStdString(PauseNews(Paused, ReactionState.ElapsedSeconds, language_.Words)));
@@ -426,6 +422,16 @@ int TShowGraph::CursorStep() const {
 void TShowGraph::PlacePlot(int plotWidth) {
     Plot->Place(surface_->WindowRect(QRect(kPlotLeft, kMarkTop, plotWidth, kMarkHeight)),
                 *colours_);
+}
+
+void TShowGraph::ShowReadings() {
+    RestyleReading();
+    reading_->Describe();
+}
+
+void TShowGraph::DropReadings() {
+    session_.DropReadings();
+    reading_->Drop();
 }
 
 void TShowGraph::RestyleReading() {

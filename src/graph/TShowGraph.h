@@ -179,6 +179,11 @@ private:
     // draws it.
     void PlacePlot(int plotWidth);
     void RestyleReading();
+    // The session's readings have changed: the cursor and the plot's
+    // description follow them.
+    void ShowReadings();
+    // Nothing to read: the cursor hidden and nothing described.
+    void DropReadings();
 
     bool Paused = false;
     bool CloseRequested = false;
