@@ -158,6 +158,13 @@
     </message>
 </context>
 <context>
+    <name>ErrorMessage</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
     <name>ExperimentControl</name>
     <message>
         <source>&amp;Change…</source>
@@ -256,10 +263,6 @@
     <message>
         <source>Listen to a curve (L); the arrow keys choose the gas</source>
         <translation>Eine Kurve anhören (L); die Pfeiltasten wählen das Gas</translation>
-    </message>
-    <message>
-        <source>Single-key shortcuts</source>
-        <translation>Tastenkürzel mit einer Taste</translation>
     </message>
     <message>
         <source>Table and description</source>
@@ -520,10 +523,6 @@
 <context>
     <name>RefusalBox</name>
     <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
         <source>&amp;Retry</source>
         <translation>&amp;Wiederholen</translation>
     </message>
@@ -583,10 +582,6 @@
         <source>&quot;%1&quot; could not be saved: %2</source>
         <translation>„%1“ konnte nicht gespeichert werden: %2</translation>
     </message>
-    <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
 </context>
 <context>
     <name>SingleKeys</name>
@@ -638,10 +633,6 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
     </message>
 </context>
 <context>

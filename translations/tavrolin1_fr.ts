@@ -158,6 +158,13 @@
     </message>
 </context>
 <context>
+    <name>ErrorMessage</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
     <name>ExperimentControl</name>
     <message>
         <source>&amp;Change…</source>
@@ -256,10 +263,6 @@
     <message>
         <source>Listen to a curve (L); the arrow keys choose the gas</source>
         <translation>Écouter une courbe (L) ; les flèches choisissent le gaz</translation>
-    </message>
-    <message>
-        <source>Single-key shortcuts</source>
-        <translation>Raccourcis à une touche</translation>
     </message>
     <message>
         <source>Table and description</source>
@@ -520,10 +523,6 @@
 <context>
     <name>RefusalBox</name>
     <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
-    </message>
-    <message>
         <source>&amp;Retry</source>
         <translation>&amp;Réessayer</translation>
     </message>
@@ -583,10 +582,6 @@
         <source>&quot;%1&quot; could not be saved: %2</source>
         <translation>« %1 » n’a pas pu être enregistré : %2</translation>
     </message>
-    <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
-    </message>
 </context>
 <context>
     <name>SingleKeys</name>
@@ -638,10 +633,6 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
     </message>
 </context>
 <context>

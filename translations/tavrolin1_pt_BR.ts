@@ -158,6 +158,13 @@
     </message>
 </context>
 <context>
+    <name>ErrorMessage</name>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+</context>
+<context>
     <name>ExperimentControl</name>
     <message>
         <source>&amp;Change…</source>
@@ -256,10 +263,6 @@
     <message>
         <source>Listen to a curve (L); the arrow keys choose the gas</source>
         <translation>Ouvir uma curva (L); as setas escolhem o gás</translation>
-    </message>
-    <message>
-        <source>Single-key shortcuts</source>
-        <translation>Atalhos de uma tecla</translation>
     </message>
     <message>
         <source>Table and description</source>
@@ -520,10 +523,6 @@
 <context>
     <name>RefusalBox</name>
     <message>
-        <source>Error</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
         <source>&amp;Retry</source>
         <translation>&amp;Tentar novamente</translation>
     </message>
@@ -583,10 +582,6 @@
         <source>&quot;%1&quot; could not be saved: %2</source>
         <translation>Não foi possível salvar “%1”: %2</translation>
     </message>
-    <message>
-        <source>Error</source>
-        <translation>Erro</translation>
-    </message>
 </context>
 <context>
     <name>SingleKeys</name>
@@ -638,10 +633,6 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erro</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@ ExperimentControl::ExperimentControl(QWidget* window, ExperimentSoFar& experimen
                                      std::function<void()> runNext)
     : QObject(window), Button(new QPushButton(window)), window_(window),
       runNext_(std::move(runNext)), experiment_(experiment) {
+    setObjectName(QStringLiteral("Experiments"));
     Button->setObjectName(QStringLiteral("ChangeButton"));
     Button->setGeometry(88, 425, 80, 25);
     Retranslate();

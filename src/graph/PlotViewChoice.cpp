@@ -29,6 +29,7 @@ QString Title(PlotView view) {
 PlotViewChoice::PlotViewChoice(QWidget* window, std::function<void()> changed)
     : QObject(window), Menu(new QMenu(window)), Next(new QAction(window)), group_(this),
       changed_(std::move(changed)) {
+    setObjectName(QStringLiteral("Views"));
     for (std::size_t i = 0; i < kPlotViews.size(); ++i) {
         const PlotView view = kPlotViews.at(i);
         auto* action = new QAction(&group_);

@@ -42,6 +42,7 @@ RunResults::RunResults(QWidget* window)
       SavePicture(MakeAction(window, QKeySequence(Qt::CTRL | Qt::Key_S))),
       SaveData(MakeAction(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))),
       window_(window) {
+    setObjectName(QStringLiteral("Results"));
     Retranslate();
     connect(CopyPicture, &QAction::triggered, this,
             [this] { RunGuarded([this] { CopyToClipboard(); }); });

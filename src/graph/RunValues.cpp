@@ -14,6 +14,7 @@ namespace tavrolin {
 
 RunValues::RunValues(QWidget* window, Source source)
     : QObject(window), Show(new QAction(window)), window_(window), source_(std::move(source)) {
+    setObjectName(QStringLiteral("Values"));
     Retranslate();
     Show->setShortcut(QKeySequence(Qt::Key_T));
     Show->setShortcutContext(Qt::WindowShortcut);

@@ -10,6 +10,7 @@
 namespace tavrolin {
 
 SingleKeys::SingleKeys(QWidget* window) : QObject(window), Toggle(new QAction(window)) {
+    setObjectName(QStringLiteral("Keys"));
     Retranslate();
     Toggle->setCheckable(true);
     Toggle->setChecked(KeptSingleKeys());

@@ -2,6 +2,7 @@
 #include "TShowGraph.h"
 
 #include "graph/AccessiblePlot.h"
+#include "graph/ControlInput.h"
 #include "graph/ExperimentControl.h"
 #include "graph/FinalValues.h"
 #include "graph/ModalShowing.h"
@@ -15,6 +16,7 @@
 #include "graph/SingleKeys.h"
 #include "graph/StepNotice.h"
 #include "graph/WindowKeys.h"
+#include "graph/WindowLook.h"
 #include "model/Reaction.h"
 #include "plot/Animation.h"
 #include "plot/PlotDescription.h"
@@ -23,12 +25,12 @@
 #include "toolkit/AccessibleRole.h"
 #include "toolkit/AxisTitle.h"
 #include "toolkit/ErrorBox.h"
+#include "toolkit/ErrorMessage.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Glyphs.h"
 #include "toolkit/Language.h"
 #include "toolkit/LanguageMenu.h"
 #include "toolkit/MenuKeys.h"
-#include "toolkit/ModalRun.h"
 #include "toolkit/PainterCanvas.h"
 #include "toolkit/StepLengthMenu.h"
 #include "toolkit/ViewActions.h"
@@ -41,7 +43,6 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -81,18 +82,10 @@ TShowGraph::TShowGraph()
     Label4 = finalValues_->Labels()[2];
     hint_ = new PauseHint(this);
     Label1 = hint_->Label();
-    ApplyColours();
-    surface_->Restyle(surface_->Zoom(), *colours_);
-    // Presses on a label or the copy go to that control and do nothing.
-    for (QWidget* control :
-         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-          static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4), Image2}) {
-        control->installEventFilter(this);
-    }
     Results = new RunResults(this);
     Experiments =
         new ExperimentControl(this, session_.Experiments(), [this] { RunNextOfExperiment(); });
-    Views = new PlotViewChoice(this, [this] { FollowPlotView(); });
+    Views = new PlotViewChoice(this, [this] { look_->FollowPlotView(running_); });
     Plot = new AccessiblePlot(this);
     Announcer = new RunAnnouncer(this);
     reading_ = std::make_unique<ReadingCursor>(this, Plot, Announcer, session_);
@@ -111,10 +104,8 @@ TShowGraph::TShowGraph()
     }
     Keys->Govern(Views->Next);
     Keys->Govern(Values->Show);
-    // The cursor follows the mouse over the window and over the copy, and
-    // the arrow keys from the focused button.
     setMouseTracking(true);
-    BitBtn1->installEventFilter(this);
+    new ControlInput(this, *reading_, BitBtn1, Image2, {Label1, Label2, Label3, Label4});
     BitBtn1->raise(); // a window of its own: above the labels and the copy
     Experiments->Button->raise();
     Plot->raise();
@@ -125,20 +116,22 @@ TShowGraph::TShowGraph()
 
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Results->setObjectName(QStringLiteral("Results"));
-    Experiments->setObjectName(QStringLiteral("Experiments"));
-    Views->setObjectName(QStringLiteral("Views"));
-    Values->setObjectName(QStringLiteral("Values"));
-    Keys->setObjectName(QStringLiteral("Keys"));
-    Languages->setObjectName(QStringLiteral("Languages"));
 
     // The controls keep their places under the chart in every language.
     layout_ = std::make_unique<ZoomLayout>(
         this, QList<QWidget*>{BitBtn1, Experiments->Button, Label1, Label2, Label3, Label4},
         ZoomLayout::Mirroring::Never);
-    viewKeys_ = std::make_unique<ViewActions>(this, view_, [this] { return ChosenZoom(); });
-    connect(&view_, &ViewSettings::Changed, this, [this] { FollowView(); });
-    FollowView();
+    look_ = std::make_unique<WindowLook>(
+        view_, WindowLook::Parts{this, layout_.get(), surface_, hint_, finalValues_, Results,
+                                 Notice, reading_.get(), Plot, Views});
+    viewKeys_ = std::make_unique<ViewActions>(this, view_, [this] { return look_->ChosenZoom(); });
+    // A run takes the zoom and colours chosen during it at its end.
+    connect(&view_, &ViewSettings::Changed, this, [this] {
+        if (!running_) {
+            look_->Take();
+        }
+    });
+    look_->Take();
 
     Retranslate();
     Timer1->start(); // enabled from creation; its first tick only switches it off
@@ -152,6 +145,10 @@ const QImage& TShowGraph::WindowSurface() const {
 
 const QImage& TShowGraph::CopySurface() const {
     return surface_->CopyCanvas().Image();
+}
+
+const PlotColours& TShowGraph::Colours() const {
+    return look_->Colours();
 }
 
 int TShowGraph::ZoomPercent() const {
@@ -251,14 +248,15 @@ void TShowGraph::RunNextOfExperiment() {
 void TShowGraph::StartRun() {
     // The run takes the zoom and colours of now, for the window as it now
     // lies, and keeps them to its end.
-    TakeView();
+    look_->Take();
     // The copy is as large as the client area, so the finished plot shows whole.
     surface_->SizeCopy();
     // The plot's text boxes take the window's button face, which is the
     // colours' background.
-    const RunLook look{surface_->PlotOuterWidth(), surface_->PlotRatio(), *colours_, language_};
+    const RunLook look{surface_->PlotOuterWidth(), surface_->PlotRatio(), look_->Colours(),
+                       language_};
     plotting_ = true;
-    PlacePlot(PlotWidthFor(look.OuterWidth));
+    look_->PlacePlot(PlotWidthFor(look.OuterWidth));
     session_.Run(*this, DelayCount, look, ReactionState, PlotState);
     plotting_ = false;
     if (overflowed_) {
@@ -272,7 +270,7 @@ void TShowGraph::StartRun() {
     ShowReadings();
     Experiments->RunEnded();
     // A zoom or colours chosen during the run apply now.
-    TakeView();
+    look_->Take();
 }
 
 void TShowGraph::changeEvent(QEvent* event) {
@@ -304,12 +302,12 @@ void TShowGraph::Retranslate() {
     // A run takes the new language up between two steps; what is left of a
     // finished one is drawn and said again in it.
     if (!running_ && Results->Offered()) {
-        RedrawFinishedPlot();
+        look_->RedrawFinishedPlot();
         update();
     }
     finalValues_->Retranslate(ReactionState, language_.DecimalSeparator);
     reading_->Describe();
-    RestyleReading();
+    look_->RestyleReading();
 }
 
 QString TShowGraph::OfferNotice() {
@@ -335,66 +333,8 @@ void TShowGraph::FitButtons() {
     layout_->Apply(layout_->Percent());
 }
 
-void TShowGraph::FollowView() {
-    if (!running_) {
-        TakeView();
-    }
-}
-
-void TShowGraph::TakeView() {
-    const int zoom = ChosenZoom();
-    const PlotColours& colours = ColoursOf(view_.Scheme());
-    if (zoom == surface_->Zoom() && colours == *colours_) {
-        return;
-    }
-    colours_ = &colours;
-    layout_->Apply(zoom);
-    ApplyColours();
-    surface_->Restyle(zoom, *colours_);
-    if (Results->Offered()) {
-        RedrawFinishedPlot();
-    }
-    Notice->Place(*layout_);
-    RestyleReading();
-    PlacePlot(PlotWidthFor(surface_->PlotOuterWidth()));
-    update();
-}
-
 PlotView TShowGraph::WantedView() const {
     return Views->View();
-}
-
-void TShowGraph::FollowPlotView() {
-    Plot->SetViewName(Views->ActionFor(Views->View())->text());
-    if (Results->Offered() && !running_) {
-        RedrawFinishedPlot();
-        update();
-    }
-    RestyleReading();
-}
-
-void TShowGraph::ApplyColours() {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ToQColor(colours_->Background));
-    // The classic desktop's button face, which the plot's text boxes take:
-    // titles in the species' colours stay readable on it.
-    palette.setColor(QPalette::Button, ToQColor(colours_->Background));
-    setPalette(palette);
-    hint_->Colour(*colours_);
-    finalValues_->Colour(*colours_);
-}
-
-// The finished plot, drawn afresh by the code that draws its picture: the
-// same pixels at the new zoom and colours, on both surfaces.
-void TShowGraph::RedrawFinishedPlot() {
-    Results->Reframe(surface_->PlotOuterWidth(), surface_->PlotRatio(), *colours_, Views->View());
-    // The readings now lie on this plot's width, as the plot's formulas lay it out.
-    PlotState.PlotWidth = PlotWidthFor(surface_->PlotOuterWidth());
-    surface_->Paste(Results->Picture());
-}
-
-int TShowGraph::ChosenZoom() const {
-    return view_.PercentFor(height(), frameGeometry().width());
 }
 
 void TShowGraph::FormMouseDown() {
@@ -419,24 +359,14 @@ int TShowGraph::CursorStep() const {
     return reading_->Step();
 }
 
-void TShowGraph::PlacePlot(int plotWidth) {
-    Plot->Place(surface_->WindowRect(QRect(kPlotLeft, kMarkTop, plotWidth, kMarkHeight)),
-                *colours_);
-}
-
 void TShowGraph::ShowReadings() {
-    RestyleReading();
+    look_->RestyleReading();
     reading_->Describe();
 }
 
 void TShowGraph::DropReadings() {
     session_.DropReadings();
     reading_->Drop();
-}
-
-void TShowGraph::RestyleReading() {
-    reading_->Restyle({PlotState.PlotWidth, surface_->Zoom(), *colours_,
-                       layout_->Zoomed(MsSansSerif(13)), Views->View()});
 }
 
 void TShowGraph::BitBtn1Click() {
@@ -472,11 +402,7 @@ void TShowGraph::ShowFinalValues(const std::string& hi, const std::string& i2,
 
 void TShowGraph::ShowOverflowMessage() {
     overflowed_ = true;
-    QMessageBox box(QMessageBox::Critical, Tr("TShowGraph", "Error"),
-                    Tr("Animation", kPlotOverflowMessage), QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Ok);
-    RunModal(box);
+    ShowErrorMessage(this, Tr("Animation", kPlotOverflowMessage));
 }
 
 // The program's own close: while the window is modal it only sets the modal
@@ -540,32 +466,6 @@ void TShowGraph::contextMenuEvent(QContextMenuEvent* event) {
             QList<QAction*>{Views->Menu->menuAction(), Values->Show} + viewKeys_->All() +
                 QList<QAction*>{Keys->Toggle, Steps->menuAction(), Languages->menuAction()});
     });
-}
-
-bool TShowGraph::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        // The focused Close button would take the arrow keys to move the
-        // focus, which has nowhere else to go; the cursor takes them first.
-        if (watched == BitBtn1 && reading_->Move(*static_cast<QKeyEvent*>(event))) {
-            return true;
-        }
-        return QWidget::eventFilter(watched, event);
-    case QEvent::MouseMove:
-        if (watched == Image2) {
-            const auto* move = static_cast<QMouseEvent*>(event);
-            RunGuarded([this, move] {
-                reading_->PointAt(Image2->mapTo(this, move->position().toPoint()));
-            });
-        }
-        return QWidget::eventFilter(watched, event);
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease:
-        return true;
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
 }
 
 } // namespace tavrolin

@@ -38,6 +38,7 @@ class SingleKeys;
 class StepLengthMenu;
 class StepNotice;
 class ViewActions;
+class WindowLook;
 class ZoomLayout;
 
 // The graph window: shown maximised and modally for each run, which it
@@ -74,7 +75,7 @@ public:
     // what it started with, and takes a change after it has ended.
     [[nodiscard]] ViewSettings& View() { return view_; }
     [[nodiscard]] int ZoomPercent() const;
-    [[nodiscard]] const PlotColours& Colours() const { return *colours_; }
+    [[nodiscard]] const PlotColours& Colours() const;
     // Zoom In, Zoom Out, Actual Size, Fit to Screen, Projector Colours.
     [[nodiscard]] ViewActions& ViewKeys() { return *viewKeys_; }
     // How the calibration and the run process messages: called with
@@ -97,7 +98,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The window's parts, each found by its object name (the design's names
@@ -164,21 +164,6 @@ private:
     void StartRun();
     // The experiment's next run, after a change, in the same showing.
     void RunNextOfExperiment();
-    // Takes up the user's zoom and colours, unless a run is on; a finished
-    // plot is drawn afresh in them.
-    void FollowView();
-    void TakeView();
-    void ApplyColours();
-    void RedrawFinishedPlot();
-    // A view chosen: a finished plot is drawn afresh in it, a run takes it
-    // up itself.
-    void FollowPlotView();
-    // The zoom the user's choice comes to for the window as it lies now.
-    [[nodiscard]] int ChosenZoom() const;
-    // The accessible plot over a frame of this plot width as the window now
-    // draws it.
-    void PlacePlot(int plotWidth);
-    void RestyleReading();
     // The session's readings have changed: the cursor and the plot's
     // description follow them.
     void ShowReadings();
@@ -190,8 +175,8 @@ private:
     std::int32_t DelayCount = 0;
 
     ViewSettings view_;
-    const PlotColours* colours_ = &kDesignColours;
     std::unique_ptr<ZoomLayout> layout_;
+    std::unique_ptr<WindowLook> look_;
     std::unique_ptr<ViewActions> viewKeys_;
     PlotLanguage language_;
     // The experiment, its runs drawn, its readings and the axis titles

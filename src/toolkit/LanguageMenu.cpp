@@ -11,6 +11,7 @@
 namespace tavrolin {
 
 LanguageMenu::LanguageMenu(QWidget* parent) : QMenu(parent), system_(addAction(QString())) {
+    setObjectName(QStringLiteral("Languages"));
     auto* group = new QActionGroup(this);
     system_->setData(QString());
     addSeparator();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RefusalBox.h"
 
+#include "ErrorMessage.h"
 #include "Language.h"
 #include "ModalRun.h"
 
@@ -11,8 +12,7 @@
 namespace tavrolin {
 
 void ShowRefusal(QWidget* parent, const QString& message) {
-    QMessageBox box(QMessageBox::Critical, Tr("RefusalBox", "Error"), message,
-                    QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Critical, ErrorCaption(), message, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     QPushButton* retry = box.addButton(Tr("RefusalBox", "&Retry"), QMessageBox::AcceptRole);
     box.setDefaultButton(retry);

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveDialog.h"
 
+#include "ErrorMessage.h"
 #include "Language.h"
 #include "entry/ErrorText.h"
-#include "toolkit/ModalRun.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <cerrno>
 #include <climits>
@@ -69,11 +68,7 @@ void SaveDialog::accept() {
 void ShowSaveError(QWidget* parent, const QString& file, const QString& reason) {
     const QString message = Tr("SaveDialog", "\"%1\" could not be saved: %2")
                                 .arg(QDir::toNativeSeparators(file), reason);
-    QMessageBox box(QMessageBox::Critical, Tr("SaveDialog", "Error"),
-                    QString::fromStdString(WithFullStop(message.toStdString())), QMessageBox::Ok,
-                    parent);
-    box.setTextFormat(Qt::PlainText);
-    RunModal(box);
+    ShowErrorMessage(parent, QString::fromStdString(WithFullStop(message.toStdString())));
 }
 
 } // namespace tavrolin

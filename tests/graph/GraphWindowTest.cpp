@@ -102,6 +102,21 @@ private slots:
         QCOMPARE(Elapsed(), 60);
     }
 
+    void aMouseClickOnCloseEndsTheRun() {
+        TShowGraph window;
+        Script script; // DelayCount 0: one call per step, step k paced in call k + 2
+        script.Step = [&](int call) {
+            if (call == 3) {
+                QTest::mouseClick(BitBtn1(window), Qt::LeftButton);
+            } else if (call == 8) {
+                BitBtn1(window)->click(); // the click was lost: end the run anyway
+            }
+        };
+        Install(window, script);
+        QCOMPARE(window.ShowModal(), 2);
+        QCOMPARE(Elapsed(), 60);
+    }
+
     void mouseDownOnTheWindowPausesAndResumes() {
         TShowGraph window;
         Script script; // DelayCount 0: one call per step, step k paced in call k + 2

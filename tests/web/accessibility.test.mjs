@@ -155,7 +155,7 @@ describe('accessibility tree', () => {
             ['group', 'View'],
             ['button', 'Concentrations'], ['button', 'Rates'], ['button', 'Q and K'],
             ['button', 'Projector Colours'], ['button', 'Table'],
-            ['checkbox', 'Single-key shortcuts'],
+            ['checkbox', 'Single-Key Shortcuts'],
         ]);
         await page.keyboard.press('2');
         await expectRoles([['slider', 'Plot: Rates']]);

@@ -33,9 +33,9 @@ function tavrolinBoxes() {
 
     return {
         show,
-        refusal: (message) => show(qsTranslate('RefusalBox', 'Error'), message,
+        refusal: (message) => show(qsTranslate('ErrorMessage', 'Error'), message,
             qsTranslate('RefusalBox', '&Retry')),
-        error: (message) => show(qsTranslate('RefusalBox', 'Error'), message,
+        error: (message) => show(qsTranslate('ErrorMessage', 'Error'), message,
             qsTranslate('Page', 'OK')),
         // The application-wide box, captioned with the program's name.
         program: (message) => show('tavrolin1', message, qsTranslate('Page', 'OK')),
