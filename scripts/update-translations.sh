@@ -63,7 +63,7 @@ class Marks(html.parser.HTMLParser):
     def handle_endtag(self, tag):
         while self.open:
             name, context, text = self.open.pop()
-            if context:
+            if context and text.strip():  # an empty one is filled in by the core
                 self.mark(context, " ".join(text.split()))
             if name == tag:
                 break

@@ -171,12 +171,35 @@
         <translation>تغيير… (&amp;C)</translation>
     </message>
     <message>
-        <source>Change the vessel and run another twenty hours (C)</source>
-        <translation>غيّر الوعاء وحاكِ عشرين ساعة أخرى (C)</translation>
-    </message>
-    <message>
         <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
         <translation>بخطوات من ثانية واحدة تنتهي الجولات في مكان آخر، ولا يمكن إجراء هذه التغييرات هناك؛ لذا تُركت: %1</translation>
+    </message>
+    <message>
+        <source>Change the vessel and run another twenty hours</source>
+        <translation>غيّر الوعاء وحاكِ عشرين ساعة أخرى</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>المسافة</translation>
     </message>
 </context>
 <context>
@@ -205,22 +228,6 @@
         <translation>يُملأ الجدول والوصف عندما يكون التشغيل متوقفًا مؤقتًا أو منتهيًا.</translation>
     </message>
     <message>
-        <source>Close (Enter, Esc or Space)</source>
-        <translation>إغلاق (Enter أو Esc أو المسافة)</translation>
-    </message>
-    <message>
-        <source>Save Picture (Ctrl+S)</source>
-        <translation>حفظ الصورة (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>Save Data (Ctrl+Shift+S)</source>
-        <translation>حفظ البيانات (Ctrl+Shift+S)</translation>
-    </message>
-    <message>
-        <source>Copy Picture (Ctrl+C)</source>
-        <translation>نسخ الصورة (Ctrl+C)</translation>
-    </message>
-    <message>
         <source>A link that sets up this experiment</source>
         <translation>رابط يهيّئ هذه التجربة</translation>
     </message>
@@ -233,26 +240,6 @@
         <translation>رابط إلى هذه التجربة</translation>
     </message>
     <message>
-        <source>Concentrations (1)</source>
-        <translation>التراكيز (1)</translation>
-    </message>
-    <message>
-        <source>Rates (2)</source>
-        <translation>السرعات (2)</translation>
-    </message>
-    <message>
-        <source>Q and K (3)</source>
-        <translation>Q وK (3)</translation>
-    </message>
-    <message>
-        <source>Projector Colours (Ctrl+Shift+H)</source>
-        <translation>ألوان جهاز العرض (Ctrl+Shift+H)</translation>
-    </message>
-    <message>
-        <source>Table and Description (T)</source>
-        <translation>الجدول والوصف (T)</translation>
-    </message>
-    <message>
         <source>Table</source>
         <translation>الجدول</translation>
     </message>
@@ -261,20 +248,8 @@
         <translation>استماع</translation>
     </message>
     <message>
-        <source>Listen to a curve (L); the arrow keys choose the gas</source>
-        <translation>الاستماع إلى منحنى (L)؛ تختار مفاتيح الأسهم الغاز</translation>
-    </message>
-    <message>
-        <source>Table and description</source>
-        <translation>الجدول والوصف</translation>
-    </message>
-    <message>
         <source>Values of the run</source>
         <translation>قيم التشغيل</translation>
-    </message>
-    <message>
-        <source>Change the vessel, then run twenty hours more (C)</source>
-        <translation>غيّر الوعاء ثم شغّل عشرين ساعة أخرى (C)</translation>
     </message>
     <message>
         <source>Add a gas</source>
@@ -313,10 +288,6 @@
         <translation>موافق</translation>
     </message>
     <message>
-        <source>Next from the link: {change} (N)</source>
-        <translation>التالي من الرابط: {change} (N)</translation>
-    </message>
-    <message>
         <source>The curves can be heard once the run is paused or has ended.</source>
         <translation>يمكن سماع المنحنيات عندما يكون التشغيل متوقفًا مؤقتًا أو منتهيًا.</translation>
     </message>
@@ -343,6 +314,14 @@
     <message>
         <source>log10 Q and log10 K over twenty hours</source>
         <translation>log10 Q وlog10 K خلال عشرين ساعة</translation>
+    </message>
+    <message>
+        <source>Next from the link: {change}</source>
+        <translation>التالي من الرابط: {change}</translation>
+    </message>
+    <message>
+        <source>Listen to a curve; the arrow keys choose the gas</source>
+        <translation>الاستماع إلى منحنى؛ تختار مفاتيح الأسهم الغاز</translation>
     </message>
 </context>
 <context>
@@ -612,8 +591,8 @@
         <translation>شغّل مرة أخرى بخطوات من ثانية واحدة</translation>
     </message>
     <message>
-        <source>The same experiment, each minute made of 60 steps of one second (F)</source>
-        <translation>التجربة نفسها، كل دقيقة من 60 خطوة مدة كل منها ثانية واحدة (F)</translation>
+        <source>The same experiment, each minute made of 60 steps of one second</source>
+        <translation>التجربة نفسها، كل دقيقة من 60 خطوة مدة كل منها ثانية واحدة</translation>
     </message>
 </context>
 <context>

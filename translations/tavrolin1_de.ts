@@ -171,12 +171,35 @@
         <translation>&amp;Ändern…</translation>
     </message>
     <message>
-        <source>Change the vessel and run another twenty hours (C)</source>
-        <translation>Gefäß ändern und weitere zwanzig Stunden simulieren (C)</translation>
-    </message>
-    <message>
         <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
         <translation>Mit 1-Sekunden-Schritten enden die Durchläufe anderswo, und diese Änderungen sind dort nicht möglich; sie werden weggelassen: %1</translation>
+    </message>
+    <message>
+        <source>Change the vessel and run another twenty hours</source>
+        <translation>Gefäß ändern und weitere zwanzig Stunden simulieren</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
     </message>
 </context>
 <context>
@@ -205,22 +228,6 @@
         <translation>Tabelle und Beschreibung füllen sich, wenn der Durchlauf angehalten oder beendet ist.</translation>
     </message>
     <message>
-        <source>Close (Enter, Esc or Space)</source>
-        <translation>Schließen (Eingabe, Esc oder Leertaste)</translation>
-    </message>
-    <message>
-        <source>Save Picture (Ctrl+S)</source>
-        <translation>Bild speichern (Strg+S)</translation>
-    </message>
-    <message>
-        <source>Save Data (Ctrl+Shift+S)</source>
-        <translation>Daten speichern (Strg+Umschalt+S)</translation>
-    </message>
-    <message>
-        <source>Copy Picture (Ctrl+C)</source>
-        <translation>Bild kopieren (Strg+C)</translation>
-    </message>
-    <message>
         <source>A link that sets up this experiment</source>
         <translation>Ein Link, der dieses Experiment einrichtet</translation>
     </message>
@@ -233,26 +240,6 @@
         <translation>Link zu diesem Experiment</translation>
     </message>
     <message>
-        <source>Concentrations (1)</source>
-        <translation>Konzentrationen (1)</translation>
-    </message>
-    <message>
-        <source>Rates (2)</source>
-        <translation>Geschwindigkeiten (2)</translation>
-    </message>
-    <message>
-        <source>Q and K (3)</source>
-        <translation>Q und K (3)</translation>
-    </message>
-    <message>
-        <source>Projector Colours (Ctrl+Shift+H)</source>
-        <translation>Beamerfarben (Strg+Umschalt+H)</translation>
-    </message>
-    <message>
-        <source>Table and Description (T)</source>
-        <translation>Tabelle und Beschreibung (T)</translation>
-    </message>
-    <message>
         <source>Table</source>
         <translation>Tabelle</translation>
     </message>
@@ -261,20 +248,8 @@
         <translation>Anhören</translation>
     </message>
     <message>
-        <source>Listen to a curve (L); the arrow keys choose the gas</source>
-        <translation>Eine Kurve anhören (L); die Pfeiltasten wählen das Gas</translation>
-    </message>
-    <message>
-        <source>Table and description</source>
-        <translation>Tabelle und Beschreibung</translation>
-    </message>
-    <message>
         <source>Values of the run</source>
         <translation>Werte des Durchlaufs</translation>
-    </message>
-    <message>
-        <source>Change the vessel, then run twenty hours more (C)</source>
-        <translation>Gefäß ändern, dann zwanzig Stunden weiter (C)</translation>
     </message>
     <message>
         <source>Add a gas</source>
@@ -313,10 +288,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Next from the link: {change} (N)</source>
-        <translation>Nächster Schritt aus dem Link: {change} (N)</translation>
-    </message>
-    <message>
         <source>The curves can be heard once the run is paused or has ended.</source>
         <translation>Die Kurven sind zu hören, sobald der Durchlauf angehalten oder beendet ist.</translation>
     </message>
@@ -343,6 +314,14 @@
     <message>
         <source>log10 Q and log10 K over twenty hours</source>
         <translation>log10 Q und log10 K über zwanzig Stunden</translation>
+    </message>
+    <message>
+        <source>Next from the link: {change}</source>
+        <translation>Nächster Schritt aus dem Link: {change}</translation>
+    </message>
+    <message>
+        <source>Listen to a curve; the arrow keys choose the gas</source>
+        <translation>Eine Kurve anhören; die Pfeiltasten wählen das Gas</translation>
     </message>
 </context>
 <context>
@@ -612,8 +591,8 @@
         <translation>Mit 1-Sekunden-Schritten erneut ausführen</translation>
     </message>
     <message>
-        <source>The same experiment, each minute made of 60 steps of one second (F)</source>
-        <translation>Dasselbe Experiment, jede Minute aus 60 Schritten von einer Sekunde (F)</translation>
+        <source>The same experiment, each minute made of 60 steps of one second</source>
+        <translation>Dasselbe Experiment, jede Minute aus 60 Schritten von einer Sekunde</translation>
     </message>
 </context>
 <context>

@@ -171,12 +171,35 @@
         <translation>&amp;Cambiar…</translation>
     </message>
     <message>
-        <source>Change the vessel and run another twenty hours (C)</source>
-        <translation>Cambiar el recipiente y simular otras veinte horas (C)</translation>
-    </message>
-    <message>
         <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
         <translation>Con pasos de 1 segundo las ejecuciones terminan en otro punto, y estos cambios no pueden hacerse allí; se omiten: %1</translation>
+    </message>
+    <message>
+        <source>Change the vessel and run another twenty hours</source>
+        <translation>Cambiar el recipiente y simular otras veinte horas</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
     </message>
 </context>
 <context>
@@ -205,22 +228,6 @@
         <translation>La tabla y la descripción se completan cuando el ensayo está en pausa o ha terminado.</translation>
     </message>
     <message>
-        <source>Close (Enter, Esc or Space)</source>
-        <translation>Cerrar (Intro, Esc o Espacio)</translation>
-    </message>
-    <message>
-        <source>Save Picture (Ctrl+S)</source>
-        <translation>Guardar imagen (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>Save Data (Ctrl+Shift+S)</source>
-        <translation>Guardar datos (Ctrl+Mayús+S)</translation>
-    </message>
-    <message>
-        <source>Copy Picture (Ctrl+C)</source>
-        <translation>Copiar imagen (Ctrl+C)</translation>
-    </message>
-    <message>
         <source>A link that sets up this experiment</source>
         <translation>Un enlace que prepara este experimento</translation>
     </message>
@@ -233,26 +240,6 @@
         <translation>Enlace a este experimento</translation>
     </message>
     <message>
-        <source>Concentrations (1)</source>
-        <translation>Concentraciones (1)</translation>
-    </message>
-    <message>
-        <source>Rates (2)</source>
-        <translation>Velocidades (2)</translation>
-    </message>
-    <message>
-        <source>Q and K (3)</source>
-        <translation>Q y K (3)</translation>
-    </message>
-    <message>
-        <source>Projector Colours (Ctrl+Shift+H)</source>
-        <translation>Colores para proyector (Ctrl+Mayús+H)</translation>
-    </message>
-    <message>
-        <source>Table and Description (T)</source>
-        <translation>Tabla y descripción (T)</translation>
-    </message>
-    <message>
         <source>Table</source>
         <translation>Tabla</translation>
     </message>
@@ -261,20 +248,8 @@
         <translation>Escuchar</translation>
     </message>
     <message>
-        <source>Listen to a curve (L); the arrow keys choose the gas</source>
-        <translation>Escuchar una curva (L); las flechas eligen el gas</translation>
-    </message>
-    <message>
-        <source>Table and description</source>
-        <translation>Tabla y descripción</translation>
-    </message>
-    <message>
         <source>Values of the run</source>
         <translation>Valores del ensayo</translation>
-    </message>
-    <message>
-        <source>Change the vessel, then run twenty hours more (C)</source>
-        <translation>Cambiar el recipiente y simular veinte horas más (C)</translation>
     </message>
     <message>
         <source>Add a gas</source>
@@ -313,10 +288,6 @@
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Next from the link: {change} (N)</source>
-        <translation>Siguiente del enlace: {change} (N)</translation>
-    </message>
-    <message>
         <source>The curves can be heard once the run is paused or has ended.</source>
         <translation>Las curvas se pueden escuchar cuando el ensayo está en pausa o ha terminado.</translation>
     </message>
@@ -343,6 +314,14 @@
     <message>
         <source>log10 Q and log10 K over twenty hours</source>
         <translation>log10 Q y log10 K durante veinte horas</translation>
+    </message>
+    <message>
+        <source>Next from the link: {change}</source>
+        <translation>Siguiente del enlace: {change}</translation>
+    </message>
+    <message>
+        <source>Listen to a curve; the arrow keys choose the gas</source>
+        <translation>Escuchar una curva; las flechas eligen el gas</translation>
     </message>
 </context>
 <context>
@@ -612,8 +591,8 @@
         <translation>Ejecutar de nuevo con pasos de 1 segundo</translation>
     </message>
     <message>
-        <source>The same experiment, each minute made of 60 steps of one second (F)</source>
-        <translation>El mismo experimento, cada minuto hecho de 60 pasos de un segundo (F)</translation>
+        <source>The same experiment, each minute made of 60 steps of one second</source>
+        <translation>El mismo experimento, cada minuto hecho de 60 pasos de un segundo</translation>
     </message>
 </context>
 <context>

@@ -171,12 +171,35 @@
         <translation>&amp;Modifier…</translation>
     </message>
     <message>
-        <source>Change the vessel and run another twenty hours (C)</source>
-        <translation>Modifier le récipient et simuler vingt heures de plus (C)</translation>
-    </message>
-    <message>
         <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
         <translation>Avec des pas de 1 seconde, les exécutions finissent ailleurs, et ces changements ne peuvent pas y être faits ; ils sont omis : %1</translation>
+    </message>
+    <message>
+        <source>Change the vessel and run another twenty hours</source>
+        <translation>Modifier le récipient et simuler vingt heures de plus</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
     </message>
 </context>
 <context>
@@ -205,22 +228,6 @@
         <translation>Le tableau et la description se remplissent quand l’essai est en pause ou terminé.</translation>
     </message>
     <message>
-        <source>Close (Enter, Esc or Space)</source>
-        <translation>Fermer (Entrée, Échap ou Espace)</translation>
-    </message>
-    <message>
-        <source>Save Picture (Ctrl+S)</source>
-        <translation>Enregistrer l’image (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>Save Data (Ctrl+Shift+S)</source>
-        <translation>Enregistrer les données (Ctrl+Maj+S)</translation>
-    </message>
-    <message>
-        <source>Copy Picture (Ctrl+C)</source>
-        <translation>Copier l’image (Ctrl+C)</translation>
-    </message>
-    <message>
         <source>A link that sets up this experiment</source>
         <translation>Un lien qui prépare cette expérience</translation>
     </message>
@@ -233,26 +240,6 @@
         <translation>Lien vers cette expérience</translation>
     </message>
     <message>
-        <source>Concentrations (1)</source>
-        <translation>Concentrations (1)</translation>
-    </message>
-    <message>
-        <source>Rates (2)</source>
-        <translation>Vitesses (2)</translation>
-    </message>
-    <message>
-        <source>Q and K (3)</source>
-        <translation>Q et K (3)</translation>
-    </message>
-    <message>
-        <source>Projector Colours (Ctrl+Shift+H)</source>
-        <translation>Couleurs pour projecteur (Ctrl+Maj+H)</translation>
-    </message>
-    <message>
-        <source>Table and Description (T)</source>
-        <translation>Tableau et description (T)</translation>
-    </message>
-    <message>
         <source>Table</source>
         <translation>Tableau</translation>
     </message>
@@ -261,20 +248,8 @@
         <translation>Écouter</translation>
     </message>
     <message>
-        <source>Listen to a curve (L); the arrow keys choose the gas</source>
-        <translation>Écouter une courbe (L) ; les flèches choisissent le gaz</translation>
-    </message>
-    <message>
-        <source>Table and description</source>
-        <translation>Tableau et description</translation>
-    </message>
-    <message>
         <source>Values of the run</source>
         <translation>Valeurs de l’essai</translation>
-    </message>
-    <message>
-        <source>Change the vessel, then run twenty hours more (C)</source>
-        <translation>Modifier le récipient, puis vingt heures de plus (C)</translation>
     </message>
     <message>
         <source>Add a gas</source>
@@ -313,10 +288,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Next from the link: {change} (N)</source>
-        <translation>Suivant d’après le lien : {change} (N)</translation>
-    </message>
-    <message>
         <source>The curves can be heard once the run is paused or has ended.</source>
         <translation>On peut écouter les courbes dès que l’essai est en pause ou terminé.</translation>
     </message>
@@ -343,6 +314,14 @@
     <message>
         <source>log10 Q and log10 K over twenty hours</source>
         <translation>log10 Q et log10 K sur vingt heures</translation>
+    </message>
+    <message>
+        <source>Next from the link: {change}</source>
+        <translation>Suivant d’après le lien : {change}</translation>
+    </message>
+    <message>
+        <source>Listen to a curve; the arrow keys choose the gas</source>
+        <translation>Écouter une courbe ; les flèches choisissent le gaz</translation>
     </message>
 </context>
 <context>
@@ -612,8 +591,8 @@
         <translation>Relancer avec des pas de 1 seconde</translation>
     </message>
     <message>
-        <source>The same experiment, each minute made of 60 steps of one second (F)</source>
-        <translation>La même expérience, chaque minute faite de 60 pas d’une seconde (F)</translation>
+        <source>The same experiment, each minute made of 60 steps of one second</source>
+        <translation>La même expérience, chaque minute faite de 60 pas d’une seconde</translation>
     </message>
 </context>
 <context>

@@ -171,12 +171,35 @@
         <translation>&amp;Modifica…</translation>
     </message>
     <message>
-        <source>Change the vessel and run another twenty hours (C)</source>
-        <translation>Modifica il recipiente e simula altre venti ore (C)</translation>
-    </message>
-    <message>
         <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
         <translation>Con passi di 1 secondo le esecuzioni finiscono altrove, e queste modifiche non si possono fare lì; sono tralasciate: %1</translation>
+    </message>
+    <message>
+        <source>Change the vessel and run another twenty hours</source>
+        <translation>Modifica il recipiente e simula altre venti ore</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maiusc</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
     </message>
 </context>
 <context>
@@ -205,22 +228,6 @@
         <translation>La tabella e la descrizione si riempiono quando la prova è in pausa o terminata.</translation>
     </message>
     <message>
-        <source>Close (Enter, Esc or Space)</source>
-        <translation>Chiudi (Invio, Esc o Spazio)</translation>
-    </message>
-    <message>
-        <source>Save Picture (Ctrl+S)</source>
-        <translation>Salva immagine (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>Save Data (Ctrl+Shift+S)</source>
-        <translation>Salva dati (Ctrl+Maiusc+S)</translation>
-    </message>
-    <message>
-        <source>Copy Picture (Ctrl+C)</source>
-        <translation>Copia immagine (Ctrl+C)</translation>
-    </message>
-    <message>
         <source>A link that sets up this experiment</source>
         <translation>Un link che prepara questo esperimento</translation>
     </message>
@@ -233,26 +240,6 @@
         <translation>Link a questo esperimento</translation>
     </message>
     <message>
-        <source>Concentrations (1)</source>
-        <translation>Concentrazioni (1)</translation>
-    </message>
-    <message>
-        <source>Rates (2)</source>
-        <translation>Velocità (2)</translation>
-    </message>
-    <message>
-        <source>Q and K (3)</source>
-        <translation>Q e K (3)</translation>
-    </message>
-    <message>
-        <source>Projector Colours (Ctrl+Shift+H)</source>
-        <translation>Colori per proiettore (Ctrl+Maiusc+H)</translation>
-    </message>
-    <message>
-        <source>Table and Description (T)</source>
-        <translation>Tabella e descrizione (T)</translation>
-    </message>
-    <message>
         <source>Table</source>
         <translation>Tabella</translation>
     </message>
@@ -261,20 +248,8 @@
         <translation>Ascolta</translation>
     </message>
     <message>
-        <source>Listen to a curve (L); the arrow keys choose the gas</source>
-        <translation>Ascolta una curva (L); le frecce scelgono il gas</translation>
-    </message>
-    <message>
-        <source>Table and description</source>
-        <translation>Tabella e descrizione</translation>
-    </message>
-    <message>
         <source>Values of the run</source>
         <translation>Valori della prova</translation>
-    </message>
-    <message>
-        <source>Change the vessel, then run twenty hours more (C)</source>
-        <translation>Modifica il recipiente, poi altre venti ore (C)</translation>
     </message>
     <message>
         <source>Add a gas</source>
@@ -313,10 +288,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Next from the link: {change} (N)</source>
-        <translation>Successivo dal link: {change} (N)</translation>
-    </message>
-    <message>
         <source>The curves can be heard once the run is paused or has ended.</source>
         <translation>Le curve si possono ascoltare quando la prova è in pausa o terminata.</translation>
     </message>
@@ -343,6 +314,14 @@
     <message>
         <source>log10 Q and log10 K over twenty hours</source>
         <translation>log10 Q e log10 K in venti ore</translation>
+    </message>
+    <message>
+        <source>Next from the link: {change}</source>
+        <translation>Successivo dal link: {change}</translation>
+    </message>
+    <message>
+        <source>Listen to a curve; the arrow keys choose the gas</source>
+        <translation>Ascolta una curva; le frecce scelgono il gas</translation>
     </message>
 </context>
 <context>
@@ -612,8 +591,8 @@
         <translation>Esegui di nuovo con passi di 1 secondo</translation>
     </message>
     <message>
-        <source>The same experiment, each minute made of 60 steps of one second (F)</source>
-        <translation>Lo stesso esperimento, ogni minuto fatto di 60 passi di un secondo (F)</translation>
+        <source>The same experiment, each minute made of 60 steps of one second</source>
+        <translation>Lo stesso esperimento, ogni minuto fatto di 60 passi di un secondo</translation>
     </message>
 </context>
 <context>

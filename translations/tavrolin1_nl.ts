@@ -171,12 +171,35 @@
         <translation>&amp;Wijzigen…</translation>
     </message>
     <message>
-        <source>Change the vessel and run another twenty hours (C)</source>
-        <translation>Het vat wijzigen en nog twintig uur simuleren (C)</translation>
-    </message>
-    <message>
         <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
         <translation>Met stappen van 1 seconde eindigen de runs elders, en deze wijzigingen kunnen daar niet worden gemaakt; ze worden weggelaten: %1</translation>
+    </message>
+    <message>
+        <source>Change the vessel and run another twenty hours</source>
+        <translation>Het vat wijzigen en nog twintig uur simuleren</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spatie</translation>
     </message>
 </context>
 <context>
@@ -205,22 +228,6 @@
         <translation>De tabel en de beschrijving vullen zich als de proef gepauzeerd of afgelopen is.</translation>
     </message>
     <message>
-        <source>Close (Enter, Esc or Space)</source>
-        <translation>Sluiten (Enter, Esc of spatie)</translation>
-    </message>
-    <message>
-        <source>Save Picture (Ctrl+S)</source>
-        <translation>Afbeelding opslaan (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>Save Data (Ctrl+Shift+S)</source>
-        <translation>Gegevens opslaan (Ctrl+Shift+S)</translation>
-    </message>
-    <message>
-        <source>Copy Picture (Ctrl+C)</source>
-        <translation>Afbeelding kopiëren (Ctrl+C)</translation>
-    </message>
-    <message>
         <source>A link that sets up this experiment</source>
         <translation>Een link die deze proef klaarzet</translation>
     </message>
@@ -233,26 +240,6 @@
         <translation>Link naar deze proef</translation>
     </message>
     <message>
-        <source>Concentrations (1)</source>
-        <translation>Concentraties (1)</translation>
-    </message>
-    <message>
-        <source>Rates (2)</source>
-        <translation>Snelheden (2)</translation>
-    </message>
-    <message>
-        <source>Q and K (3)</source>
-        <translation>Q en K (3)</translation>
-    </message>
-    <message>
-        <source>Projector Colours (Ctrl+Shift+H)</source>
-        <translation>Projectorkleuren (Ctrl+Shift+H)</translation>
-    </message>
-    <message>
-        <source>Table and Description (T)</source>
-        <translation>Tabel en beschrijving (T)</translation>
-    </message>
-    <message>
         <source>Table</source>
         <translation>Tabel</translation>
     </message>
@@ -261,20 +248,8 @@
         <translation>Luisteren</translation>
     </message>
     <message>
-        <source>Listen to a curve (L); the arrow keys choose the gas</source>
-        <translation>Naar een curve luisteren (L); de pijltoetsen kiezen het gas</translation>
-    </message>
-    <message>
-        <source>Table and description</source>
-        <translation>Tabel en beschrijving</translation>
-    </message>
-    <message>
         <source>Values of the run</source>
         <translation>Waarden van de proef</translation>
-    </message>
-    <message>
-        <source>Change the vessel, then run twenty hours more (C)</source>
-        <translation>Het vat wijzigen en dan nog twintig uur (C)</translation>
     </message>
     <message>
         <source>Add a gas</source>
@@ -313,10 +288,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Next from the link: {change} (N)</source>
-        <translation>Volgende uit de link: {change} (N)</translation>
-    </message>
-    <message>
         <source>The curves can be heard once the run is paused or has ended.</source>
         <translation>De curven zijn te horen zodra de proef gepauzeerd of afgelopen is.</translation>
     </message>
@@ -343,6 +314,14 @@
     <message>
         <source>log10 Q and log10 K over twenty hours</source>
         <translation>log10 Q en log10 K over twintig uur</translation>
+    </message>
+    <message>
+        <source>Next from the link: {change}</source>
+        <translation>Volgende uit de link: {change}</translation>
+    </message>
+    <message>
+        <source>Listen to a curve; the arrow keys choose the gas</source>
+        <translation>Naar een curve luisteren; de pijltoetsen kiezen het gas</translation>
     </message>
 </context>
 <context>
@@ -612,8 +591,8 @@
         <translation>Opnieuw uitvoeren met stappen van 1 seconde</translation>
     </message>
     <message>
-        <source>The same experiment, each minute made of 60 steps of one second (F)</source>
-        <translation>Hetzelfde experiment, elke minuut opgebouwd uit 60 stappen van één seconde (F)</translation>
+        <source>The same experiment, each minute made of 60 steps of one second</source>
+        <translation>Hetzelfde experiment, elke minuut opgebouwd uit 60 stappen van één seconde</translation>
     </message>
 </context>
 <context>

@@ -171,12 +171,35 @@
         <translation>&amp;Zmień…</translation>
     </message>
     <message>
-        <source>Change the vessel and run another twenty hours (C)</source>
-        <translation>Zmień naczynie i symuluj kolejne dwadzieścia godzin (C)</translation>
-    </message>
-    <message>
         <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
         <translation>Z krokami 1-sekundowymi przebiegi kończą się gdzie indziej i tych zmian nie można tam wprowadzić; zostają pominięte: %1</translation>
+    </message>
+    <message>
+        <source>Change the vessel and run another twenty hours</source>
+        <translation>Zmień naczynie i symuluj kolejne dwadzieścia godzin</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spacja</translation>
     </message>
 </context>
 <context>
@@ -205,22 +228,6 @@
         <translation>Tabela i opis wypełniają się, gdy przebieg jest wstrzymany lub zakończony.</translation>
     </message>
     <message>
-        <source>Close (Enter, Esc or Space)</source>
-        <translation>Zamknij (Enter, Esc lub spacja)</translation>
-    </message>
-    <message>
-        <source>Save Picture (Ctrl+S)</source>
-        <translation>Zapisz obraz (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>Save Data (Ctrl+Shift+S)</source>
-        <translation>Zapisz dane (Ctrl+Shift+S)</translation>
-    </message>
-    <message>
-        <source>Copy Picture (Ctrl+C)</source>
-        <translation>Kopiuj obraz (Ctrl+C)</translation>
-    </message>
-    <message>
         <source>A link that sets up this experiment</source>
         <translation>Link, który przygotowuje to doświadczenie</translation>
     </message>
@@ -233,26 +240,6 @@
         <translation>Link do tego doświadczenia</translation>
     </message>
     <message>
-        <source>Concentrations (1)</source>
-        <translation>Stężenia (1)</translation>
-    </message>
-    <message>
-        <source>Rates (2)</source>
-        <translation>Szybkości (2)</translation>
-    </message>
-    <message>
-        <source>Q and K (3)</source>
-        <translation>Q i K (3)</translation>
-    </message>
-    <message>
-        <source>Projector Colours (Ctrl+Shift+H)</source>
-        <translation>Kolory dla projektora (Ctrl+Shift+H)</translation>
-    </message>
-    <message>
-        <source>Table and Description (T)</source>
-        <translation>Tabela i opis (T)</translation>
-    </message>
-    <message>
         <source>Table</source>
         <translation>Tabela</translation>
     </message>
@@ -261,20 +248,8 @@
         <translation>Słuchaj</translation>
     </message>
     <message>
-        <source>Listen to a curve (L); the arrow keys choose the gas</source>
-        <translation>Posłuchaj krzywej (L); strzałki wybierają gaz</translation>
-    </message>
-    <message>
-        <source>Table and description</source>
-        <translation>Tabela i opis</translation>
-    </message>
-    <message>
         <source>Values of the run</source>
         <translation>Wartości przebiegu</translation>
-    </message>
-    <message>
-        <source>Change the vessel, then run twenty hours more (C)</source>
-        <translation>Zmień naczynie, potem kolejne dwadzieścia godzin (C)</translation>
     </message>
     <message>
         <source>Add a gas</source>
@@ -313,10 +288,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Next from the link: {change} (N)</source>
-        <translation>Następna zmiana z linku: {change} (N)</translation>
-    </message>
-    <message>
         <source>The curves can be heard once the run is paused or has ended.</source>
         <translation>Krzywe można usłyszeć, gdy przebieg jest wstrzymany lub zakończony.</translation>
     </message>
@@ -343,6 +314,14 @@
     <message>
         <source>log10 Q and log10 K over twenty hours</source>
         <translation>log10 Q i log10 K w ciągu dwudziestu godzin</translation>
+    </message>
+    <message>
+        <source>Next from the link: {change}</source>
+        <translation>Następna zmiana z linku: {change}</translation>
+    </message>
+    <message>
+        <source>Listen to a curve; the arrow keys choose the gas</source>
+        <translation>Posłuchaj krzywej; strzałki wybierają gaz</translation>
     </message>
 </context>
 <context>
@@ -612,8 +591,8 @@
         <translation>Uruchom ponownie z krokami 1-sekundowymi</translation>
     </message>
     <message>
-        <source>The same experiment, each minute made of 60 steps of one second (F)</source>
-        <translation>To samo doświadczenie, każda minuta z 60 kroków po jednej sekundzie (F)</translation>
+        <source>The same experiment, each minute made of 60 steps of one second</source>
+        <translation>To samo doświadczenie, każda minuta z 60 kroków po jednej sekundzie</translation>
     </message>
 </context>
 <context>

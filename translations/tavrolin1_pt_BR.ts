@@ -171,12 +171,35 @@
         <translation>A&amp;lterar…</translation>
     </message>
     <message>
-        <source>Change the vessel and run another twenty hours (C)</source>
-        <translation>Alterar o recipiente e simular mais vinte horas (C)</translation>
-    </message>
-    <message>
         <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
         <translation>Com passos de 1 segundo as execuções terminam em outro ponto, e estas mudanças não podem ser feitas lá; elas ficam de fora: %1</translation>
+    </message>
+    <message>
+        <source>Change the vessel and run another twenty hours</source>
+        <translation>Alterar o recipiente e simular mais vinte horas</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
     </message>
 </context>
 <context>
@@ -205,22 +228,6 @@
         <translation>A tabela e a descrição são preenchidas quando o ensaio está pausado ou terminou.</translation>
     </message>
     <message>
-        <source>Close (Enter, Esc or Space)</source>
-        <translation>Fechar (Enter, Esc ou Espaço)</translation>
-    </message>
-    <message>
-        <source>Save Picture (Ctrl+S)</source>
-        <translation>Salvar imagem (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>Save Data (Ctrl+Shift+S)</source>
-        <translation>Salvar dados (Ctrl+Shift+S)</translation>
-    </message>
-    <message>
-        <source>Copy Picture (Ctrl+C)</source>
-        <translation>Copiar imagem (Ctrl+C)</translation>
-    </message>
-    <message>
         <source>A link that sets up this experiment</source>
         <translation>Um link que prepara este experimento</translation>
     </message>
@@ -233,26 +240,6 @@
         <translation>Link para este experimento</translation>
     </message>
     <message>
-        <source>Concentrations (1)</source>
-        <translation>Concentrações (1)</translation>
-    </message>
-    <message>
-        <source>Rates (2)</source>
-        <translation>Velocidades (2)</translation>
-    </message>
-    <message>
-        <source>Q and K (3)</source>
-        <translation>Q e K (3)</translation>
-    </message>
-    <message>
-        <source>Projector Colours (Ctrl+Shift+H)</source>
-        <translation>Cores para projetor (Ctrl+Shift+H)</translation>
-    </message>
-    <message>
-        <source>Table and Description (T)</source>
-        <translation>Tabela e descrição (T)</translation>
-    </message>
-    <message>
         <source>Table</source>
         <translation>Tabela</translation>
     </message>
@@ -261,20 +248,8 @@
         <translation>Ouvir</translation>
     </message>
     <message>
-        <source>Listen to a curve (L); the arrow keys choose the gas</source>
-        <translation>Ouvir uma curva (L); as setas escolhem o gás</translation>
-    </message>
-    <message>
-        <source>Table and description</source>
-        <translation>Tabela e descrição</translation>
-    </message>
-    <message>
         <source>Values of the run</source>
         <translation>Valores do ensaio</translation>
-    </message>
-    <message>
-        <source>Change the vessel, then run twenty hours more (C)</source>
-        <translation>Alterar o recipiente e simular mais vinte horas (C)</translation>
     </message>
     <message>
         <source>Add a gas</source>
@@ -313,10 +288,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Next from the link: {change} (N)</source>
-        <translation>Próximo do link: {change} (N)</translation>
-    </message>
-    <message>
         <source>The curves can be heard once the run is paused or has ended.</source>
         <translation>As curvas podem ser ouvidas quando o ensaio estiver pausado ou tiver terminado.</translation>
     </message>
@@ -343,6 +314,14 @@
     <message>
         <source>log10 Q and log10 K over twenty hours</source>
         <translation>log10 Q e log10 K ao longo de vinte horas</translation>
+    </message>
+    <message>
+        <source>Next from the link: {change}</source>
+        <translation>Próximo do link: {change}</translation>
+    </message>
+    <message>
+        <source>Listen to a curve; the arrow keys choose the gas</source>
+        <translation>Ouvir uma curva; as setas escolhem o gás</translation>
     </message>
 </context>
 <context>
@@ -612,8 +591,8 @@
         <translation>Executar de novo com passos de 1 segundo</translation>
     </message>
     <message>
-        <source>The same experiment, each minute made of 60 steps of one second (F)</source>
-        <translation>O mesmo experimento, cada minuto feito de 60 passos de um segundo (F)</translation>
+        <source>The same experiment, each minute made of 60 steps of one second</source>
+        <translation>O mesmo experimento, cada minuto feito de 60 passos de um segundo</translation>
     </message>
 </context>
 <context>

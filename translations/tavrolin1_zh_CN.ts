@@ -171,12 +171,35 @@
         <translation>更改(&amp;C)…</translation>
     </message>
     <message>
-        <source>Change the vessel and run another twenty hours (C)</source>
-        <translation>更改容器并再模拟二十小时 (C)</translation>
-    </message>
-    <message>
         <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
         <translation>使用 1 秒步长时运行结束于别处，这些更改无法在那里进行，因此被略去：%1</translation>
+    </message>
+    <message>
+        <source>Change the vessel and run another twenty hours</source>
+        <translation>更改容器并再模拟二十小时</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格</translation>
     </message>
 </context>
 <context>
@@ -205,22 +228,6 @@
         <translation>运行暂停或结束后，表格和描述才会填入。</translation>
     </message>
     <message>
-        <source>Close (Enter, Esc or Space)</source>
-        <translation>关闭（Enter、Esc 或空格）</translation>
-    </message>
-    <message>
-        <source>Save Picture (Ctrl+S)</source>
-        <translation>保存图片 (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>Save Data (Ctrl+Shift+S)</source>
-        <translation>保存数据 (Ctrl+Shift+S)</translation>
-    </message>
-    <message>
-        <source>Copy Picture (Ctrl+C)</source>
-        <translation>复制图片 (Ctrl+C)</translation>
-    </message>
-    <message>
         <source>A link that sets up this experiment</source>
         <translation>设置本实验的链接</translation>
     </message>
@@ -233,26 +240,6 @@
         <translation>本实验的链接</translation>
     </message>
     <message>
-        <source>Concentrations (1)</source>
-        <translation>浓度 (1)</translation>
-    </message>
-    <message>
-        <source>Rates (2)</source>
-        <translation>速率 (2)</translation>
-    </message>
-    <message>
-        <source>Q and K (3)</source>
-        <translation>Q 和 K (3)</translation>
-    </message>
-    <message>
-        <source>Projector Colours (Ctrl+Shift+H)</source>
-        <translation>投影仪配色 (Ctrl+Shift+H)</translation>
-    </message>
-    <message>
-        <source>Table and Description (T)</source>
-        <translation>表格和描述 (T)</translation>
-    </message>
-    <message>
         <source>Table</source>
         <translation>表格</translation>
     </message>
@@ -261,20 +248,8 @@
         <translation>收听</translation>
     </message>
     <message>
-        <source>Listen to a curve (L); the arrow keys choose the gas</source>
-        <translation>收听一条曲线 (L)；方向键选择气体</translation>
-    </message>
-    <message>
-        <source>Table and description</source>
-        <translation>表格和描述</translation>
-    </message>
-    <message>
         <source>Values of the run</source>
         <translation>运行数值</translation>
-    </message>
-    <message>
-        <source>Change the vessel, then run twenty hours more (C)</source>
-        <translation>更改容器，然后再运行二十小时 (C)</translation>
     </message>
     <message>
         <source>Add a gas</source>
@@ -313,10 +288,6 @@
         <translation>确定</translation>
     </message>
     <message>
-        <source>Next from the link: {change} (N)</source>
-        <translation>链接中的下一步：{change} (N)</translation>
-    </message>
-    <message>
         <source>The curves can be heard once the run is paused or has ended.</source>
         <translation>运行暂停或结束后即可收听曲线。</translation>
     </message>
@@ -343,6 +314,14 @@
     <message>
         <source>log10 Q and log10 K over twenty hours</source>
         <translation>二十小时内的 log10 Q 和 log10 K</translation>
+    </message>
+    <message>
+        <source>Next from the link: {change}</source>
+        <translation>链接中的下一步：{change}</translation>
+    </message>
+    <message>
+        <source>Listen to a curve; the arrow keys choose the gas</source>
+        <translation>收听一条曲线；方向键选择气体</translation>
     </message>
 </context>
 <context>
@@ -612,8 +591,8 @@
         <translation>用 1 秒步长重新运行</translation>
     </message>
     <message>
-        <source>The same experiment, each minute made of 60 steps of one second (F)</source>
-        <translation>同一实验，每分钟由 60 个 1 秒步长组成 (F)</translation>
+        <source>The same experiment, each minute made of 60 steps of one second</source>
+        <translation>同一实验，每分钟由 60 个 1 秒步长组成</translation>
     </message>
 </context>
 <context>

@@ -29,7 +29,8 @@ ExperimentControl::ExperimentControl(QWidget* window, ExperimentSoFar& experimen
 void ExperimentControl::Retranslate() {
     Button->setText(Tr("ExperimentControl", "&Change…"));
     Button->setToolTip(
-        Tr("ExperimentControl", "Change the vessel and run another twenty hours (C)"));
+        WithKeys(Tr("ExperimentControl", "Change the vessel and run another twenty hours"),
+                 QStringLiteral("C")));
 }
 
 void ExperimentControl::RunEnded() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PauseHint.h"
 
+#include "plot/PauseHintText.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/LabelColours.h"
 #include "toolkit/Language.h"
@@ -36,8 +37,7 @@ void PauseHint::Retranslate() {
 
 void PauseHint::Say(bool resume) {
     resume_ = resume;
-    label_->setText(resume ? Tr("TShowGraph", "Click mouse on screen to resume")
-                           : Tr("TShowGraph", "Click mouse on screen to pause"));
+    label_->setText(Tr("TShowGraph", PauseHintText(resume)));
     label_->adjustSize();
 }
 

@@ -65,8 +65,9 @@ void StepNotice::Withdraw() {
 
 void StepNotice::Retranslate() {
     Button->setText(Tr("StepNotice", "Run again with 1-second steps"));
-    Button->setToolTip(Tr("StepNotice", "The same experiment, each minute made of 60 steps of "
-                                        "one second (F)"));
+    Button->setToolTip(WithKeys(
+        Tr("StepNotice", "The same experiment, each minute made of 60 steps of one second"),
+        QStringLiteral("F")));
 }
 
 } // namespace tavrolin

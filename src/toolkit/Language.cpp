@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Language.h"
 
+#include "model/Translatable.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -8,8 +10,10 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QVariant>
+#include <array>
 
 namespace tavrolin {
 namespace {
@@ -150,6 +154,23 @@ std::string ShownDecimalSeparator() {
 
 DecimalMarks TypedDecimalMarks() {
     return DecimalOf(LanguageInUse()) == ',' ? DecimalMarks::PointOrComma : DecimalMarks::Point;
+}
+
+// The key names that titles name, as the keyboard's caps say them in each
+// language ("Maj" for Shift in French); letters and digits stay as they are.
+constexpr std::array kKeyNames{
+    Translatable("KeyNames", "Ctrl"),  Translatable("KeyNames", "Shift"),
+    Translatable("KeyNames", "Enter"), Translatable("KeyNames", "Esc"),
+    Translatable("KeyNames", "Space"),
+};
+
+QString WithKeys(const QString& title, const QString& keys) {
+    QString named = keys;
+    for (const char* name : kKeyNames) {
+        named.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1StringView(name))),
+                      Tr("KeyNames", name));
+    }
+    return QStringLiteral("%1 (%2)").arg(title, named);
 }
 
 } // namespace tavrolin

@@ -41,6 +41,10 @@ QString ChosenLanguage();
 QString Tr(const char* context, const char* english);
 QString Tr(const char* context, std::string_view english);
 
+// A title that names the keys that do the same: "Close (Enter, Esc, Space)",
+// the title translated, the key names as the keyboard says them.
+QString WithKeys(const QString& title, const QString& keys);
+
 // The plot's words in the language spoken now.
 PlotWords TranslatedPlotWords();
 

@@ -4,6 +4,7 @@
 #include "PageBridge.h"
 #include "model/ArithmeticError.h"
 #include "plot/Animation.h"
+#include "plot/PauseHintText.h"
 #include "plot/PlotState.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@
 namespace tavrolin {
 namespace {
 
-constexpr const char* kPauseHint = "Click mouse on screen to pause";
-constexpr const char* kResumeHint = "Click mouse on screen to resume";
 constexpr int kAxisTitleWidth = 11;
 
 // Taller than the design where a translation's words need it.
@@ -122,7 +121,7 @@ void WebGraph::FormMouseDown() {
         return;
     }
     Paused = !Paused;
-    tavrolin_hint(Paused ? kResumeHint : kPauseHint, 1);
+    tavrolin_hint(PauseHintText(Paused), 1);
     // A paused run can be read up to the step it holds after.
     plotWidth_ = PlotState.PlotWidth;
     session_.ReadUpTo(Paused && ReactionState.ElapsedSeconds > 0 ? ReactionState.ElapsedSeconds / 60
@@ -180,7 +179,7 @@ void WebGraph::HideHint() {
 
 void WebGraph::SetHint(bool visible) {
     hintVisible_ = visible;
-    tavrolin_hint(kPauseHint, visible ? 1 : 0);
+    tavrolin_hint(PauseHintText(false), visible ? 1 : 0);
 }
 
 void WebGraph::ShowCopy() {

@@ -127,6 +127,32 @@ private slots:
         QCOMPARE(tavrolin::ChosenLanguage(), QString());
     }
 
+    void keyNamesInTitlesAreTheKeyboardsOwn_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English") << "en"
+                                 << "Ctrl+Shift+S"
+                                 << "Title (Ctrl+Shift+S)";
+        QTest::newRow("German modifiers") << "de"
+                                          << "Ctrl+Shift+S"
+                                          << "Title (Strg+Umschalt+S)";
+        QTest::newRow("French list") << "fr"
+                                     << "Enter, Esc, Space"
+                                     << "Title (Entrée, Échap, Espace)";
+        QTest::newRow("a letter stays") << "fr"
+                                        << "C"
+                                        << "Title (C)";
+    }
+
+    void keyNamesInTitlesAreTheKeyboardsOwn() {
+        QFETCH(QString, language);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        Speak(language);
+        QCOMPARE(tavrolin::WithKeys(QStringLiteral("Title"), keys), shown);
+    }
+
     void theCommaIsReadOnlyWhereTheLanguageWritesIt_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("hydrogen");

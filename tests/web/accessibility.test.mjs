@@ -160,7 +160,7 @@ describe('accessibility tree', () => {
         await page.keyboard.press('2');
         await expectRoles([['slider', 'Plot: Rates']]);
         await page.keyboard.press('t');
-        await expectRoles([['region', 'Table and description'], ['region', 'Values of the run'],
+        await expectRoles([['region', 'Table and Description'], ['region', 'Values of the run'],
                            ['table', 'Values of the run, one row per hour']]);
         assert.equal(await page.getByRole('columnheader').count(), 5);
         assert.equal(await page.getByRole('rowheader').count(), 21);

@@ -79,6 +79,11 @@ describe('the chosen language', () => {
         await enter(page, ['0,5', '0,5', '0', '350']);
         await runToEnd(page);
         assert.equal(await text(page, '#CloseButton'), 'Schließen');
+        // Titles name their keys as the keyboard says them.
+        assert.equal(await page.$eval('#CloseButton', (button) => button.title),
+                     'Schließen (Eingabe, Esc, Leertaste)');
+        assert.equal(await page.$eval('#SaveData', (button) => button.title),
+                     'Daten speichern (Strg+Umschalt+S)');
         assert.match(await text(page, '#FinalValues'),
                      /^Der Durchlauf ist beendet\. H2 0,113 mol\/L, I2 0,113 mol\/L, HI 0,773/);
     });

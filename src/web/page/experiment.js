@@ -82,7 +82,8 @@ function tavrolinExperiment(app) {
     function nameNext(next) {
         if (next !== null) {
             linkNext.textContent =
-                qsTranslate('Page', 'Next from the link: {change} (N)').replace('{change}', next);
+                tavrolinWithKeys(
+                    qsTranslate('Page', 'Next from the link: {change}').replace('{change}', next), 'N');
         }
     }
 

@@ -25,12 +25,21 @@ function QT_TRANSLATE_NOOP(context, text) {
     return text;
 }
 
+// A title that names the keys that do the same: "Close (Enter, Esc, Space)",
+// each key's name as the keyboard's caps say it in the language spoken now
+// ("Maj" for Shift in French); letters and digits stay as they are.
+function tavrolinWithKeys(title, keys) {
+    'use strict';
+    return `${title} (${keys.replace(/[A-Za-z]{2,}/g, (name) => qsTranslate('KeyNames', name))})`;
+}
+
 // Which language the page speaks: the one chosen in the selector above the
 // page or by the link (#lang=de), else the browser's (navigator.languages),
 // kept for the visit only. On a change every marked element takes its text
 // in the new language: data-tr its text, data-tr-title its title and
-// data-tr-label its aria-label, each named by its context; then the page is
-// told (app.changed()) to put in what it writes itself.
+// data-tr-label its aria-label, each named by its context, and data-keys
+// names the keys after the title, or after the text of an element without
+// one; then the page is told (app.changed()) to put in what it writes itself.
 function tavrolinLanguage(app) {
     'use strict';
 
@@ -73,7 +82,9 @@ function tavrolinLanguage(app) {
                 (child) => child.nodeType === Node.TEXT_NODE && child.data.trim() !== '');
             if (node) {
                 const text = english(element, 'en', () => node.data.trim().replace(/\s+/g, ' '));
-                node.data = qsTranslate(element.dataset.tr, text);
+                const translated = qsTranslate(element.dataset.tr, text);
+                node.data = 'keys' in element.dataset && !('trTitle' in element.dataset)
+                    ? tavrolinWithKeys(translated, element.dataset.keys) : translated;
             }
         }
         for (const [attribute, mark, key] of [['title', 'trTitle', 'enTitle'],
@@ -81,7 +92,9 @@ function tavrolinLanguage(app) {
             for (const element of document.querySelectorAll(`[data-${
                 mark === 'trTitle' ? 'tr-title' : 'tr-label'}]`)) {
                 const text = english(element, key, () => element.getAttribute(attribute));
-                element.setAttribute(attribute, qsTranslate(element.dataset[mark], text));
+                const translated = qsTranslate(element.dataset[mark], text);
+                element.setAttribute(attribute, mark === 'trTitle' && 'keys' in element.dataset
+                    ? tavrolinWithKeys(translated, element.dataset.keys) : translated);
             }
         }
         choice.options[0].text = qsTranslate('LanguageMenu', 'System Language');

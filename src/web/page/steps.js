@@ -18,8 +18,8 @@ function tavrolinSteps(app) {
         choice.options[0].text = qsTranslate('StepLengthMenu', '60-second steps (as designed)');
         choice.options[1].text = qsTranslate('StepLengthMenu', '1-second steps');
         runAgain.textContent = qsTranslate('StepNotice', 'Run again with 1-second steps');
-        runAgain.title = qsTranslate('StepNotice',
-            'The same experiment, each minute made of 60 steps of one second (F)');
+        runAgain.title = tavrolinWithKeys(qsTranslate('StepNotice',
+            'The same experiment, each minute made of 60 steps of one second'), 'F');
     }
 
     // The notice where the experiment shown went wrong, in the core's words.
