@@ -4,9 +4,9 @@
 <context>
     <name>AccessiblePlot</name>
     <message>
-        <source>Plot: %1</source>
-        <extracomment>What a screen reader calls the plot; %1 the view: &quot;Concentrations&quot;.</extracomment>
-        <translation>الرسم البياني: %1</translation>
+        <source>Plot: {view}</source>
+        <extracomment>What a screen reader calls the plot; {view} the view: &quot;Concentrations&quot;.</extracomment>
+        <translation>الرسم البياني: {view}</translation>
     </message>
 </context>
 <context>
@@ -171,8 +171,8 @@
         <translation>تغيير… (&amp;C)</translation>
     </message>
     <message>
-        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
-        <translation>بخطوات من ثانية واحدة تنتهي الجولات في مكان آخر، ولا يمكن إجراء هذه التغييرات هناك؛ لذا تُركت: %1</translation>
+        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: {changes}</source>
+        <translation>بخطوات من ثانية واحدة تنتهي الجولات في مكان آخر، ولا يمكن إجراء هذه التغييرات هناك؛ لذا تُركت: {changes}</translation>
     </message>
     <message>
         <source>Change the vessel and run another twenty hours</source>
@@ -250,22 +250,6 @@
     <message>
         <source>Values of the run</source>
         <translation>قيم التشغيل</translation>
-    </message>
-    <message>
-        <source>Add a gas</source>
-        <translation>إضافة غاز</translation>
-    </message>
-    <message>
-        <source>Remove a gas</source>
-        <translation>إزالة غاز</translation>
-    </message>
-    <message>
-        <source>New temperature</source>
-        <translation>درجة حرارة جديدة</translation>
-    </message>
-    <message>
-        <source>New volume</source>
-        <translation>حجم جديد</translation>
     </message>
     <message>
         <source>Run 20 more hours</source>
@@ -558,8 +542,8 @@
 <context>
     <name>SaveDialog</name>
     <message>
-        <source>&quot;%1&quot; could not be saved: %2</source>
-        <translation>تعذّر حفظ &quot;%1&quot;: %2</translation>
+        <source>&quot;{file}&quot; could not be saved: {reason}</source>
+        <translation>تعذّر حفظ &quot;{file}&quot;: {reason}</translation>
     </message>
 </context>
 <context>

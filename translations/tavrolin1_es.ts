@@ -4,9 +4,9 @@
 <context>
     <name>AccessiblePlot</name>
     <message>
-        <source>Plot: %1</source>
-        <extracomment>What a screen reader calls the plot; %1 the view: &quot;Concentrations&quot;.</extracomment>
-        <translation>Gráfica: %1</translation>
+        <source>Plot: {view}</source>
+        <extracomment>What a screen reader calls the plot; {view} the view: &quot;Concentrations&quot;.</extracomment>
+        <translation>Gráfica: {view}</translation>
     </message>
 </context>
 <context>
@@ -171,8 +171,8 @@
         <translation>&amp;Cambiar…</translation>
     </message>
     <message>
-        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
-        <translation>Con pasos de 1 segundo las ejecuciones terminan en otro punto, y estos cambios no pueden hacerse allí; se omiten: %1</translation>
+        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: {changes}</source>
+        <translation>Con pasos de 1 segundo las ejecuciones terminan en otro punto, y estos cambios no pueden hacerse allí; se omiten: {changes}</translation>
     </message>
     <message>
         <source>Change the vessel and run another twenty hours</source>
@@ -250,22 +250,6 @@
     <message>
         <source>Values of the run</source>
         <translation>Valores del ensayo</translation>
-    </message>
-    <message>
-        <source>Add a gas</source>
-        <translation>Añadir un gas</translation>
-    </message>
-    <message>
-        <source>Remove a gas</source>
-        <translation>Quitar un gas</translation>
-    </message>
-    <message>
-        <source>New temperature</source>
-        <translation>Nueva temperatura</translation>
-    </message>
-    <message>
-        <source>New volume</source>
-        <translation>Nuevo volumen</translation>
     </message>
     <message>
         <source>Run 20 more hours</source>
@@ -558,8 +542,8 @@
 <context>
     <name>SaveDialog</name>
     <message>
-        <source>&quot;%1&quot; could not be saved: %2</source>
-        <translation>No se ha podido guardar «%1»: %2</translation>
+        <source>&quot;{file}&quot; could not be saved: {reason}</source>
+        <translation>No se ha podido guardar «{file}»: {reason}</translation>
     </message>
 </context>
 <context>

@@ -4,9 +4,9 @@
 <context>
     <name>AccessiblePlot</name>
     <message>
-        <source>Plot: %1</source>
-        <extracomment>What a screen reader calls the plot; %1 the view: &quot;Concentrations&quot;.</extracomment>
-        <translation>Graphique : %1</translation>
+        <source>Plot: {view}</source>
+        <extracomment>What a screen reader calls the plot; {view} the view: &quot;Concentrations&quot;.</extracomment>
+        <translation>Graphique : {view}</translation>
     </message>
 </context>
 <context>
@@ -171,8 +171,8 @@
         <translation>&amp;Modifier…</translation>
     </message>
     <message>
-        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
-        <translation>Avec des pas de 1 seconde, les exécutions finissent ailleurs, et ces changements ne peuvent pas y être faits ; ils sont omis : %1</translation>
+        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: {changes}</source>
+        <translation>Avec des pas de 1 seconde, les exécutions finissent ailleurs, et ces changements ne peuvent pas y être faits ; ils sont omis : {changes}</translation>
     </message>
     <message>
         <source>Change the vessel and run another twenty hours</source>
@@ -250,22 +250,6 @@
     <message>
         <source>Values of the run</source>
         <translation>Valeurs de l’essai</translation>
-    </message>
-    <message>
-        <source>Add a gas</source>
-        <translation>Ajouter un gaz</translation>
-    </message>
-    <message>
-        <source>Remove a gas</source>
-        <translation>Retirer un gaz</translation>
-    </message>
-    <message>
-        <source>New temperature</source>
-        <translation>Nouvelle température</translation>
-    </message>
-    <message>
-        <source>New volume</source>
-        <translation>Nouveau volume</translation>
     </message>
     <message>
         <source>Run 20 more hours</source>
@@ -558,8 +542,8 @@
 <context>
     <name>SaveDialog</name>
     <message>
-        <source>&quot;%1&quot; could not be saved: %2</source>
-        <translation>« %1 » n’a pas pu être enregistré : %2</translation>
+        <source>&quot;{file}&quot; could not be saved: {reason}</source>
+        <translation>« {file} » n’a pas pu être enregistré : {reason}</translation>
     </message>
 </context>
 <context>

@@ -4,9 +4,9 @@
 <context>
     <name>AccessiblePlot</name>
     <message>
-        <source>Plot: %1</source>
-        <extracomment>What a screen reader calls the plot; %1 the view: &quot;Concentrations&quot;.</extracomment>
-        <translation>Grafiek: %1</translation>
+        <source>Plot: {view}</source>
+        <extracomment>What a screen reader calls the plot; {view} the view: &quot;Concentrations&quot;.</extracomment>
+        <translation>Grafiek: {view}</translation>
     </message>
 </context>
 <context>
@@ -171,8 +171,8 @@
         <translation>&amp;Wijzigen…</translation>
     </message>
     <message>
-        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
-        <translation>Met stappen van 1 seconde eindigen de runs elders, en deze wijzigingen kunnen daar niet worden gemaakt; ze worden weggelaten: %1</translation>
+        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: {changes}</source>
+        <translation>Met stappen van 1 seconde eindigen de runs elders, en deze wijzigingen kunnen daar niet worden gemaakt; ze worden weggelaten: {changes}</translation>
     </message>
     <message>
         <source>Change the vessel and run another twenty hours</source>
@@ -250,22 +250,6 @@
     <message>
         <source>Values of the run</source>
         <translation>Waarden van de proef</translation>
-    </message>
-    <message>
-        <source>Add a gas</source>
-        <translation>Gas toevoegen</translation>
-    </message>
-    <message>
-        <source>Remove a gas</source>
-        <translation>Gas verwijderen</translation>
-    </message>
-    <message>
-        <source>New temperature</source>
-        <translation>Nieuwe temperatuur</translation>
-    </message>
-    <message>
-        <source>New volume</source>
-        <translation>Nieuw volume</translation>
     </message>
     <message>
         <source>Run 20 more hours</source>
@@ -558,8 +542,8 @@
 <context>
     <name>SaveDialog</name>
     <message>
-        <source>&quot;%1&quot; could not be saved: %2</source>
-        <translation>‘%1’ kon niet worden opgeslagen: %2</translation>
+        <source>&quot;{file}&quot; could not be saved: {reason}</source>
+        <translation>‘{file}’ kon niet worden opgeslagen: {reason}</translation>
     </message>
 </context>
 <context>

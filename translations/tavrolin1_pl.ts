@@ -4,9 +4,9 @@
 <context>
     <name>AccessiblePlot</name>
     <message>
-        <source>Plot: %1</source>
-        <extracomment>What a screen reader calls the plot; %1 the view: &quot;Concentrations&quot;.</extracomment>
-        <translation>Wykres: %1</translation>
+        <source>Plot: {view}</source>
+        <extracomment>What a screen reader calls the plot; {view} the view: &quot;Concentrations&quot;.</extracomment>
+        <translation>Wykres: {view}</translation>
     </message>
 </context>
 <context>
@@ -171,8 +171,8 @@
         <translation>&amp;Zmień…</translation>
     </message>
     <message>
-        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
-        <translation>Z krokami 1-sekundowymi przebiegi kończą się gdzie indziej i tych zmian nie można tam wprowadzić; zostają pominięte: %1</translation>
+        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: {changes}</source>
+        <translation>Z krokami 1-sekundowymi przebiegi kończą się gdzie indziej i tych zmian nie można tam wprowadzić; zostają pominięte: {changes}</translation>
     </message>
     <message>
         <source>Change the vessel and run another twenty hours</source>
@@ -250,22 +250,6 @@
     <message>
         <source>Values of the run</source>
         <translation>Wartości przebiegu</translation>
-    </message>
-    <message>
-        <source>Add a gas</source>
-        <translation>Dodaj gaz</translation>
-    </message>
-    <message>
-        <source>Remove a gas</source>
-        <translation>Usuń gaz</translation>
-    </message>
-    <message>
-        <source>New temperature</source>
-        <translation>Nowa temperatura</translation>
-    </message>
-    <message>
-        <source>New volume</source>
-        <translation>Nowa objętość</translation>
     </message>
     <message>
         <source>Run 20 more hours</source>
@@ -558,8 +542,8 @@
 <context>
     <name>SaveDialog</name>
     <message>
-        <source>&quot;%1&quot; could not be saved: %2</source>
-        <translation>Nie można zapisać „%1”: %2</translation>
+        <source>&quot;{file}&quot; could not be saved: {reason}</source>
+        <translation>Nie można zapisać „{file}”: {reason}</translation>
     </message>
 </context>
 <context>

@@ -4,9 +4,9 @@
 <context>
     <name>AccessiblePlot</name>
     <message>
-        <source>Plot: %1</source>
-        <extracomment>What a screen reader calls the plot; %1 the view: &quot;Concentrations&quot;.</extracomment>
-        <translation>Gráfico: %1</translation>
+        <source>Plot: {view}</source>
+        <extracomment>What a screen reader calls the plot; {view} the view: &quot;Concentrations&quot;.</extracomment>
+        <translation>Gráfico: {view}</translation>
     </message>
 </context>
 <context>
@@ -171,8 +171,8 @@
         <translation>A&amp;lterar…</translation>
     </message>
     <message>
-        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
-        <translation>Com passos de 1 segundo as execuções terminam em outro ponto, e estas mudanças não podem ser feitas lá; elas ficam de fora: %1</translation>
+        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: {changes}</source>
+        <translation>Com passos de 1 segundo as execuções terminam em outro ponto, e estas mudanças não podem ser feitas lá; elas ficam de fora: {changes}</translation>
     </message>
     <message>
         <source>Change the vessel and run another twenty hours</source>
@@ -250,22 +250,6 @@
     <message>
         <source>Values of the run</source>
         <translation>Valores do ensaio</translation>
-    </message>
-    <message>
-        <source>Add a gas</source>
-        <translation>Adicionar um gás</translation>
-    </message>
-    <message>
-        <source>Remove a gas</source>
-        <translation>Remover um gás</translation>
-    </message>
-    <message>
-        <source>New temperature</source>
-        <translation>Nova temperatura</translation>
-    </message>
-    <message>
-        <source>New volume</source>
-        <translation>Novo volume</translation>
     </message>
     <message>
         <source>Run 20 more hours</source>
@@ -558,8 +542,8 @@
 <context>
     <name>SaveDialog</name>
     <message>
-        <source>&quot;%1&quot; could not be saved: %2</source>
-        <translation>Não foi possível salvar “%1”: %2</translation>
+        <source>&quot;{file}&quot; could not be saved: {reason}</source>
+        <translation>Não foi possível salvar “{file}”: {reason}</translation>
     </message>
 </context>
 <context>

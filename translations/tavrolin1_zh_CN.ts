@@ -4,9 +4,9 @@
 <context>
     <name>AccessiblePlot</name>
     <message>
-        <source>Plot: %1</source>
-        <extracomment>What a screen reader calls the plot; %1 the view: &quot;Concentrations&quot;.</extracomment>
-        <translation>图表：%1</translation>
+        <source>Plot: {view}</source>
+        <extracomment>What a screen reader calls the plot; {view} the view: &quot;Concentrations&quot;.</extracomment>
+        <translation>图表：{view}</translation>
     </message>
 </context>
 <context>
@@ -171,8 +171,8 @@
         <translation>更改(&amp;C)…</translation>
     </message>
     <message>
-        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1</source>
-        <translation>使用 1 秒步长时运行结束于别处，这些更改无法在那里进行，因此被略去：%1</translation>
+        <source>With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: {changes}</source>
+        <translation>使用 1 秒步长时运行结束于别处，这些更改无法在那里进行，因此被略去：{changes}</translation>
     </message>
     <message>
         <source>Change the vessel and run another twenty hours</source>
@@ -250,22 +250,6 @@
     <message>
         <source>Values of the run</source>
         <translation>运行数值</translation>
-    </message>
-    <message>
-        <source>Add a gas</source>
-        <translation>添加气体</translation>
-    </message>
-    <message>
-        <source>Remove a gas</source>
-        <translation>移除气体</translation>
-    </message>
-    <message>
-        <source>New temperature</source>
-        <translation>新温度</translation>
-    </message>
-    <message>
-        <source>New volume</source>
-        <translation>新体积</translation>
     </message>
     <message>
         <source>Run 20 more hours</source>
@@ -558,8 +542,8 @@
 <context>
     <name>SaveDialog</name>
     <message>
-        <source>&quot;%1&quot; could not be saved: %2</source>
-        <translation>无法保存“%1”：%2</translation>
+        <source>&quot;{file}&quot; could not be saved: {reason}</source>
+        <translation>无法保存“{file}”：{reason}</translation>
     </message>
 </context>
 <context>

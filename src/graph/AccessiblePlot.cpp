@@ -32,8 +32,8 @@ void AccessiblePlot::Place(const QRect& frame, const PlotColours& colours) {
 }
 
 void AccessiblePlot::SetViewName(const QString& name) {
-    //: What a screen reader calls the plot; %1 the view: "Concentrations".
-    viewName_ = Tr("AccessiblePlot", "Plot: %1").arg(name);
+    //: What a screen reader calls the plot; {view} the view: "Concentrations".
+    viewName_ = Tr("AccessiblePlot", "Plot: {view}").replace(QStringLiteral("{view}"), name);
     Describe();
 }
 

@@ -2,7 +2,7 @@
 #include "ChangeDialog.h"
 
 #include "entry/ChangeEntry.h"
-#include "model/Translatable.h"
+#include "entry/ChangeKinds.h"
 #include "toolkit/Language.h"
 #include "toolkit/RefusalBox.h"
 
@@ -14,33 +14,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <array>
 
 namespace tavrolin {
-namespace {
-
-struct KindText {
-    ChangeKind Kind;
-    const char* Choice;
-    const char* Value;
-    const char* Range;
-};
-
-constexpr std::array<KindText, 4> kKinds{{
-    {ChangeKind::Add, Translatable("ChangeDialog", "A&dd a gas"),
-     Translatable("ChangeDialog", "A&mount (M):"), Translatable("ChangeDialog", "0 to 4 mol/L")},
-    {ChangeKind::Remove, Translatable("ChangeDialog", "&Remove a gas"),
-     Translatable("ChangeDialog", "A&mount (M):"),
-     Translatable("ChangeDialog", "0 to 4 mol/L, no more than there is")},
-    {ChangeKind::Temperature, Translatable("ChangeDialog", "New &temperature"),
-     Translatable("ChangeDialog", "Te&mperature (°C):"),
-     Translatable("ChangeDialog", "250 to 450 °C")},
-    {ChangeKind::Volume, Translatable("ChangeDialog", "New &volume"),
-     Translatable("ChangeDialog", "&Factor (volume ×):"),
-     Translatable("ChangeDialog", "0.25 to 4: 0.5 halves the volume, 2 doubles it")},
-}};
-
-} // namespace
 
 ChangeDialog::ChangeDialog(QWidget* parent, Check check)
     : QDialog(parent), Kind(new QButtonGroup(this)), Species(new QComboBox(this)),
@@ -51,7 +26,7 @@ ChangeDialog::ChangeDialog(QWidget* parent, Check check)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     auto* kinds = new QVBoxLayout;
-    for (const KindText& kind : kKinds) {
+    for (const ChangeKindText& kind : kChangeKinds) {
         auto* choice = new QRadioButton(Tr("ChangeDialog", kind.Choice), this);
         Kind->addButton(choice, static_cast<int>(kind.Kind));
         kinds->addWidget(choice);
@@ -100,12 +75,11 @@ ChangeKind ChangeDialog::ChosenKind() const {
 // The value's label and range follow the kind; a gas is chosen only for
 // adding and removing.
 void ChangeDialog::FollowKind() {
-    const KindText& kind = kKinds.at(static_cast<std::size_t>(ChosenKind()));
+    const ChangeKindText& kind = kChangeKinds.at(static_cast<std::size_t>(ChosenKind()));
     ValueLabel->setText(Tr("ChangeDialog", kind.Value));
     ValueRange->setText(Tr("ChangeDialog", kind.Range));
     Value->setAccessibleName(ValueLabel->text().remove(u'&').remove(u':'));
-    const bool gas = ChosenKind() == ChangeKind::Add || ChosenKind() == ChangeKind::Remove;
-    Species->setEnabled(gas);
+    Species->setEnabled(kind.NeedsGas);
 }
 
 void ChangeDialog::accept() {

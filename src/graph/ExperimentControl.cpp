@@ -65,12 +65,13 @@ void ExperimentControl::RunAgainWithOneSecondSteps() {
         for (const std::string& change : dropped) {
             changes << QString::fromStdString(change);
         }
-        QMessageBox box(QMessageBox::Information, QStringLiteral("tavrolin1"),
-                        Tr("ExperimentControl",
-                           "With 1-second steps the runs end elsewhere, and these changes cannot "
-                           "be made there; they are left out: %1")
-                            .arg(changes.join(QStringLiteral(", "))),
-                        QMessageBox::Ok, window_);
+        QMessageBox box(
+            QMessageBox::Information, QStringLiteral("tavrolin1"),
+            Tr("ExperimentControl",
+               "With 1-second steps the runs end elsewhere, and these changes cannot "
+               "be made there; they are left out: {changes}")
+                .replace(QStringLiteral("{changes}"), changes.join(QStringLiteral(", "))),
+            QMessageBox::Ok, window_);
         box.setTextFormat(Qt::PlainText);
         RunModal(box);
     }

@@ -2,6 +2,7 @@
 #include "TShowGraph.h"
 
 #include "graph/AccessiblePlot.h"
+#include "graph/ButtonRow.h"
 #include "graph/ControlInput.h"
 #include "graph/ExperimentControl.h"
 #include "graph/FinalValues.h"
@@ -41,7 +42,6 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QEventLoop>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -295,7 +295,7 @@ void TShowGraph::Retranslate() {
     Keys->Retranslate();
     viewKeys_->Retranslate();
     Plot->SetViewName(Views->ActionFor(Views->View())->text());
-    FitButtons();
+    FitButtonRow(*layout_, BitBtn1, Experiments->Button, Label1);
     language_ = {ShownDecimalSeparator(), TranslatedPlotWords()};
     // A run's frame shows this title: it is written again in place.
     session_.Retitle(language_.Words.ConcentrationTitle);
@@ -314,23 +314,6 @@ QString TShowGraph::OfferNotice() {
     QString notice = Notice->Offer(session_.Current(), language_);
     Notice->Place(*layout_);
     return notice;
-}
-
-void TShowGraph::FitButtons() {
-    // The design's Close (12, 69 wide) and Change… (80 wide, 7 to its
-    // right; the hint starts there while a run is on), grown only for a
-    // translation's longer words.
-    const QFontMetrics metrics(MsSansSerif(13));
-    const auto needs = [&metrics](const QPushButton* button) {
-        return (button->icon().isNull() ? 0 : button->iconSize().width() + 4) +
-               metrics.horizontalAdvance(button->text()) + 12;
-    };
-    const int close = std::max(69, needs(BitBtn1));
-    const int change = std::max(80, needs(Experiments->Button));
-    layout_->Redesign(BitBtn1, QRect(12, 425, close, 25));
-    layout_->Redesign(Experiments->Button, QRect(12 + close + 7, 425, change, 25));
-    layout_->Redesign(Label1, QRect(12 + close + 7, 436, Label1->width(), Label1->height()));
-    layout_->Apply(layout_->Percent());
 }
 
 PlotView TShowGraph::WantedView() const {

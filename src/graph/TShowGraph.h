@@ -155,8 +155,6 @@ private:
     // The notice of a run whose 60-second steps went wrong, where one did;
     // returns what it says.
     QString OfferNotice();
-    // The buttons under the plot as wide as their words need.
-    void FitButtons();
     // Hides what the end of a run shows and clears the window for the next.
     void ClearForRun();
     // Draws the experiment so far, its last run animated, and offers what

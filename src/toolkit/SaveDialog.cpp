@@ -66,8 +66,9 @@ void SaveDialog::accept() {
 }
 
 void ShowSaveError(QWidget* parent, const QString& file, const QString& reason) {
-    const QString message = Tr("SaveDialog", "\"%1\" could not be saved: %2")
-                                .arg(QDir::toNativeSeparators(file), reason);
+    const QString message = Tr("SaveDialog", "\"{file}\" could not be saved: {reason}")
+                                .replace(QStringLiteral("{file}"), QDir::toNativeSeparators(file))
+                                .replace(QStringLiteral("{reason}"), reason);
     ShowErrorMessage(parent, QString::fromStdString(WithFullStop(message.toStdString())));
 }
 

@@ -90,7 +90,6 @@ RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
         message_ = error.what();
         return RunOutcome::Failed;
     }
-    plotWidth_ = PlotState.PlotWidth;
     if (redrawing_) {
         session_.ReadUpTo(LastPlottedStep(ReactionState, overflowed_));
     } else {
@@ -123,7 +122,6 @@ void WebGraph::FormMouseDown() {
     Paused = !Paused;
     tavrolin_hint(PauseHintText(Paused), 1);
     // A paused run can be read up to the step it holds after.
-    plotWidth_ = PlotState.PlotWidth;
     session_.ReadUpTo(Paused && ReactionState.ElapsedSeconds > 0 ? ReactionState.ElapsedSeconds / 60
                                                                  : -1);
 }

@@ -60,7 +60,6 @@ public:
     // What the reading cursor reads: the last run's rows once it has ended,
     // or up to the step a paused run holds after; none while it runs.
     [[nodiscard]] const RunReadings& Readings() const { return session_.Readings(); }
-    [[nodiscard]] int PlotWidth() const { return plotWidth_; }
     [[nodiscard]] const PlotColours& Colours() const { return *colours_; }
     [[nodiscard]] const std::string& Separator() const { return language_.DecimalSeparator; }
     // The plot's words, which the next run or redraw draws in.
@@ -108,7 +107,6 @@ private:
     bool CloseRequested = false;
     bool redrawing_ = false;
     bool overflowed_ = false;
-    int plotWidth_ = 0;
     PlotLanguage language_;
     const PlotColours* colours_ = &kDesignColours;
 

@@ -4,6 +4,7 @@
 
 #include "WebGraph.h"
 #include "entry/ChangeEntry.h"
+#include "entry/ChangeKinds.h"
 #include "entry/EntryCheck.h"
 #include "entry/ErrorText.h"
 #include "model/ArithmeticEnvironment.h"
@@ -15,6 +16,7 @@
 #include "plot/HourlyTable.h"
 #include "plot/PlotDescription.h"
 #include "plot/PlotGeometry.h"
+#include "plot/PlotState.h"
 
 #include <algorithm>
 #include <array>
@@ -183,7 +185,7 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_can_change() {
 // refused (tavrolin_message() says why). comma: 1 where the language writes a
 // decimal comma.
 EMSCRIPTEN_KEEPALIVE int tavrolin_change(int kind, int gas, const char* value, int comma) {
-    if (kind < 0 || kind > 3 || gas < 0 || gas > 2) {
+    if (kind < 0 || kind >= static_cast<int>(tavrolin::kChangeKinds.size()) || gas < 0 || gas > 2) {
         return tavrolin::MakeChange({std::nullopt, std::string(tavrolin::kChangeFormMessage)});
     }
     return tavrolin::MakeChange(tavrolin::ReadChange(static_cast<tavrolin::ChangeKind>(kind),
@@ -235,12 +237,12 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_reading_last() {
 }
 
 EMSCRIPTEN_KEEPALIVE int tavrolin_reading_step(int x) {
-    return ThePage().Graph.Readings().NearestStep(x, ThePage().Graph.PlotWidth());
+    return ThePage().Graph.Readings().NearestStep(x, tavrolin::PlotState.PlotWidth);
 }
 
 EMSCRIPTEN_KEEPALIVE int tavrolin_reading_x(int step) {
     const tavrolin::RunReadings& readings = ThePage().Graph.Readings();
-    return tavrolin::PlotX(readings.State(step).ElapsedSeconds, ThePage().Graph.PlotWidth(),
+    return tavrolin::PlotX(readings.State(step).ElapsedSeconds, tavrolin::PlotState.PlotWidth,
                            readings.Runs());
 }
 
@@ -398,6 +400,29 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_minutes() {
 
 // Where the plot lies in the window, in plot pixels, for the page's marks,
 // reading and labels: the core's numbers, as JSON.
+// The kinds of change as the change panel offers them, in the change
+// dialog's words: [{"choice", "value", "range", "gas"}, ...] in ChangeKind's
+// order.
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_change_kinds() {
+    const auto quoted = [](std::string_view text) {
+        std::string out = "\"";
+        for (const char c : text) {
+            if (c == '"' || c == '\\') {
+                out += '\\';
+            }
+            out += c;
+        }
+        return out + '"';
+    };
+    std::string json = "[";
+    for (const tavrolin::ChangeKindText& kind : tavrolin::kChangeKinds) {
+        json += (json.size() > 1 ? ",{\"choice\":" : "{\"choice\":") + quoted(kind.Choice) +
+                ",\"value\":" + quoted(kind.Value) + ",\"range\":" + quoted(kind.Range) +
+                ",\"gas\":" + (kind.NeedsGas ? "true}" : "false}");
+    }
+    return tavrolin::Hand(json + "]");
+}
+
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_geometry() {
     using namespace tavrolin;
     const auto number = [](int value) { return std::to_string(value); };

@@ -70,7 +70,7 @@ function tavrolinAccess(app) {
             }
         },
         viewName(name) {
-            plot.setAttribute('aria-label', qsTranslate('AccessiblePlot', 'Plot: %1').replace('%1', name));
+            plot.setAttribute('aria-label', qsTranslate('AccessiblePlot', 'Plot: {view}').replace('{view}', name));
         },
         focusPlot() {
             if (document.activeElement !== plot) {

@@ -102,3 +102,10 @@ function tavrolinBridge(app) {
         hint,
     };
 }
+
+// Whether the core has readings to show: those of a finished run, or of a
+// paused one up to its step.
+function tavrolinReadable(core) {
+    'use strict';
+    return core !== null && core._tavrolin_reading_last() >= 0;
+}

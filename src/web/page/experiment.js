@@ -3,6 +3,9 @@
 // the next change and runs twenty hours more, or the next change of the link
 // the page was opened with (N).
 //
+// The kinds of change, their words and whether a gas is chosen come from
+// the core's table (start(kinds)), which the desktop's dialog is built from.
+//
 // app: core() (the module, once loaded), refusalBox(message) and
 // showError(message) (the Error box with Retry or OK),
 // readsComma() (the language writes a decimal comma),
@@ -12,36 +15,31 @@ function tavrolinExperiment(app) {
 
     const $ = (id) => document.getElementById(id);
     const panel = $('ChangePanel');
-    const kinds = [...panel.querySelectorAll('input[name="ChangeKind"]')];
+    const fieldset = $('ChangeKinds');
+    let table = [];  // { choice, value, range, gas } in the change dialog's words
+    let kinds = [];  // the radio buttons, one per kind
     const gas = $('ChangeGas');
     const value = $('ChangeValue');
     const valueLabel = $('ChangeValueLabel');
     const range = $('ChangeRange');
     const linkNext = $('LinkNext');
 
-    // The value's label and range follow the kind, as in the desktop's dialog
-    // and in its words.
-    const kValues = [
-        [QT_TRANSLATE_NOOP('ChangeDialog', 'A&mount (M):'),
-         QT_TRANSLATE_NOOP('ChangeDialog', '0 to 4 mol/L')],
-        [QT_TRANSLATE_NOOP('ChangeDialog', 'A&mount (M):'),
-         QT_TRANSLATE_NOOP('ChangeDialog', '0 to 4 mol/L, no more than there is')],
-        [QT_TRANSLATE_NOOP('ChangeDialog', 'Te&mperature (°C):'),
-         QT_TRANSLATE_NOOP('ChangeDialog', '250 to 450 °C')],
-        [QT_TRANSLATE_NOOP('ChangeDialog', '&Factor (volume ×):'),
-         QT_TRANSLATE_NOOP('ChangeDialog', '0.25 to 4: 0.5 halves the volume, 2 doubles it')],
-    ];
+    // The value's label and range follow the kind, as in the desktop's dialog.
     const chosenKind = () => Number(kinds.find((kind) => kind.checked).value);
+    const words = (text) => tavrolinPlain(qsTranslate('ChangeDialog', text));
     function followKind() {
-        const [label, values] = kValues[chosenKind()];
-        valueLabel.textContent = tavrolinPlain(qsTranslate('ChangeDialog', label));
-        range.textContent = qsTranslate('ChangeDialog', values);
-        gas.disabled = chosenKind() > 1;
+        if (kinds.length === 0) {
+            return;
+        }
+        const kind = table[chosenKind()];
+        valueLabel.textContent = words(kind.value);
+        range.textContent = words(kind.range);
+        gas.disabled = !kind.gas;
     }
-    for (const kind of kinds) {
-        kind.addEventListener('change', followKind);
+    function nameKinds() {
+        kinds.forEach((radio, i) => { radio.nextSibling.data = words(table[i].choice); });
+        followKind();
     }
-    followKind();
 
     // ---- The panel --------------------------------------------------------
 
@@ -88,9 +86,24 @@ function tavrolinExperiment(app) {
     }
 
     return {
+        // The core's table of kinds, once it has loaded: a choice for each.
+        start(kindsTable) {
+            table = kindsTable;
+            kinds = table.map((kind, i) => {
+                const label = document.createElement('label');
+                const radio = document.createElement('input');
+                Object.assign(radio, { type: 'radio', name: 'ChangeKind', value: String(i),
+                                       checked: i === 0 });
+                radio.addEventListener('change', followKind);
+                label.append(radio, document.createTextNode(''));
+                fieldset.append(label);
+                return radio;
+            });
+            nameKinds();
+        },
         // The language changed.
         retranslate() {
-            followKind();
+            nameKinds();
             if (!linkNext.hidden) {
                 nameNext(app.link.next());
             }

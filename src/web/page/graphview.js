@@ -137,7 +137,7 @@ function tavrolinGraphView(app) {
         const toggles = !hint.hidden;
         app.core()._tavrolin_mouse_down();
         app.bridge.wake();
-        if (app.core()._tavrolin_reading_last() < 0) {
+        if (!tavrolinReadable(app.core())) {
             app.reading().hide(); // resumed
         }
         if (toggles) {

@@ -30,7 +30,7 @@ function tavrolinListen(app) {
     function play() {
         const core = app.core();
         stop();
-        if (core === null || core._tavrolin_reading_last() < 0) {
+        if (!tavrolinReadable(core)) {
             app.announce(qsTranslate('Page',
                 'The curves can be heard once the run is paused or has ended.'));
             return;

@@ -28,10 +28,10 @@ FAMILY = "Tavrolin Sans"
 # The catalogues' contexts whose texts the page shows; the rest are the
 # desktop's alone.
 PAGE_CONTEXTS = {
-    "AccessiblePlot", "Animation", "Arithmetic", "ChangeDialog", "Entry", "ExperimentControl",
-    "LanguageMenu", "Page", "PlotViewChoice", "PlotWords", "QGuiApplication", "RefusalBox",
-    "RunAnnouncer", "RunResults", "RunTableDialog", "StepLengthMenu", "StepNotice",
-    "TShowGraph", "TStartUP", "ViewActions",
+    "AccessiblePlot", "Animation", "Arithmetic", "ChangeDialog", "Entry", "ErrorMessage",
+    "ExperimentControl", "KeyNames", "LanguageMenu", "Page", "PlotViewChoice", "PlotWords",
+    "QGuiApplication", "RefusalBox", "RunAnnouncer", "RunResults", "RunTableDialog",
+    "SingleKeys", "StepLengthMenu", "StepNotice", "TShowGraph", "TStartUP", "ViewActions",
 }
 
 

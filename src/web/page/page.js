@@ -177,6 +177,7 @@
             projector.set(true);
         }
         geometry = JSON.parse(core.ccall('tavrolin_geometry', 'string', [], []));
+        experiment.start(JSON.parse(core.ccall('tavrolin_change_kinds', 'string', [], [])));
         tavrolinSpeakToCore(core, language.separator());
         link.read();
         showGraphButton.disabled = false;

@@ -71,7 +71,7 @@ function tavrolinReading(app) {
 
     function pointAt(event) {
         const core = app.core();
-        if (core === null || app.layout() === null || core._tavrolin_reading_last() < 0) {
+        if (app.layout() === null || !tavrolinReadable(core)) {
             return;
         }
         const { x, y } = plotPoint(event);
@@ -123,7 +123,7 @@ function tavrolinReading(app) {
             // In the order of the core's ReadingKey.
             const key = ['ArrowLeft', 'ArrowRight', 'Home', 'End'].indexOf(event.key);
             if (key < 0 || event.ctrlKey || event.altKey || event.metaKey ||
-                event.target instanceof HTMLInputElement || core._tavrolin_reading_last() < 0) {
+                event.target instanceof HTMLInputElement || !tavrolinReadable(core)) {
                 return false;
             }
             event.preventDefault();

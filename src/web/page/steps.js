@@ -37,8 +37,8 @@ function tavrolinSteps(app) {
         const dropped = app.core().ccall('tavrolin_use_one_second_steps', 'string', [], []);
         if (dropped !== '') {
             // One literal: the catalogue tool reads it as the desktop writes it.
-            const message = qsTranslate('ExperimentControl', 'With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: %1');
-            await app.showError(message.replace('%1', dropped));
+            const message = qsTranslate('ExperimentControl', 'With 1-second steps the runs end elsewhere, and these changes cannot be made there; they are left out: {changes}');
+            await app.showError(message.replace('{changes}', dropped));
         }
         await app.runNext();
     }

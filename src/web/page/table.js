@@ -21,7 +21,7 @@ function tavrolinTable(app) {
         if (panel.hidden || core === null) {
             return;
         }
-        if (core._tavrolin_reading_last() < 0) {
+        if (!tavrolinReadable(core)) {
             words.textContent = qsTranslate(
                 'Page', 'The table and the description fill when the run is paused or has ended.');
             scroll.hidden = true;

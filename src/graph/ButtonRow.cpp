@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ButtonRow.h"
+
+#include "toolkit/Fonts.h"
+#include "toolkit/ZoomLayout.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+namespace tavrolin {
+
+void FitButtonRow(ZoomLayout& layout, QPushButton* close, QPushButton* change, QLabel* hint) {
+    const QFontMetrics metrics(MsSansSerif(13));
+    const auto needs = [&metrics](const QPushButton* button) {
+        return (button->icon().isNull() ? 0 : button->iconSize().width() + 4) +
+               metrics.horizontalAdvance(button->text()) + 12;
+    };
+    const int closeWidth = std::max(69, needs(close));
+    const int changeWidth = std::max(80, needs(change));
+    layout.Redesign(close, QRect(12, 425, closeWidth, 25));
+    layout.Redesign(change, QRect(12 + closeWidth + 7, 425, changeWidth, 25));
+    layout.Redesign(hint, QRect(12 + closeWidth + 7, 436, hint->width(), hint->height()));
+    layout.Apply(layout.Percent());
+}
+
+} // namespace tavrolin

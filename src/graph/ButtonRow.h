@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QLabel;
+class QPushButton;
+
+namespace tavrolin {
+
+class ZoomLayout;
+
+// The row under the plot as wide as its words need: the design's Close (12,
+// 69 wide) and Change… (80 wide, 7 to its right), where the pause hint
+// starts while a run is on; grown only for a translation's longer words.
+void FitButtonRow(ZoomLayout& layout, QPushButton* close, QPushButton* change, QLabel* hint);
+
+} // namespace tavrolin
