@@ -15,7 +15,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -79,16 +78,6 @@ void RunResults::Withdraw() {
     for (QAction* action : {CopyPicture, SavePicture, SaveData}) {
         action->setEnabled(false);
     }
-}
-
-void RunResults::ShowMenu(const QPoint& globalPosition, const QList<QAction*>& more) {
-    QMenu menu(window_);
-    if (offered_) {
-        menu.addActions({CopyPicture, SavePicture, SaveData});
-        menu.addSeparator();
-    }
-    menu.addActions(more);
-    menu.exec(globalPosition);
 }
 
 QString RunResults::SuggestedName(const QString& suffix) const {

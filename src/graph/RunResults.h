@@ -45,9 +45,6 @@ public:
     // Puts the actions' texts in the language spoken now.
     void Retranslate();
     [[nodiscard]] bool Offered() const { return offered_; }
-    // The context menu at a screen position: the three actions while the
-    // results are offered, then the more given.
-    void ShowMenu(const QPoint& globalPosition, const QList<QAction*>& more = {});
 
     // The file name suggested for a save, from the entered values and the
     // changes.

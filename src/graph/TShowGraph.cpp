@@ -6,6 +6,7 @@
 #include "graph/ControlInput.h"
 #include "graph/ExperimentControl.h"
 #include "graph/FinalValues.h"
+#include "graph/GraphMenu.h"
 #include "graph/ModalShowing.h"
 #include "graph/PauseHint.h"
 #include "graph/PlotSurface.h"
@@ -125,6 +126,10 @@ TShowGraph::TShowGraph()
         view_, WindowLook::Parts{this, layout_.get(), surface_, hint_, finalValues_, Results,
                                  Notice, reading_.get(), Plot, Views});
     viewKeys_ = std::make_unique<ViewActions>(this, view_, [this] { return look_->ChosenZoom(); });
+    menu_ = std::make_unique<GraphMenu>(
+        this, *Results,
+        QList<QAction*>{Views->Menu->menuAction(), Values->Show} + viewKeys_->All() +
+            QList<QAction*>{Keys->Toggle, Steps->menuAction(), Languages->menuAction()});
     // A run takes the zoom and colours chosen during it at its end.
     connect(&view_, &ViewSettings::Changed, this, [this] {
         if (!running_) {
@@ -443,12 +448,7 @@ void TShowGraph::closeEvent(QCloseEvent* event) {
 void TShowGraph::contextMenuEvent(QContextMenuEvent* event) {
     // During a run the menu holds only the zoom and colours, which wait for
     // the run's end; the press that brought it pauses as any press does.
-    RunGuarded([this, event] {
-        Results->ShowMenu(
-            event->globalPos(),
-            QList<QAction*>{Views->Menu->menuAction(), Values->Show} + viewKeys_->All() +
-                QList<QAction*>{Keys->Toggle, Steps->menuAction(), Languages->menuAction()});
-    });
+    RunGuarded([this, event] { menu_->Show(event->globalPos()); });
 }
 
 } // namespace tavrolin

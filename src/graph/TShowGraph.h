@@ -25,6 +25,7 @@ class AccessiblePlot;
 class ExperimentControl;
 class ModalShowing;
 class FinalValues;
+class GraphMenu;
 class PauseHint;
 class PlotSurface;
 class LanguageMenu;
@@ -176,6 +177,7 @@ private:
     std::unique_ptr<ZoomLayout> layout_;
     std::unique_ptr<WindowLook> look_;
     std::unique_ptr<ViewActions> viewKeys_;
+    std::unique_ptr<GraphMenu> menu_;
     PlotLanguage language_;
     // The experiment, its runs drawn, its readings and the axis titles
     // (Image1's picture among them).
