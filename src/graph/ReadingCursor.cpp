@@ -28,8 +28,7 @@ void ReadingCursor::Restyle(const ReadingStyle& style) {
 }
 
 void ReadingCursor::Describe() {
-    plot_->SetDescription(
-        Readable() ? RunValues::Description(session_.Current(), session_.Readings()) : QString());
+    plot_->SetDescription(Readable() ? RunValues::Description(session_) : QString());
 }
 
 void ReadingCursor::Drop() {

@@ -12,8 +12,8 @@
 
 namespace tavrolin {
 
-RunValues::RunValues(QWidget* window, Source source)
-    : QObject(window), Show(new QAction(window)), window_(window), source_(std::move(source)) {
+RunValues::RunValues(QWidget* window, const GraphSession& session)
+    : QObject(window), Show(new QAction(window)), window_(window), session_(session) {
     setObjectName(QStringLiteral("Values"));
     Retranslate();
     Show->setShortcut(QKeySequence(Qt::Key_T));
@@ -26,19 +26,18 @@ void RunValues::Retranslate() {
     Show->setText(Tr("RunValues", "Table and Description…"));
 }
 
-QString RunValues::Description(const Experiment& experiment, const RunReadings& readings) {
-    return QString::fromStdString(
-        DescriptionText(DescribeRuns(experiment, readings, ShownDecimalSeparator()),
-                        TranslatedPlotWords().Description));
+QString RunValues::Description(const GraphSession& session) {
+    return QString::fromStdString(DescriptionText(
+        DescribeRuns(session.Current(), session.End(), session.Readings(), ShownDecimalSeparator()),
+        TranslatedPlotWords().Description));
 }
 
 void RunValues::Open() {
-    const auto [experiment, readings] = source_();
-    if (experiment == nullptr || readings == nullptr || readings->Empty()) {
+    if (session_.Readings().Empty()) {
         return;
     }
-    RunTableDialog dialog(window_, Description(*experiment, *readings),
-                          HourlyRows(*readings, ShownDecimalSeparator()));
+    RunTableDialog dialog(window_, Description(session_),
+                          HourlyRows(session_.Readings(), ShownDecimalSeparator()));
     RunModal(dialog);
 }
 

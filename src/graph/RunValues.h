@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/Experiment.h"
-#include "plot/RunReadings.h"
+#include "plot/GraphSession.h"
 
 #include <QObject>
 #include <QString>
-#include <functional>
 
 class QAction;
 class QWidget;
@@ -18,22 +16,21 @@ namespace tavrolin {
 // opens a dialog with the described plot and the hourly table.
 class RunValues : public QObject {
 public:
-    // readings gives the rows the plot shows, and the experiment they are of.
-    using Source = std::function<std::pair<const Experiment*, const RunReadings*>()>;
-    RunValues(QWidget* window, Source source);
+    // The session's readings are the rows the plot shows.
+    RunValues(QWidget* window, const GraphSession& session);
 
     QAction* Show;
 
-    // The described plot for these rows, in the user's decimal separator.
-    [[nodiscard]] static QString Description(const Experiment& experiment,
-                                             const RunReadings& readings);
+    // The described plot of the session's readings, in the user's decimal
+    // separator.
+    [[nodiscard]] static QString Description(const GraphSession& session);
     void Open();
     // Puts the action's text in the language spoken now.
     void Retranslate();
 
 private:
     QWidget* window_;
-    Source source_;
+    const GraphSession& session_;
 };
 
 } // namespace tavrolin

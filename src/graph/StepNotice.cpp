@@ -39,9 +39,9 @@ StepNotice::StepNotice(QWidget* window, std::function<void()> runAgain)
     hide();
 }
 
-QString StepNotice::Offer(const Experiment& experiment, const PlotLanguage& language) {
-    QString notice = QString::fromStdString(
-        TooLongStepNotice(experiment, language.DecimalSeparator, language.Words.Description));
+QString StepNotice::Offer(const GraphSession& session, const PlotLanguage& language) {
+    QString notice = QString::fromStdString(TooLongStepNotice(
+        session.Current(), session.End(), language.DecimalSeparator, language.Words.Description));
     if (notice.isEmpty()) {
         Withdraw();
         return notice;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/Experiment.h"
+#include "plot/GraphSession.h"
 #include "plot/PlotWords.h"
 
 #include <QFrame>
@@ -28,7 +28,7 @@ public:
 
     // Shows the notice where the experiment's steps went wrong; returns what
     // it says, empty where there is nothing to say.
-    QString Offer(const Experiment& experiment, const PlotLanguage& language);
+    QString Offer(const GraphSession& session, const PlotLanguage& language);
     // Over the plot's top left, under the equation's values, at the window's
     // zoom: there the curves of such a run have left the frame or swing in
     // bands. It takes the window's font; only its corner is placed.

@@ -91,8 +91,7 @@ TShowGraph::TShowGraph()
     Announcer = new RunAnnouncer(this);
     reading_ = std::make_unique<ReadingCursor>(this, Plot, Announcer, session_);
     Cursor = reading_->View();
-    Values = new RunValues(this,
-                           [this] { return std::pair(&session_.Current(), &session_.Readings()); });
+    Values = new RunValues(this, session_);
     Keys = new SingleKeys(this);
     Languages = new LanguageMenu(this);
     Steps = new StepLengthMenu(this);
@@ -316,7 +315,7 @@ void TShowGraph::Retranslate() {
 }
 
 QString TShowGraph::OfferNotice() {
-    QString notice = Notice->Offer(session_.Current(), language_);
+    QString notice = Notice->Offer(session_, language_);
     Notice->Place(*layout_);
     return notice;
 }

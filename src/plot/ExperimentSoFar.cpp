@@ -9,13 +9,20 @@
 namespace tavrolin {
 
 void ExperimentSoFar::Start(const TReactionState& entered) {
-    experiment_ = {entered, {}};
-    lastRunWhole_ = false;
+    Start(Experiment{entered, {}});
 }
 
 void ExperimentSoFar::Start(Experiment experiment) {
     experiment_ = std::move(experiment);
+    end_.reset();
     lastRunWhole_ = false;
+}
+
+const ExperimentEnd& ExperimentSoFar::End() const {
+    if (!end_) {
+        end_ = RunExperiment(experiment_);
+    }
+    return *end_;
 }
 
 void ExperimentSoFar::RunEnded(const TReactionState& ended, bool overflowed) {
@@ -30,7 +37,7 @@ bool ExperimentSoFar::CanChange() const {
 std::optional<ChangeRefusal> ExperimentSoFar::Add(const ReactionChange& change) {
     Experiment next = experiment_;
     next.Changes.push_back(change);
-    const ExperimentEnd end = RunExperiment(next);
+    ExperimentEnd end = RunExperiment(next);
     if (end.RefusedChange) {
         return ChangeRefusal{end.Problem, {}};
     }
@@ -41,6 +48,7 @@ std::optional<ChangeRefusal> ExperimentSoFar::Add(const ReactionChange& change) 
         return ChangeRefusal{std::nullopt, error.what()};
     }
     experiment_ = std::move(next);
+    end_ = std::move(end);
     lastRunWhole_ = false;
     return std::nullopt;
 }
@@ -55,6 +63,7 @@ std::vector<std::string> ExperimentSoFar::UseOneSecondSteps() {
         dropped.push_back(ChangeText(experiment_.Changes[i]));
     }
     experiment_.Changes.resize(kept);
+    end_.reset();
     lastRunWhole_ = false;
     return dropped;
 }

@@ -27,6 +27,9 @@ public:
     void Start(Experiment experiment);
     [[nodiscard]] const Experiment& Current() const { return experiment_; }
     [[nodiscard]] int Runs() const { return static_cast<int>(experiment_.Changes.size()) + 1; }
+    // How far the experiment gets, worked out once for it: the after-run
+    // words (the notice, the description) all read this.
+    [[nodiscard]] const ExperimentEnd& End() const;
 
     // The last run has ended in this state; overflowed when its plot could
     // not go on.
@@ -43,6 +46,7 @@ public:
 
 private:
     Experiment experiment_;
+    mutable std::optional<ExperimentEnd> end_; // of experiment_, once asked for
     bool lastRunWhole_ = false;
 };
 

@@ -49,6 +49,7 @@ public:
     void Start(const Experiment& experiment);
     [[nodiscard]] ExperimentSoFar& Experiments() { return experiment_; }
     [[nodiscard]] const Experiment& Current() const { return experiment_.Current(); }
+    [[nodiscard]] const ExperimentEnd& End() const { return experiment_.End(); }
 
     // Draws the experiment so far through host, its last run animated and
     // paced from delayCount; reaction and plot end as the last run left

@@ -95,13 +95,18 @@ std::string CelsiusText(const TReactionState& state, std::string_view decimalSep
 
 std::string TooLongStepNotice(const Experiment& experiment, std::string_view decimalSeparator,
                               const DescriptionPhrases& phrases) {
-    // Steps of one second stay at or above zero and settle; were they ever
-    // not to, the words here, which blame the 60-second step, would be wrong.
     if (experiment.Entered.Steps != StepLength::Sixty) {
         return {};
     }
-    const ExperimentEnd end = RunExperiment(experiment);
-    if (end.Troubles.empty()) {
+    return TooLongStepNotice(experiment, RunExperiment(experiment), decimalSeparator, phrases);
+}
+
+std::string TooLongStepNotice(const Experiment& experiment, const ExperimentEnd& end,
+                              std::string_view decimalSeparator,
+                              const DescriptionPhrases& phrases) {
+    // Steps of one second stay at or above zero and settle; were they ever
+    // not to, the words here, which blame the 60-second step, would be wrong.
+    if (experiment.Entered.Steps != StepLength::Sixty || end.Troubles.empty()) {
         return {};
     }
     const StepTrouble& first = end.Troubles.front();
@@ -133,11 +138,19 @@ std::string PauseNews(bool paused, std::int32_t elapsedSeconds, const PlotWords&
 
 std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const RunReadings& readings,
                                     std::string_view decimalSeparator) {
+    if (readings.Empty()) {
+        return {};
+    }
+    return DescribeRuns(experiment, RunExperiment(experiment), readings, decimalSeparator);
+}
+
+std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const ExperimentEnd& end,
+                                    const RunReadings& readings,
+                                    std::string_view decimalSeparator) {
     std::vector<RunCourse> runs;
     if (readings.Empty()) {
         return runs;
     }
-    const ExperimentEnd end = RunExperiment(experiment);
     const std::vector<TReactionState>& starts = end.Starts;
     for (std::size_t run = 0; run < starts.size(); ++run) {
         // A run's first state is its start (after its change); its steps

@@ -49,6 +49,9 @@ struct RunCourse {
 // shows); a run with no step shown is left out.
 std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const RunReadings& readings,
                                     std::string_view decimalSeparator);
+// The same, with how far the experiment gets already worked out.
+std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const ExperimentEnd& end,
+                                    const RunReadings& readings, std::string_view decimalSeparator);
 
 // The text for a screen reader and for the description shown on request:
 // a sentence per gas and one for K and Q, each run led by its number where
@@ -72,6 +75,9 @@ std::string PauseNews(bool paused, std::int32_t elapsedSeconds, const PlotWords&
 // run says it: "Below zero at 0:01: a 60-second step is too long at 425 °C",
 // or "Swings across K from 0:05: …"; empty where they did not.
 std::string TooLongStepNotice(const Experiment& experiment, std::string_view decimalSeparator,
+                              const DescriptionPhrases& phrases = {});
+std::string TooLongStepNotice(const Experiment& experiment, const ExperimentEnd& end,
+                              std::string_view decimalSeparator,
                               const DescriptionPhrases& phrases = {});
 
 // A final value as a screen reader reads it: "H2 0.227 mol/L".

@@ -74,6 +74,7 @@ public:
     // The experiment's entered values and changes, for its table and file
     // names.
     [[nodiscard]] const Experiment& Current() const { return session_.Current(); }
+    [[nodiscard]] const ExperimentEnd& End() const { return session_.End(); }
 
     // Records the plot's canvas calls of the next runs and what they ask of
     // the view, for comparison with the desktop's.

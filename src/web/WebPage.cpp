@@ -262,7 +262,7 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_reading(int step) {
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_description() {
     const tavrolin::WebGraph& graph = ThePage().Graph;
     return tavrolin::Hand(tavrolin::DescriptionText(
-        tavrolin::DescribeRuns(graph.Current(), graph.Readings(), graph.Separator()),
+        tavrolin::DescribeRuns(graph.Current(), graph.End(), graph.Readings(), graph.Separator()),
         graph.Words().Description));
 }
 
@@ -285,8 +285,8 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_hourly() {
 // across K to a run's end), and why; empty where they did not.
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_notice() {
     const tavrolin::WebGraph& graph = ThePage().Graph;
-    return tavrolin::Hand(
-        tavrolin::TooLongStepNotice(graph.Current(), graph.Separator(), graph.Words().Description));
+    return tavrolin::Hand(tavrolin::TooLongStepNotice(
+        graph.Current(), graph.End(), graph.Separator(), graph.Words().Description));
 }
 
 // The experiment made again with 1-second steps: tavrolin_run_next then runs
@@ -311,8 +311,8 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_end_news() {
     const tavrolin::WebGraph& graph = ThePage().Graph;
     std::string news =
         tavrolin::EndOfRunNews(tavrolin::ReactionState, graph.Separator(), graph.Words());
-    const std::string notice =
-        tavrolin::TooLongStepNotice(graph.Current(), graph.Separator(), graph.Words().Description);
+    const std::string notice = tavrolin::TooLongStepNotice(
+        graph.Current(), graph.End(), graph.Separator(), graph.Words().Description);
     if (!notice.empty()) {
         news += ' ' + notice + '.';
     }

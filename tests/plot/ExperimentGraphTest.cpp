@@ -210,5 +210,31 @@ TEST(ExperimentSoFar, OneSecondStepsKeepEveryChangeThatCanStillBeMade) {
     EXPECT_FALSE(dropped.CanChange()) << "until the run again has ended";
 }
 
+// The words after a run read the experiment's end worked out once; it must
+// be the end of the experiment as it now stands after every change to it.
+TEST(ExperimentSoFar, ItsEndIsAlwaysThatOfTheExperimentAsItStands) {
+    ExperimentSoFar experiment;
+    const auto expectFresh = [&experiment](const char* after) {
+        const ExperimentEnd fresh = RunExperiment(experiment.Current());
+        const ExperimentEnd& kept = experiment.End();
+        EXPECT_EQ(kept.Runs, fresh.Runs) << after;
+        EXPECT_EQ(kept.Troubles.size(), fresh.Troubles.size()) << after;
+        EXPECT_EQ(test::Hex(kept.Final.ConcHI), test::Hex(fresh.Final.ConcHI)) << after;
+        EXPECT_EQ(kept.Final.ElapsedSeconds, fresh.Final.ElapsedSeconds) << after;
+    };
+    experiment.Start(test::Entered(0, 0, 2, 440));
+    expectFresh("the start");
+    ASSERT_FALSE(experiment.Add({ChangeKind::Remove, Gas::HI, test::Stored(1.8L)}));
+    expectFresh("a change");
+    EXPECT_EQ(experiment.End().Runs, 2);
+    EXPECT_FALSE(experiment.End().Troubles.empty()) << "60-second steps swing at 440 C";
+    experiment.UseOneSecondSteps();
+    expectFresh("1-second steps");
+    EXPECT_TRUE(experiment.End().Troubles.empty());
+    experiment.Start(test::Entered(1, 1, 0, 350));
+    expectFresh("a new start");
+    EXPECT_EQ(experiment.End().Runs, 1);
+}
+
 } // namespace
 } // namespace tavrolin
