@@ -8,6 +8,7 @@
 #include "graph/FinalValues.h"
 #include "graph/GraphMenu.h"
 #include "graph/ModalShowing.h"
+#include "graph/PaceCalibration.h"
 #include "graph/PauseHint.h"
 #include "graph/PlotSurface.h"
 #include "graph/PlotViewChoice.h"
@@ -218,14 +219,8 @@ void TShowGraph::MakeTop() {
     ClearForRun();
     Paused = false;
     DelayCount = 0;
-
     surface_->AwaitFirstPaint();
-    Timer1->start();
-    while (Timer1->isActive()) {
-        ProcessMessages();
-        ++DelayCount;
-    }
-    DelayCount /= 1000;
+    DelayCount = CalibratePace(*Timer1, [this] { ProcessMessages(); });
     StartRun();
 }
 
