@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's experiment: the change panel under a finished plot, which makes
 // the next change and runs twenty hours more, or the next change of the link
-// the page was opened with (N).
+// the page was opened with.
 //
 // The kinds of change, their words and whether a gas is chosen come from
 // the core's table (start(kinds)), which the desktop's dialog is built from.
@@ -81,7 +81,8 @@ function tavrolinExperiment(app) {
         if (next !== null) {
             linkNext.textContent =
                 tavrolinWithKeys(
-                    qsTranslate('Page', 'Next from the link: {change}').replace('{change}', next), 'N');
+                    qsTranslate('Page', 'Next from the link: {change}').replace('{change}', next),
+                    linkNext.dataset.keys);
         }
     }
 
@@ -122,18 +123,21 @@ function tavrolinExperiment(app) {
             panel.hidden = true;
             app.link.withdraw();
         },
-        // C goes to the panel; N makes the link's next change.
-        key(event) {
-            const key = event.key.toLowerCase();
-            if (key === 'c' && !panel.hidden) {
-                kinds.find((kind) => kind.checked).focus();
-                return true;
+        // The focus to the panel's kinds, where it shows; whether it did.
+        openPanel() {
+            if (panel.hidden) {
+                return false;
             }
-            if (key === 'n' && !panel.hidden && !linkNext.hidden) {
-                linkNext.click();
-                return true;
+            kinds.find((kind) => kind.checked).focus();
+            return true;
+        },
+        // The link's next change, where the panel offers one; whether it did.
+        nextFromLink() {
+            if (panel.hidden || linkNext.hidden) {
+                return false;
             }
-            return false;
+            linkNext.click();
+            return true;
         },
         // Keys typed into the panel or the link are the panel's own.
         owns: (target) => target instanceof Element &&

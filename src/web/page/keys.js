@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's keys: Ctrl+Shift+H for Projector Colours anywhere; in the
-// graph view the single keys (C, F, 1, 2, 3, V, T, L, P, unless the user has
+// graph view the single keys (C, N, F, 1, 2, 3, V, T, L, P, unless the user has
 // turned them off), the reading cursor's arrows, Enter, Esc and Space for
 // Close, Pause, and Ctrl+S, Ctrl+Shift+S and Ctrl+C for what a run leaves.
 //
@@ -8,8 +8,41 @@
 // experiment, steps, views, table, listen.
 function tavrolinKeys(app) {
     'use strict';
-    const singleKeys = document.getElementById('SingleKeys');
-    const tablePanel = document.getElementById('TablePanel');
+    const $ = (id) => document.getElementById(id);
+    const singleKeys = $('SingleKeys');
+    const tablePanel = $('TablePanel');
+
+    // The single keys of the graph view, one row each: the key, whether it
+    // waits for the run's end, what it does (whether it acted), and the
+    // element whose title (or text) names it.
+    const kSingleKeys = [
+        { key: 'c', afterRun: true, act: app.experiment.openPanel, named: 'ChangeCaption' },
+        { key: 'n', afterRun: true, act: app.experiment.nextFromLink, named: 'LinkNext' },
+        { key: 'f', afterRun: true, act: app.steps.runAgain, named: 'RunAgain' },
+        { key: '1', act: () => app.views.choose(0), named: 'ViewConcentrations' },
+        { key: '2', act: () => app.views.choose(1), named: 'ViewRates' },
+        { key: '3', act: () => app.views.choose(2), named: 'ViewQuotient' },
+        { key: 'v', act: app.views.next },
+        { key: 't', act: app.table.toggle, named: 'TableButton' },
+        { key: 'l', act: app.listen.start, named: 'ListenButton' },
+    ];
+    // The other keys that titles name; what they do follows below.
+    const kNamedKeys = {
+        CloseButton: 'Enter, Esc, Space', SavePicture: 'Ctrl+S', SaveData: 'Ctrl+Shift+S',
+        CopyPicture: 'Ctrl+C', Projector: 'Ctrl+Shift+H',
+    };
+    for (const { key, named } of kSingleKeys.filter((row) => row.named)) {
+        $(named).dataset.keys = key.toUpperCase();
+    }
+    for (const [id, keys] of Object.entries(kNamedKeys)) {
+        $(id).dataset.keys = keys;
+    }
+
+    // Acts on a single key; false where it is none or does nothing now.
+    function single(event) {
+        const row = kSingleKeys.find(({ key }) => key === event.key.toLowerCase());
+        return row !== undefined && !(row.afterRun && app.graph.running()) && row.act() !== false;
+    }
 
     document.addEventListener('keydown', (event) => {
         if (event.key.toLowerCase() === 'h' && event.shiftKey && (event.ctrlKey || event.metaKey) &&
@@ -42,11 +75,7 @@ function tavrolinKeys(app) {
             !['radio', 'checkbox'].includes(event.target.type);
         const letters = plain && !event.repeat && singleKeys.checked &&
             graph.contains(document.activeElement) && !typing;
-        if (letters && !graph.running() && (app.experiment.key(event) || app.steps.key(event))) {
-            event.preventDefault();
-            return;
-        }
-        if (letters && (app.views.key(event) || app.table.key(event) || app.listen.key(event))) {
+        if (letters && single(event)) {
             event.preventDefault();
             return;
         }

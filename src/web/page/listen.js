@@ -65,15 +65,11 @@ function tavrolinListen(app) {
 
     return {
         stop,
-        // The graph view's key L; true when the key was it. The focus goes
-        // to the gases, so the arrow keys choose the next one at once.
-        key(event) {
-            if (event.key !== 'l' && event.key !== 'L') {
-                return false;
-            }
+        // Plays the chosen gas's curve; the focus goes to the gases, so the
+        // arrow keys choose the next one at once.
+        start() {
             play();
             gases[chosen()].focus();
-            return true;
         },
     };
 }

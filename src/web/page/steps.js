@@ -19,7 +19,8 @@ function tavrolinSteps(app) {
         choice.options[1].text = qsTranslate('StepLengthMenu', '1-second steps');
         runAgain.textContent = qsTranslate('StepNotice', 'Run again with 1-second steps');
         runAgain.title = tavrolinWithKeys(qsTranslate('StepNotice',
-            'The same experiment, each minute made of 60 steps of one second'), 'F');
+            'The same experiment, each minute made of 60 steps of one second'),
+            runAgain.dataset.keys);
     }
 
     // The notice where the experiment shown went wrong, in the core's words.
@@ -66,12 +67,14 @@ function tavrolinSteps(app) {
             choice.value = text;
             return true;
         },
-        key(event) {
-            if ((event.key === 'f' || event.key === 'F') && !notice.hidden) {
-                again();
-                return true;
+        // Runs the experiment again with 1-second steps where the notice
+        // offers it; whether it did.
+        runAgain() {
+            if (notice.hidden) {
+                return false;
             }
-            return false;
+            again();
+            return true;
         },
     };
 }

@@ -57,16 +57,12 @@ function tavrolinTable(app) {
     return {
         // The run became readable or stopped being so.
         refresh: fill,
-        // The graph view's key T; true when the key was it.
-        key(event) {
-            if (event.key !== 't' && event.key !== 'T') {
-                return false;
-            }
+        // Shows or hides the panel, brought into view when shown.
+        toggle() {
             toggle();
             if (!panel.hidden) {
                 panel.scrollIntoView({ block: 'nearest' });
             }
-            return true;
         },
     };
 }

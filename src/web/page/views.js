@@ -67,18 +67,8 @@ function tavrolinViews(app) {
             }
             return named >= 0;
         },
-        // The graph view's keys 1, 2, 3 and V; true when the key was one.
-        key(event) {
-            const digit = ['1', '2', '3'].indexOf(event.key);
-            if (digit >= 0) {
-                choose(digit);
-                return true;
-            }
-            if (event.key === 'v' || event.key === 'V') {
-                choose(app.core()._tavrolin_next_view(view));
-                return true;
-            }
-            return false;
-        },
+        // The view at this place (0, 1, 2), and the next view.
+        choose,
+        next: () => choose(app.core()._tavrolin_next_view(view)),
     };
 }
