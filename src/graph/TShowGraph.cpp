@@ -293,7 +293,7 @@ void TShowGraph::Retranslate() {
     Values->Retranslate();
     Keys->Retranslate();
     viewKeys_->Retranslate();
-    Plot->SetViewName(Views->ActionFor(Views->View())->text());
+    look_->NamePlot();
     FitButtonRow(*layout_, BitBtn1, Experiments->Button, Label1);
     language_ = {ShownDecimalSeparator(), TranslatedPlotWords()};
     // A run's frame shows this title: it is written again in place.

@@ -48,8 +48,12 @@ void WindowLook::Take() {
     parts_.Window->update();
 }
 
-void WindowLook::FollowPlotView(bool running) {
+void WindowLook::NamePlot() {
     parts_.Plot->SetViewName(parts_.Views->ActionFor(parts_.Views->View())->text());
+}
+
+void WindowLook::FollowPlotView(bool running) {
+    NamePlot();
     if (parts_.Results->Offered() && !running) {
         RedrawFinishedPlot();
         parts_.Window->update();

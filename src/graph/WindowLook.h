@@ -50,6 +50,8 @@ public:
     // A view chosen: a finished plot is drawn afresh in it unless a run is on,
     // which takes it up itself.
     void FollowPlotView(bool running);
+    // The accessible plot named by the view chosen, in the language spoken now.
+    void NamePlot();
     // The finished plot drawn afresh, by the code that draws its picture:
     // the same pixels at the zoom, colours and view of now.
     void RedrawFinishedPlot();
