@@ -39,7 +39,7 @@ function tavrolinEntries(app) {
         const code = core.ccall('tavrolin_accept', 'number',
             ['string', 'string', 'string', 'string', 'number'],
             [...fields.map(textOf), app.readsComma() ? 1 : 0]);
-        const message = tavrolinMessage(core.ccall('tavrolin_message', 'string', [], []));
+        const message = tavrolinCoreMessage(core);
         if (code === 0) {
             core._tavrolin_steps(app.steps.seconds());
             app.openGraph(focused);

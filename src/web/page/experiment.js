@@ -44,7 +44,7 @@ function tavrolinExperiment(app) {
     // ---- The panel --------------------------------------------------------
 
     async function refuse() {
-        await app.refusalBox(tavrolinMessage(app.core().ccall('tavrolin_message', 'string', [], [])));
+        await app.refusalBox(tavrolinCoreMessage(app.core()));
         value.focus();
         value.select();
     }
@@ -70,8 +70,7 @@ function tavrolinExperiment(app) {
             return;
         }
         if (app.core().ccall('tavrolin_change_text', 'number', ['string'], [change]) !== 0) {
-            await app.showError(
-                tavrolinMessage(app.core().ccall('tavrolin_message', 'string', [], [])));
+            await app.showError(tavrolinCoreMessage(app.core()));
             return;
         }
         await app.runNext();

@@ -99,8 +99,7 @@ function tavrolinGraphView(app) {
             close();
         } else if (outcome === 2) {
             // The scales could not be set up: nothing is drawn, nothing kept.
-            await app.boxes.program(
-                tavrolinMessage(app.core().ccall('tavrolin_message', 'string', [], [])));
+            await app.boxes.program(tavrolinCoreMessage(app.core()));
             closeButton.focus();
         } else {
             app.results().offer();

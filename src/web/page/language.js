@@ -210,6 +210,13 @@ function tavrolinMessage(text) {
     return text;
 }
 
+// The core's last message (a refused entry or change, a failed run) in the
+// language spoken now. Not during a run: ccall would turn asynchronous.
+function tavrolinCoreMessage(core) {
+    'use strict';
+    return tavrolinMessage(core.ccall('tavrolin_message', 'string', [], []));
+}
+
 // The plot's words and separator in the core, in the language spoken now;
 // a run going on takes them up between two steps.
 function tavrolinSpeakToCore(core, separator) {
