@@ -23,4 +23,30 @@ std::optional<Working> ReactionQuotient(const TReactionState& state) {
     return Divide(hi * hi, h2 * i2);
 }
 
+Quotient QuotientOf(const TReactionState& state) {
+    const Working h2 = LoadSixByteReal(state.ConcH2);
+    const Working i2 = LoadSixByteReal(state.ConcI2);
+    const Working hi = LoadSixByteReal(state.ConcHI);
+    const Working zero{};
+    if (h2 < zero || i2 < zero || hi < zero) {
+        return {};
+    }
+    const bool reactants = h2 > zero && i2 > zero;
+    if (hi > zero) {
+        return reactants ? Quotient{QuotientKind::Finite, Divide(hi * hi, h2 * i2)}
+                         : Quotient{QuotientKind::Infinite};
+    }
+    return reactants ? Quotient{QuotientKind::Zero} : Quotient{};
+}
+
+Quotient QuotientOverK(const Quotient& q, const std::optional<Working>& k) {
+    if (!k || !(*k > Working{})) {
+        return {};
+    }
+    if (q.Kind == QuotientKind::Finite) {
+        return {QuotientKind::Finite, Divide(q.Value, *k)};
+    }
+    return q;
+}
+
 } // namespace tavrolin

@@ -23,6 +23,8 @@ constexpr Working kC1200 = Exact(0xD.A740DA740DA740Ep-14L);
 
 constexpr int kLastStep = 1200;
 
+const FontSpec kLineFont{"Arial", 9, false, {}};
+
 // Integer sums wrap at 32 bits, as the pixel arithmetic always has.
 std::int32_t Add32(std::int64_t a, std::int64_t b) {
     return static_cast<std::int32_t>(a + b);
@@ -76,8 +78,12 @@ std::string FinalValueCaption(const SixByteReal& value, std::string_view decimal
 
 std::string EquilibriumLine(const TReactionState& reaction, std::string_view decimalSeparator,
                             std::string_view oneSecondSteps) {
-    std::string line = "K = " + TwoDecimals(EquilibriumConstant(reaction), decimalSeparator) +
-                       "   Q = " + TwoDecimals(ReactionQuotient(reaction), decimalSeparator);
+    const auto twoDecimals = [decimalSeparator](Working q) {
+        return FormatFixed(q, 2, 0, decimalSeparator);
+    };
+    std::string line = TemperatureText(reaction, decimalSeparator) +
+                       "   K = " + TwoDecimals(EquilibriumConstant(reaction), decimalSeparator) +
+                       "   Q = " + QuotientText(QuotientOf(reaction), twoDecimals);
     if (reaction.Steps == StepLength::One) {
         line += "   ";
         line += oneSecondSteps;
@@ -90,18 +96,22 @@ void DrawEquilibriumLine(Canvas& window, Canvas& copy, const TReactionState& rea
                          std::string_view oneSecondSteps) {
     const std::string line = EquilibriumLine(reaction, decimalSeparator, oneSecondSteps);
     OnBoth(window, copy, [&](Canvas& c) {
-        c.SetFont({"Arial", 9, false, colours.Text});
+        FontSpec font = kLineFont;
+        font.Color = colours.Text;
+        c.SetFont(font);
         c.TextOut(x, 430, line);
     });
 }
 
-int EquilibriumLineX(const FrameSetting& frame) {
+int EquilibriumLineX(const FrameSetting& frame, std::string_view line) {
     if (!frame.TextWidth) {
         return kEquilibriumLineX;
     }
-    // Clear right of the time axis's title, which starts at 287.
-    return std::max(kEquilibriumLineX,
-                    287 + frame.TextWidth(frame.Words.TimeTitle, kAxisFont) + 12);
+    // Clear right of the time axis's title, which starts at 287, and within
+    // the window where that leaves room: left of the design's place if needs be.
+    const int titleEnd = 287 + frame.TextWidth(frame.Words.TimeTitle, kAxisFont) + 12;
+    const int fits = frame.OuterWidth - 8 - frame.TextWidth(std::string(line), kLineFont);
+    return std::max(titleEnd, std::min(kEquilibriumLineX, fits));
 }
 
 void ExtendCurve(Canvas& window, Canvas& copy, CurveEnd last, std::int32_t x, std::int32_t y,
@@ -199,6 +209,7 @@ void DrawRateArrows(Canvas& window, Canvas& copy, const TReactionState& reaction
         c.MoveTo(sr, 20);
         c.LineTo(Add32(sr, 6), 25);
     });
+    OnBoth(window, copy, [&](Canvas& c) { DrawHICoefficient(c, colours); });
 }
 
 void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view decimalSeparator,
@@ -250,9 +261,13 @@ void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view dec
                 break;
             }
         }
-        EndRun(host, separator, reaction, plot, colours,
-               now ? EquilibriumLineX(now->Frame) : kEquilibriumLineX,
-               now ? std::string_view(now->Frame.Words.OneSecondSteps) : kOneSecondSteps);
+        const std::string_view oneSecondSteps =
+            now ? std::string_view(now->Frame.Words.OneSecondSteps) : kOneSecondSteps;
+        EndRun(
+            host, separator, reaction, plot, colours,
+            now ? EquilibriumLineX(now->Frame, EquilibriumLine(reaction, separator, oneSecondSteps))
+                : kEquilibriumLineX,
+            oneSecondSteps);
     } catch (const ArithmeticError&) {
         host.ShowOverflowMessage();
     }

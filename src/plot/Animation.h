@@ -53,20 +53,22 @@ void DrawRateArrows(Canvas& window, Canvas& copy, const TReactionState& reaction
 // aligned in five characters.
 std::string FinalValueCaption(const SixByteReal& value, std::string_view decimalSeparator);
 
-// The line "K = 46.54   Q = 46.54" right of the time-axis title, on both
-// canvases: the equilibrium constant at the run's temperature and the
-// quotient of the state, two decimals each (Q blank where there is none),
+// The line "350 °C   K = 46.54   Q = 46.54" right of the time-axis title, on
+// both canvases: the run's temperature, the equilibrium constant at it and
+// the quotient of the state, two decimals each (Q "0" or "∞" at either end,
+// blank where undefined),
 // then the words for 1-second steps where the run was made of them.
 std::string EquilibriumLine(const TReactionState& reaction, std::string_view decimalSeparator,
                             std::string_view oneSecondSteps = kOneSecondSteps);
 // On the title's line at x: the design's 400 is far enough right of "Time
-// (hours)" at any width; a longer title moves it (EquilibriumLineX).
+// (hours)" at any width; a longer title moves it right, a line too long for
+// the window left as far as the title allows (EquilibriumLineX).
 inline constexpr int kEquilibriumLineX = 400;
 void DrawEquilibriumLine(Canvas& window, Canvas& copy, const TReactionState& reaction,
                          std::string_view decimalSeparator,
                          const PlotColours& colours = kDesignColours, int x = kEquilibriumLineX,
                          std::string_view oneSecondSteps = kOneSecondSteps);
-int EquilibriumLineX(const FrameSetting& frame);
+int EquilibriumLineX(const FrameSetting& frame, std::string_view line);
 
 // Steps the model up to 1200 times, plotting each step, redrawing the arrows
 // after every counter value divisible by 10 and pacing each step with at

@@ -55,6 +55,9 @@ void DrawTitles(Canvas& canvas, const FrameSetting& setting) {
     for (const HeaderText& header : kHeader) {
         canvas.SetFont({"Arial", header.Points, true, setting.Colours.*header.Color});
         canvas.TextOut(header.X, header.Y, header.Text);
+        if (header.Color == &PlotColours::HI) {
+            DrawHICoefficient(canvas, setting.Colours);
+        }
     }
 }
 
@@ -107,6 +110,13 @@ void DrawExperimentHours(Canvas& window, Canvas& copy, const PlotColours& colour
 }
 
 } // namespace
+
+void DrawHICoefficient(Canvas& canvas, const PlotColours& colours) {
+    const FontSpec before = canvas.Font();
+    canvas.SetFont({"Arial", 10, true, colours.HI});
+    canvas.TextOut(489, 9, "2");
+    canvas.SetFont(before);
+}
 
 void DrawFrame(Canvas& window, Canvas& copy, const FrameSetting& setting, TPlotState& plot) {
     const int w = setting.OuterWidth;

@@ -37,9 +37,14 @@ struct FrameSetting {
 // The font of the time axis's title and hour labels.
 inline const FontSpec kAxisFont{"Arial", 9, false, {}};
 
+// The 2 of 2 HI in the header, a space left of HI in its colour and font.
+// The rate arrows' erased band reaches it, so they draw it again; the
+// canvas keeps its font.
+void DrawHICoefficient(Canvas& canvas, const PlotColours& colours);
+
 // Draws the empty plot identically on the window canvas and on the copy:
 // axes, dotted grid, concentration and hour labels, axis titles and the
-// species header; the time axis spans PlotState's Runs times twenty hours.
+// balanced species header; the time axis spans PlotState's Runs times twenty hours.
 // Writes PlotWidth and PlotHeight; leaves both canvases with a dotted pen of
 // the grid colour as wide as the curves, Arial bold 10 point in the text
 // colour, and the button-face fill colour.

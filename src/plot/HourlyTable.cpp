@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HourlyTable.h"
 
+#include "PlotText.h"
 #include "model/Equilibrium.h"
 #include "model/RunTable.h"
 
@@ -20,11 +21,13 @@ std::vector<HourlyRow> HourlyRows(const RunReadings& readings, std::string_view 
         const auto decimal = [decimalSeparator](const SixByteReal& value) {
             return TableDecimal(LoadSixByteReal(value), decimalSeparator);
         };
-        const auto q = ReactionQuotient(state);
+        const Quotient q = QuotientOf(state);
         return HourlyRow{step,
                          ClockTime(state.ElapsedSeconds),
                          {decimal(state.ConcH2), decimal(state.ConcI2), decimal(state.ConcHI),
-                          q ? TableDecimal(*q, decimalSeparator) : std::string()}};
+                          QuotientText(q, [decimalSeparator](Working x) {
+                              return TableDecimal(x, decimalSeparator);
+                          })}};
     };
     for (int step = 0; step <= readings.LastStep(); step += 60) {
         rows.push_back(row(step));

@@ -87,10 +87,6 @@ std::string TroubleText(StepTrouble::Kind kind, const std::string& at,
                       {{"time", at}, {"temperature", temperature}});
 }
 
-std::string CelsiusText(const TReactionState& state, std::string_view decimalSeparator) {
-    return TableDecimal(LoadSixByteReal(state.TempKelvin) - Exact(273.0L), decimalSeparator);
-}
-
 } // namespace
 
 std::string TooLongStepNotice(const Experiment& experiment, std::string_view decimalSeparator,
@@ -128,7 +124,9 @@ std::string EndOfRunNews(const TReactionState& ended, std::string_view decimalSe
                                       SpokenFinalValue(ended, Gas::I2, decimalSeparator) + ", " +
                                       SpokenFinalValue(ended, Gas::HI, decimalSeparator)},
                        {"k", TwoDecimals(EquilibriumConstant(ended), decimalSeparator)},
-                       {"q", TwoDecimals(ReactionQuotient(ended), decimalSeparator)}});
+                       {"q", QuotientText(QuotientOf(ended), [decimalSeparator](Working q) {
+                            return FormatFixed(q, 2, 0, decimalSeparator);
+                        })}});
 }
 
 std::string PauseNews(bool paused, std::int32_t elapsedSeconds, const PlotWords& words) {
@@ -183,7 +181,9 @@ std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const Experime
                 Course(states, static_cast<Gas>(species), decimalSeparator);
         }
         course.K = TwoDecimals(EquilibriumConstant(*states.States.back()), decimalSeparator);
-        course.Q = TwoDecimals(ReactionQuotient(*states.States.back()), decimalSeparator);
+        course.Q = QuotientText(QuotientOf(*states.States.back()), [decimalSeparator](Working q) {
+            return FormatFixed(q, 2, 0, decimalSeparator);
+        });
         runs.push_back(std::move(course));
     }
     return runs;

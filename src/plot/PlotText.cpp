@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlotText.h"
 
+#include "model/RunTable.h"
+#include "model/WorkingArithmetic.h"
+
 #include <algorithm>
 #include <array>
 
@@ -8,6 +11,28 @@ namespace tavrolin {
 
 std::string TwoDecimals(const std::optional<Working>& value, std::string_view decimalSeparator) {
     return value ? FormatFixed(*value, 2, 0, decimalSeparator) : std::string();
+}
+
+std::string QuotientText(const Quotient& q, const std::function<std::string(Working)>& finite) {
+    switch (q.Kind) {
+    case QuotientKind::Zero:
+        return "0";
+    case QuotientKind::Infinite:
+        return "\u221E";
+    case QuotientKind::Finite:
+        return finite(q.Value);
+    case QuotientKind::Undefined:
+        break;
+    }
+    return {};
+}
+
+std::string CelsiusText(const TReactionState& state, std::string_view decimalSeparator) {
+    return TableDecimal(LoadSixByteReal(state.TempKelvin) - Exact(273.0L), decimalSeparator);
+}
+
+std::string TemperatureText(const TReactionState& state, std::string_view decimalSeparator) {
+    return CelsiusText(state, decimalSeparator) + " \u00B0C";
 }
 
 std::string FormatFixed3(Working value, int width, std::string_view decimalSeparator) {

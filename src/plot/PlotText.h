@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/Equilibrium.h"
+#include "model/Reaction.h"
 #include "model/WorkingFormat.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +18,14 @@ std::string FormatFixed(Working value, int decimals, int width, std::string_view
 
 // Two decimals, as the K/Q line writes K and Q; empty where undefined.
 std::string TwoDecimals(const std::optional<Working>& value, std::string_view decimalSeparator);
+
+// Q or Q/K as every text shows it: "0", "∞", a finite value as finite
+// writes it; empty where undefined.
+std::string QuotientText(const Quotient& q, const std::function<std::string(Working)>& finite);
+
+// The run's temperature as it was entered: "350 °C", or "350" bare.
+std::string CelsiusText(const TReactionState& state, std::string_view decimalSeparator);
+std::string TemperatureText(const TReactionState& state, std::string_view decimalSeparator);
 
 // printf's "%*.3f", the plot's labels and final values.
 std::string FormatFixed3(Working value, int width, std::string_view decimalSeparator);

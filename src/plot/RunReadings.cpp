@@ -26,9 +26,6 @@ RunReadings::RunReadings(const Experiment& experiment, int lastStep) {
         }
     });
     runs_ = end.Runs;
-    temperatureChanged_ = std::any_of(
-        experiment.Changes.begin(), experiment.Changes.end(),
-        [](const ReactionChange& change) { return change.Kind == ChangeKind::Temperature; });
 }
 
 const TReactionState& RunReadings::State(int step) const {
@@ -101,15 +98,12 @@ Reading RunReadings::At(int step, std::string_view decimalSeparator) const {
     const auto value = [decimalSeparator](const SixByteReal& concentration) {
         return FormatFixed3(LoadSixByteReal(concentration), 5, decimalSeparator);
     };
-    const auto q = ReactionQuotient(state);
-    std::string temperature;
-    if (temperatureChanged_) {
-        temperature =
-            TableDecimal(LoadSixByteReal(state.TempKelvin) - Exact(273.0L), decimalSeparator) +
-            " \u00B0C";
-    }
+    const Quotient q = QuotientOf(state);
     const auto figures = [decimalSeparator](const std::optional<Working>& x) {
         return x ? SignificantText(*x, 3, decimalSeparator) : std::string();
+    };
+    const auto threeFigures = [decimalSeparator](Working x) {
+        return SignificantText(x, 3, decimalSeparator);
     };
     const Working forward = LoadSixByteReal(state.RateForward);
     const Working reverse = LoadSixByteReal(state.RateReverse);
@@ -117,19 +111,19 @@ Reading RunReadings::At(int step, std::string_view decimalSeparator) const {
     Reading reading;
     reading.Step = step;
     reading.Time = ClockTime(state.ElapsedSeconds);
-    reading.Temperature = temperature;
+    reading.Temperature = TemperatureText(state, decimalSeparator);
     reading.H2 = value(state.ConcH2);
     reading.I2 = value(state.ConcI2);
     reading.HI = value(state.ConcHI);
-    reading.Q = TwoDecimals(q, decimalSeparator);
+    reading.Q = QuotientText(
+        q, [decimalSeparator](Working x) { return FormatFixed(x, 2, 0, decimalSeparator); });
     reading.Forward = RateText(forward, decimalSeparator);
     reading.Reverse = RateText(reverse, decimalSeparator);
     reading.RateRatio =
         figures(reverse != Working{} ? std::optional(Divide(forward, reverse)) : std::nullopt);
-    reading.QFigures = figures(q);
+    reading.QFigures = QuotientText(q, threeFigures);
     reading.K = figures(k);
-    reading.QOverK =
-        figures(q && k && *k != Working{} ? std::optional(Divide(*q, *k)) : std::nullopt);
+    reading.QOverK = QuotientText(QuotientOverK(q, k), threeFigures);
     return reading;
 }
 

@@ -17,25 +17,24 @@ namespace tavrolin {
 // What a reading cursor shows at one step of a run.
 struct Reading {
     int Step = 0;
-    std::string Time; // hours and minutes, "2:05"
-    // The run's temperature, "400 °C", in an experiment that changed it.
-    std::string Temperature;
-    std::string H2; // three decimals, as the final values
+    std::string Time;        // hours and minutes, "2:05"
+    std::string Temperature; // the run's, "400 °C"
+    std::string H2;          // three decimals, as the final values
     std::string I2;
     std::string HI;
-    std::string Q; // two decimals; empty unless all three are above zero
+    std::string Q; // two decimals, "0" or "∞"; empty where undefined
     // The rates view's: both rates in their units, three significant
     // figures, and forward / reverse (empty while the reverse rate is 0).
     std::string Forward;
     std::string Reverse;
     std::string RateRatio;
-    // The Q view's, three significant figures each; empty where undefined.
+    // The Q view's, three significant figures each, as Q is written.
     std::string QFigures;
     std::string K;
     std::string QOverK;
 
-    // The reading box's lines in a view. Each starts with the time (with
-    // the temperature where it has changed: "21:05 at 400 °C"); then
+    // The reading box's lines in a view. Each starts with the time at the
+    // run's temperature ("21:05 at 400 °C"); then
     // concentrations: "H2 0.227", "I2 …", "HI …", "Q = …";
     // rates: "forward 1.49 mmol/(L·s)", "reverse …", "forward/reverse …";
     // Q: "Q = …", "K = …", "Q/K = …".
@@ -87,7 +86,6 @@ public:
 private:
     std::vector<TReactionState> states_;
     int runs_ = 1;
-    bool temperatureChanged_ = false;
 };
 
 } // namespace tavrolin

@@ -140,10 +140,12 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&window));
             QTest::keyClick(BitBtn1(window), Qt::Key_Home);
             QCOMPARE(QApplication::focusWidget(), Plot(window));
-            QVERIFY(Plot(window)->accessibleName().startsWith(QStringLiteral("0:00, H2 1.000")));
+            QVERIFY(Plot(window)->accessibleName().startsWith(
+                QStringLiteral("0:00 at 350 \u00B0C, H2 1.000")));
             QTest::keyClick(Plot(window), Qt::Key_Right);
             QCOMPARE(window.CursorStep(), 1);
-            QVERIFY(Announcer(window)->Last().startsWith(QStringLiteral("0:01, H2 ")));
+            QVERIFY(
+                Announcer(window)->Last().startsWith(QStringLiteral("0:01 at 350 \u00B0C, H2 ")));
             QTest::keyClick(Plot(window), Qt::Key_Tab);
             QVERIFY(QApplication::focusWidget() != Plot(window));
         };
@@ -230,7 +232,7 @@ private slots:
             QCOMPARE(last[hour][0], QStringLiteral("%1:00").arg(hour));
             QCOMPARE(last[hour].mid(1, 3), csv[hour * 60]);
         }
-        QCOMPARE(last[0][4], QString()); // Q is undefined without HI
+        QCOMPARE(last[0][4], QStringLiteral("0")); // no HI yet
         QVERIFY(last[20][4].startsWith(QStringLiteral("46.5")));
         // While paused the table ends at the step the run holds after.
         QVERIFY(rows.size() > 21 && rows.size() < 21 + 21);

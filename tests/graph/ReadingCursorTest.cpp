@@ -47,8 +47,9 @@ void Press(TShowGraph& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
 
 QString Expected(int step, int lastStep) {
     const tavrolin::Reading reading = tavrolin::RunReadings(ReactionState, lastStep).At(step, ".");
-    return QString::fromStdString(reading.Time + "\nH2 " + reading.H2 + "\nI2 " + reading.I2 +
-                                  "\nHI " + reading.HI + "\nQ = " + reading.Q);
+    return QString::fromStdString(reading.Time + " at " + reading.Temperature + "\nH2 " +
+                                  reading.H2 + "\nI2 " + reading.I2 + "\nHI " + reading.HI +
+                                  "\nQ = " + reading.Q);
 }
 
 } // namespace

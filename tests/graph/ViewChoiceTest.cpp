@@ -103,12 +103,13 @@ private slots:
         QCOMPARE(seen,
                  (QList<PlotView>{PlotView::Rates, PlotView::Quotient, PlotView::Concentrations}));
         QCOMPARE(boxes.size(), 3);
-        QCOMPARE(boxes[0], (QStringList{QStringLiteral("20:00"),
+        QCOMPARE(boxes[0], (QStringList{QStringLiteral("20:00 at 350 \u00B0C"),
                                         QStringLiteral("forward 76.6 \u00B5mol/(L\u00B7s)"),
                                         QStringLiteral("reverse 76.6 \u00B5mol/(L\u00B7s)"),
                                         QStringLiteral("forward/reverse 1.00")}));
-        QCOMPARE(boxes[1], (QStringList{QStringLiteral("20:00"), QStringLiteral("Q = 46.5"),
-                                        QStringLiteral("K = 46.5"), QStringLiteral("Q/K = 1.00")}));
+        QCOMPARE(boxes[1],
+                 (QStringList{QStringLiteral("20:00 at 350 \u00B0C"), QStringLiteral("Q = 46.5"),
+                              QStringLiteral("K = 46.5"), QStringLiteral("Q/K = 1.00")}));
         QCOMPARE(boxes[2].at(1), QStringLiteral("H2 0.227"));
     }
 

@@ -228,16 +228,16 @@ TEST(Animation, CompleteRunPlots1200StepsAndRedrawsArrows120Times) {
     // The equilibrium line comes last, in black on the title's line, right of it.
     for (const RecordingCanvas* canvas : {&host.Window, &host.Copy}) {
         const RecordingCanvas::Text line = canvas->Texts().back();
-        EXPECT_EQ(line.Value, "K = 46.54   Q = 46.54");
+        EXPECT_EQ(line.Value, "350 \u00B0C   K = 46.54   Q = 46.54");
         EXPECT_EQ(line.X, 400);
         EXPECT_EQ(line.Y, 430);
         EXPECT_EQ(line.Font, (FontSpec{"Arial", 9, false, kBlack}));
     }
 }
 
-TEST(Animation, EquilibriumLineTakesTheSeparatorAndLeavesQBlankWithoutAConcentration) {
-    TReactionState reaction = Started(1, 1, 0, 350);
-    EXPECT_EQ(EquilibriumLine(reaction, ","), "K = 46,54   Q = "); // no HI yet
+TEST(Animation, EquilibriumLineTakesTheSeparator) {
+    TReactionState reaction = Started(1, 1, 0.5L, 350);
+    EXPECT_EQ(EquilibriumLine(reaction, ","), "350 \u00B0C   K = 46,54   Q = 0,25");
 }
 
 TEST(Animation, PumpsPPlusOneTimesPerStep) {

@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         HourCase{"Width649HourTenRoundsUp", 649, {135, 190, 245, 300, 355, 409, 464, 519, 574}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(DrawFrame, SpeciesHeaderWithLoweredSubscripts) {
+TEST(DrawFrame, SpeciesHeaderIsBalancedWithLoweredSubscripts) {
     const Drawn drawn = Draw(640, 1.0L);
     std::vector<std::tuple<std::string, int, int, int, Rgb>> header;
     for (const auto& text : drawn.Window.Texts()) {
@@ -154,7 +154,8 @@ TEST(DrawFrame, SpeciesHeaderWithLoweredSubscripts) {
     const std::vector<std::tuple<std::string, int, int, int, Rgb>> expected = {
         {"H  (g)", 119, 9, 10, kWhite},  {"2", 130, 16, 8, kWhite},
         {"I  (g)", 216, 9, 10, kPurple}, {"2", 220, 16, 8, kPurple},
-        {"HI (g)", 500, 9, 10, kTeal},   {"+", 178, 9, 10, kBlack}};
+        {"HI (g)", 500, 9, 10, kTeal},   {"2", 489, 9, 10, kTeal},
+        {"+", 178, 9, 10, kBlack}};
     EXPECT_EQ(header, expected);
 }
 

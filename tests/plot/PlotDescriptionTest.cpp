@@ -203,7 +203,7 @@ TEST(HourlyTableTest, AnHourlyRowAndTheLastStepWithTheCsvsDecimals) {
         EXPECT_EQ(row.Values[2], csv.at(static_cast<std::size_t>(row.Step))[2]);
     }
     EXPECT_EQ(steps, (std::vector<int>{0, 60, 120, 130}));
-    EXPECT_EQ(cut[0].Values[3], ""); // no HI yet: Q undefined
+    EXPECT_EQ(cut[0].Values[3], "0"); // no HI yet
     EXPECT_EQ(cut[3].Time, "2:10");
     EXPECT_EQ(full.back().Values[3].substr(0, 4), "46.5");
 }

@@ -85,7 +85,7 @@ TEST(RunReadings, TextIsTimeConcentrationsAndQ) {
     EXPECT_EQ(start.Time, "0:00");
     EXPECT_EQ(start.H2, "1.000");
     EXPECT_EQ(start.HI, "0.000");
-    EXPECT_EQ(start.Q, ""); // no HI yet
+    EXPECT_EQ(start.Q, "0"); // no HI yet
     const Reading later = readings.At(125, ",");
     EXPECT_EQ(later.Time, "2:05");
     EXPECT_NE(later.Q.find(','), std::string::npos);
@@ -117,7 +117,7 @@ TEST(RunReadings, NearestStepFollowsTheCurvesX) {
     EXPECT_EQ(RunReadings(test::Entered(1, 1, 0, 350), 120).NearestStep(500, 930), 120);
 }
 
-TEST(RunReadings, ReadAWholeExperimentAndNameTheTemperatureOnceItChanged) {
+TEST(RunReadings, ReadAWholeExperimentAtEachRunsTemperature) {
     TReactionState entered = test::Entered(1, 1, 0, 350);
     ReactionChange hotter{ChangeKind::Temperature, Gas::H2, test::Stored(400)};
     ReactionChange moreH2{ChangeKind::Add, Gas::H2, test::Stored(0.5L)};
@@ -140,7 +140,7 @@ TEST(RunReadings, ReadAWholeExperimentAndNameTheTemperatureOnceItChanged) {
     EXPECT_EQ(RunReadings(Experiment{entered, {moreH2}}, 2400)
                   .At(5, ".")
                   .Lines(PlotView::Concentrations, PlotWords{})[0],
-              "0:05");
+              "0:05 at 350 \u00B0C");
 }
 
 } // namespace

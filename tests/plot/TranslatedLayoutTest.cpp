@@ -64,7 +64,7 @@ TEST(TranslatedLayout, TheKQLineStandsClearOfTheTimeTitle) {
         TReactionState reaction;
         TPlotState plot;
         RunExperimentGraph(host, 0, frame, Experiment{Entered(1, 1, 0, 350), {}}, reaction, plot);
-        EXPECT_EQ(XOf(host, "K = "), c.KLineX);
+        EXPECT_EQ(XOf(host, "350 \u00B0C   K = "), c.KLineX);
     }
 }
 

@@ -117,7 +117,7 @@ TEST(PlotPicture, EquilibriumLineStatesTheSweepsKAndQ) {
         ASSERT_FALSE(AcceptEntries({values[0], values[1], values[2], values[3]}, entered));
         const RunEnd end = RunModel(entered);
         EXPECT_EQ(EquilibriumLine(end.Final, "."),
-                  "K = " + TwoDecimals(k) + "   Q = " + TwoDecimals(q))
+                  values[3] + " \u00B0C   K = " + TwoDecimals(k) + "   Q = " + TwoDecimals(q))
             << values[3];
     }
 }
