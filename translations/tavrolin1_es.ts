@@ -410,10 +410,6 @@
         <translation>velocidad inversa</translation>
     </message>
     <message>
-        <source>Q is undefined until H2, I2 and HI are all present</source>
-        <translation>Q no está definido hasta que H2, I2 y HI estén todos presentes</translation>
-    </message>
-    <message>
         <source>{time} at {temperature}</source>
         <extracomment>{time} on the plot&apos;s axis, &quot;21:05&quot;; {temperature} &quot;400 °C&quot;.</extracomment>
         <translation>{time} a {temperature}</translation>
@@ -473,6 +469,16 @@
     <message>
         <source>Resumed</source>
         <translation>Reanudado</translation>
+    </message>
+    <message>
+        <source>Rate ({unit}), log scale</source>
+        <extracomment>The rates view&apos;s vertical axis title where it is logarithmic; {unit} &quot;µmol/(L·s)&quot;.</extracomment>
+        <translation>Velocidad ({unit}), escala logarítmica</translation>
+    </message>
+    <message>
+        <source>Q (log scale)</source>
+        <extracomment>The Q view&apos;s vertical axis title.</extracomment>
+        <translation>Q (escala logarítmica)</translation>
     </message>
 </context>
 <context>

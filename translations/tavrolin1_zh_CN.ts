@@ -410,10 +410,6 @@
         <translation>逆反应速率</translation>
     </message>
     <message>
-        <source>Q is undefined until H2, I2 and HI are all present</source>
-        <translation>只有 H2、I2 和 HI 都存在时 Q 才有定义</translation>
-    </message>
-    <message>
         <source>{time} at {temperature}</source>
         <extracomment>{time} on the plot&apos;s axis, &quot;21:05&quot;; {temperature} &quot;400 °C&quot;.</extracomment>
         <translation>{time}，{temperature}</translation>
@@ -473,6 +469,16 @@
     <message>
         <source>Resumed</source>
         <translation>已继续</translation>
+    </message>
+    <message>
+        <source>Rate ({unit}), log scale</source>
+        <extracomment>The rates view&apos;s vertical axis title where it is logarithmic; {unit} &quot;µmol/(L·s)&quot;.</extracomment>
+        <translation>速率（{unit}），对数刻度</translation>
+    </message>
+    <message>
+        <source>Q (log scale)</source>
+        <extracomment>The Q view&apos;s vertical axis title.</extracomment>
+        <translation>Q（对数刻度）</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@ namespace tavrolin {
 void RunExperimentGraph(RunHost& host, std::int32_t delayCount, FrameSetting frame,
                         const Experiment& experiment, TReactionState& reaction, TPlotState& plot) {
     frame.ProcessMessages = [&host] { host.ProcessMessages(); };
-    PlotScene scene{std::move(frame), RunStarts(experiment), {}};
+    PlotScene scene{std::move(frame), RunStarts(experiment), {}, {}};
     if (scene.Starts.size() <= 1) {
         reaction = experiment.Entered;
         SetUpScales(reaction, plot);

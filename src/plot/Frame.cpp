@@ -109,6 +109,21 @@ void DrawExperimentHours(Canvas& window, Canvas& copy, const PlotColours& colour
     }
 }
 
+// A logarithmic axis: a grid line and a label at each of its ticks.
+void DrawTicks(Canvas& window, Canvas& copy, const ViewAxis& axis, int plotHeight, int w) {
+    const ViewScale& scale = axis.Scale;
+    for (const AxisTick& tick : axis.Ticks) {
+        const int py =
+            kPlotBottom - Round(Divide(tick.At - scale.Bottom, scale.Top - scale.Bottom) *
+                                FromInteger(plotHeight));
+        OnBoth(window, copy, [&](Canvas& c) {
+            c.MoveTo(kPlotLeft, py);
+            c.LineTo(w - 20, py);
+            c.TextOut(30, py - 10, tick.Label);
+        });
+    }
+}
+
 } // namespace
 
 void DrawHICoefficient(Canvas& canvas, const PlotColours& colours) {
@@ -162,7 +177,10 @@ void DrawFrame(Canvas& window, Canvas& copy, const FrameSetting& setting, TPlotS
         c.SetFont(font);
     });
 
-    for (int k = 0; k <= 9; ++k) {
+    if (setting.Axis != nullptr && setting.Axis->Scale.Logarithmic) {
+        DrawTicks(window, copy, *setting.Axis, plot.PlotHeight, w);
+    }
+    for (int k = 0; k <= 9 && (setting.Axis == nullptr || !setting.Axis->Scale.Logarithmic); ++k) {
         const int py = Round(LoadSixByteReal(y));
         OnBoth(window, copy, [&](Canvas& c) {
             c.MoveTo(kPlotLeft, py);

@@ -27,15 +27,24 @@ void DrawChangeMarkers(Canvas& window, Canvas& copy, const std::vector<ChangeMar
     LeaveCurvePen(window, copy, colours);
 }
 
+const std::vector<RunRange>& RangesOf(const PlotScene& scene) {
+    if (scene.Ranges.size() != scene.Starts.size()) {
+        scene.Ranges = RunRanges(scene.Starts);
+    }
+    return scene.Ranges;
+}
+
 void DrawScene(RunHost& host, const PlotScene& scene, TPlotState& plot, int steps) {
     Canvas& window = host.WindowCanvas();
     Canvas& copy = host.CopyCanvas();
     const PlotColours& colours = scene.Frame.Colours;
     std::optional<ViewAxis> axis;
     if (plot.View == PlotView::Rates) {
-        axis = RateAxis(scene.Starts, scene.Frame.DecimalSeparator, scene.Frame.Words);
+        axis = RateAxis(scene.Starts, RangesOf(scene), scene.Frame.DecimalSeparator,
+                        scene.Frame.Words);
     } else if (plot.View == PlotView::Quotient) {
-        axis = QuotientAxis(scene.Starts, scene.Frame.DecimalSeparator);
+        axis = QuotientAxis(scene.Starts, RangesOf(scene), scene.Frame.DecimalSeparator,
+                            scene.Frame.Words);
     }
     FrameSetting frame = scene.Frame;
     if (axis) {
@@ -57,6 +66,7 @@ void DrawScene(RunHost& host, const PlotScene& scene, TPlotState& plot, int step
     for (std::size_t run = 0; run < scene.Starts.size(); ++run) {
         const bool last = run + 1 == scene.Starts.size();
         TReactionState replay = scene.Starts[run];
+        PlotViewStart(window, copy, replay, plot, colours);
         for (int step = 1; step <= (last ? steps : kRunSteps) && StepReaction(replay); ++step) {
             PlotViewStep(window, copy, replay, plot, colours);
         }
@@ -73,6 +83,9 @@ void SwitchView(RunHost& host, const PlotScene& scene, PlotView view, TPlotState
     window.Clear();
     plot.View = view;
     // Nothing is waited for: the run's pace goes on from where it was.
+    if (view != PlotView::Concentrations) {
+        RangesOf(scene);
+    }
     PlotScene now = scene;
     now.Frame.ProcessMessages = [] {};
     DrawScene(host, now, plot, steps);

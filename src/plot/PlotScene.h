@@ -29,7 +29,11 @@ struct PlotScene {
     FrameSetting Frame;
     std::vector<TReactionState> Starts;
     std::vector<ChangeMarker> Markers;
+    // What the rates and Q views fit their scales to, worked out once by
+    // the first drawing in one of them.
+    mutable std::vector<RunRange> Ranges;
 };
+const std::vector<RunRange>& RangesOf(const PlotScene& scene);
 
 // The plot in plot.View with the last run drawn up to its step steps: the
 // frame (with the view's axis), the view's legend, the markers, then the

@@ -108,6 +108,8 @@ std::string Placed(const std::string& digits, int shift, std::string_view separa
     return digits.substr(0, whole) + std::string(separator) + digits.substr(whole);
 }
 
+} // namespace
+
 std::string Superscript(int exponent) {
     static constexpr std::array<const char*, 10> kDigits{"\u2070", "\u00B9", "\u00B2", "\u00B3",
                                                          "\u2074", "\u2075", "\u2076", "\u2077",
@@ -118,8 +120,6 @@ std::string Superscript(int exponent) {
     }
     return text;
 }
-
-} // namespace
 
 std::string RateUnit(int power) {
     static constexpr std::array<const char*, 9> kPrefixes{"",  "m", "\u00B5", "n", "p",

@@ -34,6 +34,9 @@ std::string FormatFixed3(Working value, int width, std::string_view decimalSepar
 // "1.44 × 10⁻⁵" (below 0.0001 or from 10^digits on).
 std::string SignificantText(Working value, int digits, std::string_view decimalSeparator);
 
+// An exponent in superscript digits: "⁻⁵".
+std::string Superscript(int exponent);
+
 // The lowest power of ten the rate's unit has a prefix for (y, 10^-24).
 inline constexpr int kLowestRatePower = -24;
 

@@ -60,10 +60,12 @@ struct PlotWords {
     std::string ConcentrationTitle = Translatable("PlotWords", "Concentration (M)");
     //: The rates view's vertical axis title; {unit} "mmol/(L·s)".
     std::string RateTitle = Translatable("PlotWords", "Rate ({unit})");
+    //: The rates view's vertical axis title where it is logarithmic; {unit} "µmol/(L·s)".
+    std::string RateLogTitle = Translatable("PlotWords", "Rate ({unit}), log scale");
+    //: The Q view's vertical axis title.
+    std::string QTitle = Translatable("PlotWords", "Q (log scale)");
     std::string ForwardRate = Translatable("PlotWords", "forward rate");
     std::string ReverseRate = Translatable("PlotWords", "reverse rate");
-    std::string QUndefinedNote =
-        Translatable("PlotWords", "Q is undefined until H2, I2 and HI are all present");
     // A reading's first line where the temperature has changed: "21:05 at 400 °C".
     //: {time} on the plot's axis, "21:05"; {temperature} "400 °C".
     std::string TimeAt = Translatable("PlotWords", "{time} at {temperature}");

@@ -3,6 +3,7 @@
 
 #include "Animation.h"
 #include "PlotGeometry.h"
+#include "PlotText.h"
 #include "model/Equilibrium.h"
 #include "model/Experiment.h"
 #include "model/Log10.h"
@@ -14,10 +15,23 @@ namespace {
 constexpr std::int32_t kDash = 6;
 
 const FontSpec kKeyFont{"Arial", 9, false, {}};
-const FontSpec kNoteFont{"Arial", 8, false, {}};
 
 bool InDash(std::int32_t x) {
     return ((x - kPlotLeft) / kDash) % 2 == 0;
+}
+
+// Q of 0 at the bottom edge, infinity at the top.
+std::int32_t QuotientY(const Quotient& q, const TPlotState& plot) {
+    switch (q.Kind) {
+    case QuotientKind::Zero:
+        return kPlotBottom;
+    case QuotientKind::Infinite:
+        return kPlotBottom - plot.PlotHeight;
+    case QuotientKind::Finite:
+    case QuotientKind::Undefined:
+        break;
+    }
+    return ViewY(q.Value, plot.Scale, plot.PlotHeight);
 }
 
 // The legend's left edge: far enough left of the plot's right end for its
@@ -41,6 +55,64 @@ void KeyLine(Canvas& c, std::int32_t left, std::int32_t y, const std::string& te
     c.TextOut(left + 30, y, text);
 }
 
+// K of each run, from its start to the next run's, named with its value
+// where the curves end and wherever a change of temperature changes it.
+void DrawKLines(Canvas& window, Canvas& copy, const ViewAxis& axis,
+                const std::vector<TReactionState>& starts, const TPlotState& plot,
+                const PlotColours& colours, std::string_view separator) {
+    bool drawing = false;
+    std::int32_t lastY = 0;
+    for (std::size_t run = 0; run < starts.size() && run < axis.K.size(); ++run) {
+        if (!axis.K[run]) {
+            drawing = false;
+            continue;
+        }
+        const std::int32_t from = PlotX(starts[run].ElapsedSeconds, plot.PlotWidth, plot.Runs);
+        const std::int32_t to =
+            PlotX(starts[run].ElapsedSeconds + kRunSteps * 60, plot.PlotWidth, plot.Runs);
+        const std::int32_t y = ViewY(*axis.K[run], plot.Scale, plot.PlotHeight);
+        const bool changes =
+            run + 1 == starts.size() || run + 1 >= axis.K.size() || axis.K[run + 1] != axis.K[run];
+        const std::string name = "K = " + SignificantText(*axis.K[run], 3, separator);
+        OnBoth(window, copy, [&](Canvas& c) {
+            c.SetPenColor(colours.Text);
+            c.SetPenWidth(1);
+            c.SetPenStyle(PenStyle::Solid);
+            if (drawing) {
+                c.MoveTo(from, lastY);
+                c.LineTo(from, y);
+            } else {
+                c.MoveTo(from, y);
+            }
+            c.LineTo(to, y);
+            if (changes) {
+                // Above the line, or below it where the line is near the top.
+                c.SetFont({"Arial", 9, false, colours.Text});
+                c.TextOut(to - 50, y < kPlotTop + 30 ? y + 4 : y - 16, name);
+            }
+        });
+        drawing = true;
+        lastY = y;
+    }
+}
+
+// Where a run starts with Q of 0 or infinity: its value at that edge.
+void DrawEdgeMarks(Canvas& window, Canvas& copy, const std::vector<TReactionState>& starts,
+                   const TPlotState& plot, const PlotColours& colours) {
+    for (const TReactionState& start : starts) {
+        const QuotientKind kind = QuotientOf(start).Kind;
+        if (kind != QuotientKind::Zero && kind != QuotientKind::Infinite) {
+            continue;
+        }
+        const std::int32_t x = PlotX(start.ElapsedSeconds, plot.PlotWidth, plot.Runs);
+        const bool zero = kind == QuotientKind::Zero;
+        OnBoth(window, copy, [&](Canvas& c) {
+            c.SetFont({"Arial", 9, true, colours.I2});
+            c.TextOut(x + 4, zero ? kPlotBottom - 16 : kPlotTop + 2, zero ? "Q = 0" : "Q = \u221E");
+        });
+    }
+}
+
 } // namespace
 
 void PlotViewStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlotState& plot,
@@ -57,24 +129,40 @@ void PlotViewStep(Canvas& window, Canvas& copy, const TReactionState& reaction, 
     ViewPens& pens = plot.Pens;
     const int width = colours.CurveWidth;
     if (plot.View == PlotView::Rates) {
-        const std::int32_t yF =
-            ViewY(LoadSixByteReal(reaction.RateForward), plot.Scale, plot.PlotHeight);
-        const std::int32_t yR =
-            ViewY(LoadSixByteReal(reaction.RateReverse), plot.Scale, plot.PlotHeight);
-        ExtendCurve(window, copy, {pens.ForwardX, pens.ForwardY}, x, yF, first, true, colours.I2,
+        const Working forward = LoadSixByteReal(reaction.RateForward);
+        const Working reverse = LoadSixByteReal(reaction.RateReverse);
+        // Off the scale, the forward rate runs dashed along the edge.
+        ExtendCurve(window, copy, {pens.ForwardX, pens.ForwardY}, x,
+                    ViewY(forward, plot.Scale, plot.PlotHeight), first,
+                    !OffScale(forward, plot.Scale) || InDash(x), colours.I2, width);
+        ExtendCurve(window, copy, {pens.ReverseX, pens.ReverseY}, x,
+                    ViewY(reverse, plot.Scale, plot.PlotHeight), first, InDash(x), colours.HI,
                     width);
-        ExtendCurve(window, copy, {pens.ReverseX, pens.ReverseY}, x, yR, first, InDash(x),
-                    colours.HI, width);
     } else {
-        const auto q = ReactionQuotient(reaction);
-        if (q) {
-            const std::int32_t y = ViewY(Log10(*q), plot.Scale, plot.PlotHeight);
-            ExtendCurve(window, copy, {pens.QX, pens.QY}, x, y, !pens.QDrawing, true, colours.I2,
-                        width);
+        const Quotient q = QuotientOf(reaction);
+        if (q.Kind != QuotientKind::Undefined) {
+            ExtendCurve(window, copy, {pens.QX, pens.QY}, x, QuotientY(q, plot), !pens.QDrawing,
+                        q.Kind != QuotientKind::Finite || !OffScale(q.Value, plot.Scale) ||
+                            InDash(x),
+                        colours.I2, width);
         }
-        pens.QDrawing = q.has_value();
+        pens.QDrawing = q.Kind != QuotientKind::Undefined;
     }
     plot.FirstPoint = false;
+}
+
+void PlotViewStart(Canvas& window, Canvas& copy, const TReactionState& start, TPlotState& plot,
+                   const PlotColours& colours) {
+    const Quotient q = QuotientOf(start);
+    if (plot.View != PlotView::Quotient ||
+        (q.Kind != QuotientKind::Zero && q.Kind != QuotientKind::Infinite)) {
+        return;
+    }
+    ViewPens& pens = plot.Pens;
+    ExtendCurve(window, copy, {pens.QX, pens.QY},
+                PlotX(start.ElapsedSeconds, plot.PlotWidth, plot.Runs), QuotientY(q, plot),
+                !pens.QDrawing, true, colours.I2, colours.CurveWidth);
+    pens.QDrawing = true;
 }
 
 void DrawViewKey(Canvas& window, Canvas& copy, const ViewAxis& axis,
@@ -88,54 +176,17 @@ void DrawViewKey(Canvas& window, Canvas& copy, const ViewAxis& axis,
         int widest = 30 + (rates ? std::max(frame.TextWidth(words.ForwardRate, kKeyFont),
                                             frame.TextWidth(words.ReverseRate, kKeyFont))
                                  : frame.TextWidth("Q", kKeyFont));
-        if (!rates && axis.QUndefinedAtStart) {
-            widest = std::max(widest, frame.TextWidth(words.QUndefinedNote, kNoteFont));
-        }
         const std::int32_t end = kPlotLeft + plot.PlotWidth;
         if (left + widest > end) {
             left = std::max(90, end - widest);
         }
     }
     if (plot.View == PlotView::Quotient) {
-        // K of each run, from its start to the next run's.
-        bool drawing = false;
-        std::int32_t lastY = 0;
-        for (std::size_t run = 0; run < starts.size() && run < axis.LogK.size(); ++run) {
-            if (!axis.LogK[run]) {
-                drawing = false;
-                continue;
-            }
-            const std::int32_t from = PlotX(starts[run].ElapsedSeconds, plot.PlotWidth, plot.Runs);
-            const std::int32_t to =
-                PlotX(starts[run].ElapsedSeconds + kRunSteps * 60, plot.PlotWidth, plot.Runs);
-            const std::int32_t y = ViewY(*axis.LogK[run], plot.Scale, plot.PlotHeight);
-            OnBoth(window, copy, [&](Canvas& c) {
-                c.SetPenColor(colours.Text);
-                c.SetPenWidth(1);
-                c.SetPenStyle(PenStyle::Solid);
-                if (drawing) {
-                    c.MoveTo(from, lastY);
-                    c.LineTo(from, y);
-                } else {
-                    c.MoveTo(from, y);
-                }
-                c.LineTo(to, y);
-                // Named where the curves end, clear of the line.
-                c.SetFont({"Arial", 9, false, colours.Text});
-                c.TextOut(to - 12, y - 16, "K");
-            });
-            drawing = true;
-            lastY = y;
-        }
+        DrawKLines(window, copy, axis, starts, plot, colours, frame.DecimalSeparator);
+        DrawEdgeMarks(window, copy, starts, plot, colours);
         OnBoth(window, copy, [&](Canvas& c) {
             KeyLine(c, left, 60, "Q", colours.I2, colours.CurveWidth, false, colours);
             KeyLine(c, left, 74, "K", colours.Text, 1, false, colours);
-            if (axis.QUndefinedAtStart) {
-                FontSpec font = kNoteFont;
-                font.Color = colours.Text;
-                c.SetFont(font);
-                c.TextOut(left, 90, words.QUndefinedNote);
-            }
         });
     } else {
         OnBoth(window, copy, [&](Canvas& c) {

@@ -19,9 +19,15 @@ namespace tavrolin {
 // the pixel range ends at that step in every view.
 // - Rates: the forward rate solid in the I2 colour, the reverse rate dashed
 //   in the HI colour over it, so both show where they meet.
-// - Q: log10 Q in the I2 colour, lifted where Q is undefined.
+// - Q: Q on its logarithmic scale in the I2 colour, lifted where Q is
+//   undefined, at the bottom edge where it is 0 and the top where infinite.
+// A rate or Q beyond the scale runs dashed along the edge it passed.
 void PlotViewStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlotState& plot,
                   const PlotColours& colours);
+// Where a run starts with Q of 0 or infinity, the Q view's curve goes to
+// that edge at the run's start, and its first step joins it from there.
+void PlotViewStart(Canvas& window, Canvas& copy, const TReactionState& start, TPlotState& plot,
+                   const PlotColours& colours);
 
 // What the rates or Q view draws besides its curves: the legend at the top
 // right of the plot; in the Q view the K line of each run (one pixel, in the

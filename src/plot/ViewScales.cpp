@@ -5,6 +5,7 @@
 #include "PlotText.h"
 #include "model/Equilibrium.h"
 #include "model/Exp10.h"
+#include "model/Experiment.h"
 #include "model/Log10.h"
 #include "model/WorkingArithmetic.h"
 
@@ -18,113 +19,221 @@ Working Larger(Working a, Working b) {
     return a > b ? a : b;
 }
 
-Working Magnitude(Working value) {
-    return value < Working{} ? Working{} - value : value;
+Working Smaller(Working a, Working b) {
+    return a < b ? a : b;
 }
 
-// The first log10 Q of a run: at its start, or after its first step where
-// the start has none; none where neither has one.
-std::optional<Working> FirstLogQ(const TReactionState& start, bool& undefinedAtStart) {
-    if (const auto q = ReactionQuotient(start)) {
-        return Log10(*q);
+Working Tenths(int n) {
+    return Divide(FromInteger(n), FromInteger(10));
+}
+
+Working PowerOfTen(int n) {
+    return Exp10(FromInteger(n));
+}
+
+// The rate's unit: the multiple of three at or below the exponent of the
+// rate, within the prefixes.
+int PrefixPower(Working rate) {
+    if (!(rate > Working{})) {
+        return 0;
     }
-    undefinedAtStart = true;
-    TReactionState next = start;
-    if (!StepReaction(next)) {
-        return std::nullopt;
+    const int exponent = Round(Log10(rate) - Exact(0.5L)); // floor; an exact power may go one lower
+    const int power = exponent >= 0 ? 0 : -((2 - exponent) / 3) * 3;
+    return std::clamp(power, kLowestRatePower, 0);
+}
+
+// d x 10^n as an axis writes it: plainly from 0.001 to 9000, else with a
+// power of ten; right-aligned in six characters as the other labels.
+std::string TickLabel(int d, int n, std::string_view separator) {
+    std::string text;
+    if (n >= 0 && n <= 3) {
+        text = std::to_string(d) + std::string(static_cast<std::size_t>(n), '0');
+    } else if (n < 0 && n >= -3) {
+        text = "0" + std::string(separator) + std::string(static_cast<std::size_t>(-n - 1), '0') +
+               std::to_string(d);
+    } else {
+        text = (d == 1 ? "" : std::to_string(d) + "\u00B7") + "10" + Superscript(n);
     }
-    const auto q = ReactionQuotient(next);
-    return q ? std::optional<Working>(Log10(*q)) : std::nullopt;
+    return text.size() < 6 ? std::string(6 - text.size(), ' ') + text : text;
+}
+
+// Ticks between lo and hi (logs): every power of ten (every k-th where
+// there are more than ten), 1, 2 and 5 times them across one to two and a
+// half decades, every digit times them across less; the label is the value
+// divided by 10^unit.
+std::vector<AxisTick> LogTicks(Working lo, Working hi, int unit, std::string_view separator) {
+    const Working span = hi - lo;
+    std::vector<int> digits{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    int every = 1;
+    if (span >= Exact(2.5L)) {
+        digits = {1};
+        every = std::max(1, static_cast<int>(std::ceil(Round(span) / 10.0)));
+    } else if (span >= Tenths(9)) {
+        digits = {1, 2, 5};
+    }
+    std::vector<AxisTick> ticks;
+    for (int n = Round(lo) - 1; n <= Round(hi) + 1; ++n) {
+        if (((n % every) + every) % every != 0) {
+            continue;
+        }
+        for (const int d : digits) {
+            const Working at = FromInteger(n) + Log10(FromInteger(d));
+            if (at >= lo && at <= hi) {
+                ticks.push_back({at, TickLabel(d, n - unit, separator)});
+            }
+        }
+    }
+    return ticks;
+}
+
+void Extend(std::optional<Working>& lo, std::optional<Working>& hi, Working value) {
+    lo = lo ? Smaller(*lo, value) : value;
+    hi = hi ? Larger(*hi, value) : value;
 }
 
 } // namespace
 
-ViewAxis RateAxis(const std::vector<TReactionState>& starts, std::string_view decimalSeparator,
-                  const PlotWords& words) {
-    Working largest{};
+std::vector<RunRange> RunRanges(const std::vector<TReactionState>& starts) {
+    std::vector<RunRange> ranges;
     for (const TReactionState& start : starts) {
-        largest = Larger(largest, LoadSixByteReal(start.RateForward));
-        largest = Larger(largest, LoadSixByteReal(start.RateReverse));
+        RunRange range;
+        TReactionState state = start;
+        for (int step = 1; step <= kRunSteps && StepReaction(state); ++step) {
+            if (const auto q = QuotientOf(state).Finite()) {
+                Extend(range.LowQ, range.HighQ, *q);
+            }
+        }
+        range.EndRate =
+            Larger(LoadSixByteReal(state.RateForward), LoadSixByteReal(state.RateReverse));
+        ranges.push_back(range);
     }
-    // The step d x 10^n: the first of 1, 2 and 5 times each power of ten
-    // from the lowest prefix up whose ten steps reach the largest rate.
-    int digit = 5;
-    int power = 8;
-    Working top = Exact(5e9L);
+    return ranges;
+}
+
+ViewAxis RateAxis(const std::vector<TReactionState>& starts, const std::vector<RunRange>& ranges,
+                  std::string_view decimalSeparator, const PlotWords& words) {
+    std::optional<Working> lowest;
+    std::optional<Working> largest;
+    for (const RunRange& range : ranges) {
+        if (range.EndRate > Working{}) {
+            Extend(lowest, largest, range.EndRate);
+        }
+    }
+    if (!largest) {
+        // Nothing reacts at the end of any run: the rates the runs start with.
+        for (const TReactionState& start : starts) {
+            for (const SixByteReal* rate : {&start.RateForward, &start.RateReverse}) {
+                if (LoadSixByteReal(*rate) > Working{}) {
+                    Extend(lowest, largest, LoadSixByteReal(*rate));
+                }
+            }
+        }
+    }
+    const Working most = largest.value_or(Exact(1.0L));
+    ViewAxis axis;
+    axis.RatePower = PrefixPower(most);
+    axis.RateUnit = RateUnit(axis.RatePower);
+    axis.Title = FillPhrase(words.RateTitle, {{"unit", axis.RateUnit}});
+    axis.TitleHeight = 110;
+
+    // The linear top: d x 10^m, the first of 1, 2, 3, 4, 5, 6 and 8 times a
+    // power of ten at or above 1.6 times the largest end rate.
+    const Working wanted = most * Tenths(16);
+    int digit = 1;
+    int power = Round(Log10(wanted)) - 1;
     [&] {
-        for (int n = kLowestRatePower - 1; n <= 8; ++n) {
-            for (const int d : {1, 2, 5}) {
-                top = FromInteger(d) * Exp10(FromInteger(n + 1));
-                if (top >= largest) {
+        for (;; ++power) {
+            for (const int d : {1, 2, 3, 4, 5, 6, 8}) {
+                if (FromInteger(d) * PowerOfTen(power) >= wanted) {
                     digit = d;
-                    power = n;
                     return;
                 }
             }
         }
     }();
-    // The prefix whose unit puts the step at 0.1 to 10 of it: labels of at
-    // most one decimal.
-    const int prefixPower =
-        std::clamp(3 * static_cast<int>(std::lround(power / 3.0)), kLowestRatePower, 0);
-    const int shift = power - prefixPower; // -1, 0 or 1 within the prefixes
-    ViewAxis axis;
-    axis.Scale = {Working{}, top};
-    for (int k = 0; k < 10; ++k) {
-        std::int64_t value = static_cast<std::int64_t>(k) * digit;
-        for (int i = 0; i < shift; ++i) {
-            value *= 10;
+    const Working top = FromInteger(digit) * PowerOfTen(power);
+    const bool linear = !lowest || *lowest * FromInteger(4) >= top;
+    if (linear) {
+        axis.Scale = {Working{}, top, false};
+        // Labels of a tenth of the top in the unit, as many decimals as it needs.
+        const int exponent = power - 1 - axis.RatePower;
+        const int decimals = std::max(0, -exponent);
+        const Working step = Divide(top, FromInteger(10) * PowerOfTen(axis.RatePower));
+        for (int k = 0; k < 10; ++k) {
+            axis.Labels[static_cast<std::size_t>(k)] =
+                FormatFixed(FromInteger(k) * step, decimals, 6, decimalSeparator);
         }
-        axis.Labels[static_cast<std::size_t>(k)] =
-            shift < 0
-                ? FormatFixed(Divide(FromInteger(value), FromInteger(10)), 1, 6, decimalSeparator)
-                : FormatFixed(FromInteger(value), 0, 6, decimalSeparator);
+        return axis;
     }
-    axis.Title = FillPhrase(words.RateTitle, {{"unit", RateUnit(prefixPower)}});
-    axis.TitleHeight = 110;
+    // Logarithmic: a decade above the largest; the smallest a third of the
+    // spread and its decade above the bottom, so it stands a quarter up.
+    const Working high = Log10(most);
+    const Working low = Log10(*lowest);
+    const Working below =
+        Larger(Exact(1.0L), Divide(high - low + Exact(1.0L), FromInteger(3)) + Tenths(1));
+    axis.Scale = {low - below, high + Exact(1.0L), true};
+    axis.Title = FillPhrase(words.RateLogTitle, {{"unit", axis.RateUnit}});
+    axis.TitleHeight = 150;
+    axis.Ticks = LogTicks(axis.Scale.Bottom, axis.Scale.Top, axis.RatePower, decimalSeparator);
     return axis;
 }
 
 ViewAxis QuotientAxis(const std::vector<TReactionState>& starts,
-                      std::string_view decimalSeparator) {
+                      const std::vector<RunRange>& ranges, std::string_view decimalSeparator,
+                      const PlotWords& words) {
     ViewAxis axis;
+    std::optional<Working> lo;
+    std::optional<Working> hi;
     for (const TReactionState& start : starts) {
         const auto k = EquilibriumConstant(start);
-        axis.LogK.push_back(k && *k > Working{} ? std::optional<Working>(Log10(*k)) : std::nullopt);
-    }
-    const Working centre = !axis.LogK.empty() && axis.LogK.front() ? *axis.LogK.front() : Working{};
-    Working reach{};
-    for (std::size_t run = 0; run < starts.size(); ++run) {
-        if (axis.LogK[run]) {
-            reach = Larger(reach, Magnitude(*axis.LogK[run] - centre));
-        }
-        if (const auto logQ = FirstLogQ(starts[run], axis.QUndefinedAtStart)) {
-            reach = Larger(reach, Magnitude(*logQ - centre));
+        const bool positive = k && *k > Working{};
+        axis.K.push_back(positive ? k : std::nullopt);
+        if (positive) {
+            Extend(lo, hi, Log10(*k));
         }
     }
-    // Half widths 0.5, 1, 2, 5, 10, 20, 50 ...: at most 1e9, past any Q the
-    // six-byte concentrations can give.
-    Working half = Exact(0.5L);
-    for (std::int64_t decade = 1; half < reach && decade <= 1000000000; decade *= 10) {
-        for (const std::int64_t d : {1, 2, 5}) {
-            half = FromInteger(d * decade);
-            if (half >= reach) {
-                break;
-            }
+    // The first run's early Q may leave the plot in an experiment: what the
+    // lesson is about starts at the first change.
+    for (std::size_t run = starts.size() > 1 ? 1 : 0; run < ranges.size(); ++run) {
+        if (ranges[run].LowQ) {
+            Extend(lo, hi, Log10(*ranges[run].LowQ));
+            Extend(lo, hi, Log10(*ranges[run].HighQ));
         }
     }
-    axis.Scale = {centre - half, centre + half};
-    const Working step = Divide(half, FromInteger(5));
-    for (int k = 0; k < 10; ++k) {
-        axis.Labels[static_cast<std::size_t>(k)] =
-            FormatFixed(axis.Scale.Bottom + FromInteger(k) * step, 2, 6, decimalSeparator);
+    Working low = lo.value_or(Working{});
+    Working high = hi.value_or(Working{});
+    const Working narrowest = Exact(0.5L);
+    if (high - low < narrowest) {
+        const Working middle = (low + high) * Exact(0.5L);
+        low = middle - narrowest * Exact(0.5L);
+        high = middle + narrowest * Exact(0.5L);
     }
-    axis.Title = "log\u2081\u2080 Q";
-    axis.TitleHeight = 60;
+    // More room above, where the legend stands over the K line.
+    const Working span = high - low;
+    axis.Scale = {low - Divide(span, FromInteger(12)), high + span * Exact(0.25L), true};
+    axis.Ticks = LogTicks(axis.Scale.Bottom, axis.Scale.Top, 0, decimalSeparator);
+    axis.Title = words.QTitle;
+    axis.TitleHeight = 95;
     return axis;
 }
 
+bool OffScale(Working value, const ViewScale& scale) {
+    if (scale.Logarithmic) {
+        if (!(value > Working{})) {
+            return true;
+        }
+        value = Log10(value);
+    }
+    return value < scale.Bottom || value > scale.Top;
+}
+
 std::int32_t ViewY(Working value, const ViewScale& scale, std::int32_t plotHeight) {
+    if (scale.Logarithmic) {
+        if (!(value > Working{})) {
+            return kPlotBottom;
+        }
+        value = Log10(value);
+    }
     Working share = Divide(value - scale.Bottom, scale.Top - scale.Bottom);
     share = std::clamp(share, Working{}, Exact(1.0L));
     return kPlotBottom - Round(share * FromInteger(plotHeight));

@@ -68,47 +68,66 @@ struct AxisCase {
     std::string Title;
 };
 
-TEST(RateAxis, TenStepsOfOneTwoOrFiveInAPrefixedUnit) {
+TEST(RateAxis, TenStepsReachingBeyondTheRateAtTheEndInAPrefixedUnit) {
     const std::array<AxisCase, 3> cases{{
-        {"1 1 0 at 350: 1.49 mmol/(L s)",
+        {"1 1 0 at 350: 76.6 umol/(L s) at the end",
          Started(1, 1, 0, 350),
-         {"   0.0", "   0.2", "   1.8"},
-         "Rate (mmol/(L\u00B7s))"},
-        {"0.1 0.1 0 at 250: 146 nmol/(L s)",
-         Started(0.1L, 0.1L, 0, 250),
          {"     0", "    20", "   180"},
+         "Rate (\u00B5mol/(L\u00B7s))"},
+        {"0.1 0.1 0 at 250: far from equilibrium",
+         Started(0.1L, 0.1L, 0, 250),
+         {"     0", "    30", "   270"},
          "Rate (nmol/(L\u00B7s))"},
-        {"only HI: the reverse rate",
+        {"only HI: the same equilibrium from the other side",
          Started(0, 0, 2, 350),
          {"     0", "    20", "   180"},
          "Rate (\u00B5mol/(L\u00B7s))"},
     }};
     for (const AxisCase& c : cases) {
-        const ViewAxis axis = RateAxis({c.Start}, ".", PlotWords{});
+        const std::vector<RunRange> ranges = RunRanges({c.Start});
+        const ViewAxis axis = RateAxis({c.Start}, ranges, ".", PlotWords{});
+        EXPECT_FALSE(axis.Scale.Logarithmic) << c.Case;
         EXPECT_EQ((std::vector<std::string>{axis.Labels[0], axis.Labels[1], axis.Labels[9]}),
                   c.Labels)
             << c.Case;
         EXPECT_EQ(axis.Title, c.Title) << c.Case;
-        const Working largest =
-            std::max(LoadSixByteReal(c.Start.RateForward), LoadSixByteReal(c.Start.RateReverse));
-        // The top reaches the largest rate, and a step less would not.
-        EXPECT_GE(axis.Scale.Top, largest) << c.Case;
-        EXPECT_LT(Divide(axis.Scale.Top, Exact(2.5L)), largest) << c.Case;
+        // The end rate stands between a quarter and two thirds of the height.
+        const Working end = ranges.front().EndRate;
+        EXPECT_GE(end * FromInteger(4), axis.Scale.Top) << c.Case;
+        EXPECT_LE(end * Exact(1.5L), axis.Scale.Top) << c.Case;
     }
 }
 
-TEST(QuotientAxis, IsSymmetricAboutKAndHoldsTheFirstQ) {
+TEST(RateAxis, RunsAtTemperaturesFarApartShareALogarithmicScale) {
+    const ReactionChange hotter{ChangeKind::Temperature, Gas::H2, Stored(400)};
+    const ReactionChange colder{ChangeKind::Temperature, Gas::H2, Stored(300)};
+    const std::vector<TReactionState> starts =
+        RunStarts(Experiment{Entered(1, 1, 0, 350), {hotter, colder}});
+    const ViewAxis axis = RateAxis(starts, RunRanges(starts), ".", PlotWords{});
+    EXPECT_TRUE(axis.Scale.Logarithmic);
+    EXPECT_EQ(axis.Title, "Rate (\u00B5mol/(L\u00B7s)), log scale");
+    std::vector<std::string> labels;
+    for (const AxisTick& tick : axis.Ticks) {
+        labels.push_back(tick.Label);
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"     1", "    10", "   100", "  1000"}));
+}
+
+TEST(QuotientAxis, PowersOfTenAsQValuesHoldingKAndTheRunsQ) {
     const TReactionState start = Started(1, 1, 0, 350);
-    const ViewAxis axis = QuotientAxis({start}, ",");
-    const Working logK = Log10(*EquilibriumConstant(start));
-    ASSERT_TRUE(axis.LogK.front().has_value());
-    EXPECT_EQ(*axis.LogK.front(), logK);
-    EXPECT_EQ(axis.Scale.Top - logK, logK - axis.Scale.Bottom);
-    EXPECT_EQ(axis.Labels[5], "  1,67"); // log10 46.54, the grid line through the middle
-    EXPECT_EQ(axis.Labels[0], " -3,33"); // half width 5: the first Q is 10^-2.06
-    EXPECT_TRUE(axis.QUndefinedAtStart);
-    EXPECT_EQ(axis.Title, "log\u2081\u2080 Q");
-    EXPECT_FALSE(QuotientAxis({Started(1, 1, 1, 350)}, ".").QUndefinedAtStart);
+    const ViewAxis axis = QuotientAxis({start}, RunRanges({start}), ",", PlotWords{});
+    ASSERT_TRUE(axis.K.front().has_value());
+    EXPECT_EQ(*axis.K.front(), *EquilibriumConstant(start));
+    EXPECT_TRUE(axis.Scale.Logarithmic);
+    std::vector<std::string> labels;
+    for (const AxisTick& tick : axis.Ticks) {
+        labels.push_back(tick.Label);
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"  0,01", "   0,1", "     1", "    10", "   100"}));
+    // K stands below the top, the first step's Q (10^-2.06) above the bottom.
+    EXPECT_LT(Log10(*axis.K.front()), axis.Scale.Top - Exact(0.5L));
+    EXPECT_LT(axis.Scale.Bottom, Exact(-2.06L));
+    EXPECT_EQ(axis.Title, "Q (log scale)");
 }
 
 TEST(RatesView, TheCurvesMeetWhereTheTableSaysTheRatesMeet) {
@@ -142,7 +161,7 @@ TEST(QuotientView, QEndsOnTheKLineOfEachRun) {
         const Ended ended = RunIn(host, experiment);
         const auto k = EquilibriumConstant(ended.Reaction);
         ASSERT_TRUE(k.has_value());
-        EXPECT_EQ(ended.Plot.Pens.QY, ViewY(Log10(*k), ended.Plot.Scale, 360));
+        EXPECT_EQ(ended.Plot.Pens.QY, ViewY(*k, ended.Plot.Scale, 360));
         // The K line of the last run, at the same height.
         const auto lines = host.Copy.Lines();
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const auto& line) {

@@ -69,17 +69,16 @@ TEST(TranslatedLayout, TheKQLineStandsClearOfTheTimeTitle) {
 }
 
 TEST(TranslatedLayout, TheLegendEndsWithinThePlot) {
-    // Q is undefined at the start without HI: the note shows.
-    for (const auto& [note, left] :
-         {std::pair{std::string(20, 'x'), 350}, std::pair{std::string(60, 'x'), 80 + 540 - 360}}) {
-        ViewHost host(PlotView::Quotient);
+    for (const auto& [note, left] : {std::pair{std::string(20, 'x'), 350},
+                                     std::pair{std::string(60, 'x'), 80 + 540 - 30 - 360}}) {
+        ViewHost host(PlotView::Rates);
         FrameSetting frame;
-        frame.Words.QUndefinedNote = note;
+        frame.Words.ReverseRate = note;
         frame.TextWidth = SixEach;
         TReactionState reaction;
         TPlotState plot;
         RunExperimentGraph(host, 0, frame, Experiment{Entered(1, 1, 0, 350), {}}, reaction, plot);
-        EXPECT_EQ(XOf(host, note), left) << note.size();
+        EXPECT_EQ(XOf(host, note), left + 30) << note.size();
     }
 }
 
