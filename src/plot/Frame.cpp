@@ -4,6 +4,7 @@
 #include "PlotText.h"
 #include "model/WorkingArithmetic.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -125,6 +126,17 @@ void DrawTicks(Canvas& window, Canvas& copy, const ViewAxis& axis, int plotHeigh
 }
 
 } // namespace
+
+int MeasuredWidth(const FrameSetting& frame, const std::string& text, const FontSpec& font) {
+    if (frame.TextWidth) {
+        return frame.TextWidth(text, font);
+    }
+    // UTF-8: count the characters, not the bytes.
+    const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    });
+    return static_cast<int>(characters) * font.Points * 2 / 3;
+}
 
 void DrawHICoefficient(Canvas& canvas, const PlotColours& colours) {
     const FontSpec before = canvas.Font();

@@ -34,6 +34,10 @@ struct FrameSetting {
     std::function<int(const std::string& text, const FontSpec& font)> TextWidth;
 };
 
+// A text's width where the frame measures it, else about six pixels a
+// character.
+int MeasuredWidth(const FrameSetting& frame, const std::string& text, const FontSpec& font);
+
 // The font of the time axis's title and hour labels.
 inline const FontSpec kAxisFont{"Arial", 9, false, {}};
 

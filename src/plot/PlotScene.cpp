@@ -9,19 +9,34 @@
 #include <optional>
 
 namespace tavrolin {
+namespace {
+
+const FontSpec kMarkerFont{"Arial", 9, false, {}};
+
+} // namespace
 
 void DrawChangeMarkers(Canvas& window, Canvas& copy, const std::vector<ChangeMarker>& markers,
-                       const TPlotState& plot, const PlotColours& colours) {
-    for (const ChangeMarker& marker : markers) {
+                       const KeyLayout& layout, const TPlotState& plot,
+                       const PlotColours& colours) {
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        const ChangeMarker& marker = markers[i];
+        const KeyLayout::Place place =
+            i < layout.Labels.size() ? layout.Labels[i] : KeyLayout::Place{0, kMarkerLabelRow};
         const std::int32_t x = PlotX(marker.ElapsedSeconds, plot.PlotWidth, plot.Runs);
         OnBoth(window, copy, [&](Canvas& c) {
             c.SetPenColor(colours.Text);
             c.SetPenWidth(1);
             c.SetPenStyle(PenStyle::Solid);
             c.MoveTo(x, kPlotBottom);
+            if (layout.Hides(x)) {
+                c.LineTo(x, layout.LegendTop - 4 + kLegendHeight);
+                c.MoveTo(x, layout.LegendTop - 4);
+            }
             c.LineTo(x, kPlotTop);
-            c.SetFont({"Arial", 9, false, colours.Text});
-            c.TextOut(x + 3, 48, marker.Label);
+            FontSpec font = kMarkerFont;
+            font.Color = colours.Text;
+            c.SetFont(font);
+            c.TextOut(place.X, place.Y, marker.Label);
         });
     }
     LeaveCurvePen(window, copy, colours);
@@ -55,11 +70,19 @@ void DrawScene(RunHost& host, const PlotScene& scene, TPlotState& plot, int step
     plot.FirstPoint = true;
     plot.Pens = {};
     DrawFrame(window, copy, frame, plot);
+    std::vector<std::int32_t> markerXs;
+    std::vector<int> labelWidths;
+    for (const ChangeMarker& marker : scene.Markers) {
+        markerXs.push_back(PlotX(marker.ElapsedSeconds, plot.PlotWidth, plot.Runs));
+        labelWidths.push_back(MeasuredWidth(frame, marker.Label, kMarkerFont));
+    }
+    const KeyLayout layout = LayOutKey(markerXs, labelWidths, LegendWidth(plot, frame),
+                                       LegendLeft(plot, frame), kPlotLeft + plot.PlotWidth);
     if (axis) {
-        DrawViewKey(window, copy, *axis, scene.Starts, plot, colours, frame);
+        DrawViewKey(window, copy, *axis, scene.Starts, plot, colours, frame, layout);
     }
     if (!scene.Markers.empty()) {
-        DrawChangeMarkers(window, copy, scene.Markers, plot, colours);
+        DrawChangeMarkers(window, copy, scene.Markers, layout, plot, colours);
     }
     // The runs already made, at once; each curve runs on across a change, so
     // a gas added or removed shows as a jump at its marker.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Frame.h"
+#include "KeyLayout.h"
 #include "PlotState.h"
 #include "RunHost.h"
 #include "model/Reaction.h"
@@ -18,9 +19,10 @@ struct ChangeMarker {
     std::string Label;
 };
 
-// A vertical line in the text colour at each change, its label at the top.
+// A vertical line in the text colour at each change, its label at the top
+// where the layout puts it.
 void DrawChangeMarkers(Canvas& window, Canvas& copy, const std::vector<ChangeMarker>& markers,
-                       const TPlotState& plot, const PlotColours& colours);
+                       const KeyLayout& layout, const TPlotState& plot, const PlotColours& colours);
 
 // What it takes to draw a run's plot afresh in any view, up to any step: the
 // frame's setting, the state that starts each run (the last one the run

@@ -96,7 +96,8 @@ void DrawKLines(Canvas& window, Canvas& copy, const ViewAxis& axis,
     }
 }
 
-// Where a run starts with Q of 0 or infinity: its value at that edge.
+// Where a run starts with Q of 0 or infinity: its value at that edge (below
+// the markers' labels at the top).
 void DrawEdgeMarks(Canvas& window, Canvas& copy, const std::vector<TReactionState>& starts,
                    const TPlotState& plot, const PlotColours& colours) {
     for (const TReactionState& start : starts) {
@@ -108,7 +109,8 @@ void DrawEdgeMarks(Canvas& window, Canvas& copy, const std::vector<TReactionStat
         const bool zero = kind == QuotientKind::Zero;
         OnBoth(window, copy, [&](Canvas& c) {
             c.SetFont({"Arial", 9, true, colours.I2});
-            c.TextOut(x + 4, zero ? kPlotBottom - 16 : kPlotTop + 2, zero ? "Q = 0" : "Q = \u221E");
+            c.TextOut(x + 4, zero ? kPlotBottom - 16 : kPlotTop + 40,
+                      zero ? "Q = 0" : "Q = \u221E");
         });
     }
 }
@@ -165,33 +167,50 @@ void PlotViewStart(Canvas& window, Canvas& copy, const TReactionState& start, TP
     pens.QDrawing = true;
 }
 
-void DrawViewKey(Canvas& window, Canvas& copy, const ViewAxis& axis,
-                 const std::vector<TReactionState>& starts, const TPlotState& plot,
-                 const PlotColours& colours, const FrameSetting& frame) {
+int LegendWidth(const TPlotState& plot, const FrameSetting& frame) {
+    // The key's lines start 30 right of its left edge.
     const PlotWords& words = frame.Words;
+    if (plot.View == PlotView::Concentrations) {
+        return 0;
+    }
+    if (plot.View == PlotView::Quotient) {
+        return 30 + MeasuredWidth(frame, "Q", kKeyFont);
+    }
+    return 30 + std::max(MeasuredWidth(frame, words.ForwardRate, kKeyFont),
+                         MeasuredWidth(frame, words.ReverseRate, kKeyFont));
+}
+
+std::int32_t LegendLeft(const TPlotState& plot, const FrameSetting& frame) {
     std::int32_t left = KeyLeft(plot);
     if (frame.TextWidth) {
-        // The key's lines start 30 right of its left edge, the note at it.
-        const bool rates = plot.View != PlotView::Quotient;
-        int widest = 30 + (rates ? std::max(frame.TextWidth(words.ForwardRate, kKeyFont),
-                                            frame.TextWidth(words.ReverseRate, kKeyFont))
-                                 : frame.TextWidth("Q", kKeyFont));
+        const int widest = LegendWidth(plot, frame);
         const std::int32_t end = kPlotLeft + plot.PlotWidth;
         if (left + widest > end) {
             left = std::max(90, end - widest);
         }
     }
+    return left;
+}
+
+void DrawViewKey(Canvas& window, Canvas& copy, const ViewAxis& axis,
+                 const std::vector<TReactionState>& starts, const TPlotState& plot,
+                 const PlotColours& colours, const FrameSetting& frame, const KeyLayout& layout) {
+    const PlotWords& words = frame.Words;
+    const std::int32_t left = layout.LegendLeft;
+    const std::int32_t top = layout.LegendTop;
     if (plot.View == PlotView::Quotient) {
         DrawKLines(window, copy, axis, starts, plot, colours, frame.DecimalSeparator);
         DrawEdgeMarks(window, copy, starts, plot, colours);
         OnBoth(window, copy, [&](Canvas& c) {
-            KeyLine(c, left, 60, "Q", colours.I2, colours.CurveWidth, false, colours);
-            KeyLine(c, left, 74, "K", colours.Text, 1, false, colours);
+            KeyLine(c, left, top, "Q", colours.I2, colours.CurveWidth, false, colours);
+            KeyLine(c, left, top + kRowHeight, "K", colours.Text, 1, false, colours);
         });
     } else {
         OnBoth(window, copy, [&](Canvas& c) {
-            KeyLine(c, left, 60, words.ForwardRate, colours.I2, colours.CurveWidth, false, colours);
-            KeyLine(c, left, 74, words.ReverseRate, colours.HI, colours.CurveWidth, true, colours);
+            KeyLine(c, left, top, words.ForwardRate, colours.I2, colours.CurveWidth, false,
+                    colours);
+            KeyLine(c, left, top + kRowHeight, words.ReverseRate, colours.HI, colours.CurveWidth,
+                    true, colours);
         });
     }
     LeaveCurvePen(window, copy, colours);

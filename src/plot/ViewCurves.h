@@ -3,6 +3,7 @@
 
 #include "Canvas.h"
 #include "Frame.h"
+#include "KeyLayout.h"
 #include "PlotColours.h"
 #include "PlotState.h"
 #include "PlotWords.h"
@@ -29,14 +30,20 @@ void PlotViewStep(Canvas& window, Canvas& copy, const TReactionState& reaction, 
 void PlotViewStart(Canvas& window, Canvas& copy, const TReactionState& start, TPlotState& plot,
                    const PlotColours& colours);
 
-// What the rates or Q view draws besides its curves: the legend at the top
-// right of the plot; in the Q view the K line of each run (one pixel, in the
-// text colour, stepping at a change of temperature) and, where a run starts
-// without Q, a note saying so. starts are the runs' starting states; the
-// frame gives the words, and where it measures them the legend moves left
-// as far as its longest line needs to end within the plot.
+// The width of the view's legend (none in the concentrations view), and
+// where it stands with no marker in the way: at the top right of the plot,
+// moved left as far as its longest line needs to end within the plot where
+// the frame measures its words.
+int LegendWidth(const TPlotState& plot, const FrameSetting& frame);
+std::int32_t LegendLeft(const TPlotState& plot, const FrameSetting& frame);
+
+// What the rates or Q view draws besides its curves: the legend where the
+// layout puts it; in the Q view the K line of each run (one pixel, in the
+// text colour, stepping at a change of temperature, named with its value)
+// and the value at the edge where a run starts with Q of 0 or infinity.
+// starts are the runs' starting states; the frame gives the words.
 void DrawViewKey(Canvas& window, Canvas& copy, const ViewAxis& axis,
                  const std::vector<TReactionState>& starts, const TPlotState& plot,
-                 const PlotColours& colours, const FrameSetting& frame);
+                 const PlotColours& colours, const FrameSetting& frame, const KeyLayout& layout);
 
 } // namespace tavrolin

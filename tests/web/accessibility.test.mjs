@@ -179,7 +179,8 @@ describe('accessibility tree', () => {
             assert.match(paused, /^Paused at \d+:\d\d$/);
             await page.keyboard.press('ArrowLeft');
             assert.equal(await page.evaluate(() => document.activeElement.id), 'PlotCursor');
-            assert.equal((await valueText(page)).split('; ')[0], paused.slice('Paused at '.length));
+            assert.equal((await valueText(page)).split('; ')[0],
+                `${paused.slice('Paused at '.length)} at 350 \u00B0C`);
             await page.keyboard.press('p');
             await page.waitForFunction(() =>
                 document.getElementById('Announcer').textContent === 'Resumed');
@@ -198,7 +199,7 @@ describe('accessibility tree', () => {
             (trs) => trs.map((tr) => [...tr.children].map((cell) => cell.textContent)));
         assert.equal(rows.length, 21);
         const spokenRow = (text) => text.split('; ').slice(0, 4);
-        const fromTable = (row) => [row[0], 'H2 ' + Number(row[1]).toFixed(3),
+        const fromTable = (row) => [row[0] + ' at 350 \u00B0C', 'H2 ' + Number(row[1]).toFixed(3),
                                     'I2 ' + Number(row[2]).toFixed(3),
                                     'HI ' + Number(row[3]).toFixed(3)];
         await page.focus('#PlotCursor');

@@ -323,7 +323,7 @@ describe('reading cursor', () => {
         // The view is 1280 plot pixels wide: step 120 is drawn at x = 80 + 118.
         await page.mouse.move(box.x + 198, box.y + 200);
         const lines = (await described(page)).split('\n');
-        assert.deepEqual(lines.slice(0, 4), ['2:00', 'H2 ' + fixed(row(120)[2]),
+        assert.deepEqual(lines.slice(0, 4), ['2:00 at 350 \u00B0C', 'H2 ' + fixed(row(120)[2]),
                                              'I2 ' + fixed(row(120)[3]), 'HI ' + fixed(row(120)[4])]);
         assert.equal(await shown(page, '#Reading'), true);
         await page.mouse.move(box.x + 40, box.y + 200); // left of the axis
@@ -372,8 +372,8 @@ describe('reading cursor while paused', () => {
         assert.equal(await page.textContent('#GraphLabel1'), kResumeHint);
         await page.mouse.move(box.x + 1250, box.y + 200); // beyond the steps drawn so far
         const held = await page.$eval('#PlotCursor', (a) => a.getAttribute('aria-valuetext'));
-        assert.match(held, /^\d+:\d\d; H2 /);
-        assert.notEqual(held.split('; ')[0], '20:00');
+        assert.match(held, /^\d+:\d\d at 350 °C; H2 /);
+        assert.notEqual(held.split('; ')[0], '20:00 at 350 °C');
         await page.keyboard.press('Home');
         assert.equal((await page.$eval('#PlotCursor', (a) => a.getAttribute('aria-valuetext')))
             .split('; ')[0], '0:00');
@@ -486,7 +486,7 @@ describe('screens', () => {
             if (caption !== null) {
                 await page.click('#ViewRates');
                 await plotDrawn(page);
-                assert.equal(await page.textContent('#AxisCaption'), 'Rate (mmol/(L\u00B7s))');
+                assert.equal(await page.textContent('#AxisCaption'), 'Rate (\u00B5mol/(L\u00B7s))');
             }
         }
     });

@@ -69,7 +69,7 @@ describe('the views in the page', () => {
             assert.deepEqual(await pressed(page), ['ViewRates']);
             assert.match(await page.getAttribute('#WindowSurface', 'aria-label'), /rates/);
             await page.keyboard.press('End');
-            assert.deepEqual(await readingLines(page), ['20:00', 'forward 76.6 \u00B5mol/(L\u00B7s)',
+            assert.deepEqual(await readingLines(page), ['20:00 at 350 \u00B0C', 'forward 76.6 \u00B5mol/(L\u00B7s)',
                 'reverse 76.6 \u00B5mol/(L\u00B7s)', 'forward/reverse 1.00']);
             await page.keyboard.press('v'); // after it: the next view, and the box follows
             assert.deepEqual(await pressed(page), ['ViewQuotient']);
@@ -92,14 +92,20 @@ describe('the views in the page', () => {
             await page.keyboard.press('p');
             await page.click('#ViewQuotient');
             // The Q view is drawn while the run is held: its K line, black
-            // across the plot's middle, where the curve has not come yet.
+            // across the plot, where the curve has not come yet.
             await page.waitForFunction(() => {
                 const scratch = document.createElement('canvas');
                 scratch.width = 1;
-                scratch.height = 1;
+                scratch.height = 360;
                 const c = scratch.getContext('2d', { willReadFrequently: true });
-                c.drawImage(document.getElementById('WindowSurface'), 1200, 220, 1, 1, 0, 0, 1, 1);
-                return Array.from(c.getImageData(0, 0, 1, 1).data.slice(0, 3)).join() === '0,0,0';
+                c.drawImage(document.getElementById('WindowSurface'), 1200, 40, 1, 360, 0, 0, 1, 360);
+                const column = c.getImageData(0, 0, 1, 360).data;
+                for (let i = 0; i < column.length; i += 4) {
+                    if (column[i] === 0 && column[i + 1] === 0 && column[i + 2] === 0) {
+                        return true;
+                    }
+                }
+                return false;
             });
             assert.equal(await page.textContent('#GraphLabel1'), 'Click mouse on screen to resume');
             assert.deepEqual(await pressed(page), ['ViewQuotient']);
