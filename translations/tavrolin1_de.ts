@@ -347,16 +347,8 @@
         <translation>{species} bleibt bei {end} mol/L</translation>
     </message>
     <message>
-        <source>; it is within 1 % of that after {time}.</source>
-        <translation>; nach {time} liegt es innerhalb von 1 % dieses Werts.</translation>
-    </message>
-    <message>
-        <source>; it is within 1 % of that from the start.</source>
-        <translation>; es liegt von Anfang an innerhalb von 1 % dieses Werts.</translation>
-    </message>
-    <message>
         <source>.</source>
-        <extracomment>Ends the sentence of a gas that stays where it started.</extracomment>
+        <extracomment>Ends the sentence of a gas.</extracomment>
         <translation>.</translation>
     </message>
     <message>
@@ -379,10 +371,6 @@
     <message>
         <source>The run lasts {time}.</source>
         <translation>Der Durchlauf dauert {time}.</translation>
-    </message>
-    <message>
-        <source>At the end K = {k} and Q = {q}.</source>
-        <translation>Am Ende ist K = {k} und Q = {q}.</translation>
     </message>
     <message>
         <source>At the end K = {k}; Q is undefined.</source>
@@ -479,6 +467,47 @@
         <source>Q (log scale)</source>
         <extracomment>The Q view&apos;s vertical axis title.</extracomment>
         <translation>Q (logarithmisch)</translation>
+    </message>
+    <message>
+        <source>At {hour} h, {amount} mol/L {species} was added.</source>
+        <extracomment>A change between runs: {hour} where it was made on the time axis, {amount} &quot;0.5&quot;.</extracomment>
+        <translation>Bei {hour} h wurden {amount} mol/L {species} hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>At {hour} h, {amount} mol/L {species} was removed.</source>
+        <translation>Bei {hour} h wurden {amount} mol/L {species} entfernt.</translation>
+    </message>
+    <message>
+        <source>At {hour} h, the temperature was set to {temperature} °C.</source>
+        <translation>Bei {hour} h wurde die Temperatur auf {temperature} °C gesetzt.</translation>
+    </message>
+    <message>
+        <source>At {hour} h, the volume was multiplied by {factor}.</source>
+        <extracomment>{factor} &quot;0.5&quot;: every concentration is divided by it.</extracomment>
+        <translation>Bei {hour} h wurde das Volumen mit {factor} multipliziert.</translation>
+    </message>
+    <message>
+        <source>Q = {q} is below K = {k}, so the net reaction runs forward.</source>
+        <extracomment>Q and K where a run starts; {q} may be &quot;0&quot; or &quot;∞&quot;.</extracomment>
+        <translation>Q = {q} ist kleiner als K = {k}, also läuft die Nettoreaktion vorwärts.</translation>
+    </message>
+    <message>
+        <source>Q = {q} is above K = {k}, so the net reaction runs back.</source>
+        <translation>Q = {q} ist größer als K = {k}, also läuft die Nettoreaktion rückwärts.</translation>
+    </message>
+    <message>
+        <source>Q = {q} equals K = {k}: nothing shifts.</source>
+        <translation>Q = {q} ist gleich K = {k}: nichts verschiebt sich.</translation>
+    </message>
+    <message>
+        <source>It reaches equilibrium (Q within 1 % of K) after {time}.</source>
+        <extracomment>{time} from the run&apos;s start, &quot;3 h 10 min&quot;.</extracomment>
+        <translation>Das Gleichgewicht (Q innerhalb 1 % von K) ist nach {time} erreicht.</translation>
+    </message>
+    <message>
+        <source>It has not reached equilibrium after {time}: Q/K = {ratio}.</source>
+        <extracomment>{ratio} Q/K at the run&apos;s end, &quot;0.013&quot;.</extracomment>
+        <translation>Nach {time} ist das Gleichgewicht nicht erreicht: Q/K = {ratio}.</translation>
     </message>
 </context>
 <context>

@@ -347,16 +347,8 @@
         <translation>{species} se mantiene en {end} mol/L</translation>
     </message>
     <message>
-        <source>; it is within 1 % of that after {time}.</source>
-        <translation>; queda a menos del 1 % de ese valor tras {time}.</translation>
-    </message>
-    <message>
-        <source>; it is within 1 % of that from the start.</source>
-        <translation>; está a menos del 1 % de ese valor desde el principio.</translation>
-    </message>
-    <message>
         <source>.</source>
-        <extracomment>Ends the sentence of a gas that stays where it started.</extracomment>
+        <extracomment>Ends the sentence of a gas.</extracomment>
         <translation>.</translation>
     </message>
     <message>
@@ -379,10 +371,6 @@
     <message>
         <source>The run lasts {time}.</source>
         <translation>El ensayo dura {time}.</translation>
-    </message>
-    <message>
-        <source>At the end K = {k} and Q = {q}.</source>
-        <translation>Al final K = {k} y Q = {q}.</translation>
     </message>
     <message>
         <source>At the end K = {k}; Q is undefined.</source>
@@ -479,6 +467,47 @@
         <source>Q (log scale)</source>
         <extracomment>The Q view&apos;s vertical axis title.</extracomment>
         <translation>Q (escala logarítmica)</translation>
+    </message>
+    <message>
+        <source>At {hour} h, {amount} mol/L {species} was added.</source>
+        <extracomment>A change between runs: {hour} where it was made on the time axis, {amount} &quot;0.5&quot;.</extracomment>
+        <translation>A las {hour} h se añadieron {amount} mol/L de {species}.</translation>
+    </message>
+    <message>
+        <source>At {hour} h, {amount} mol/L {species} was removed.</source>
+        <translation>A las {hour} h se retiraron {amount} mol/L de {species}.</translation>
+    </message>
+    <message>
+        <source>At {hour} h, the temperature was set to {temperature} °C.</source>
+        <translation>A las {hour} h la temperatura se fijó en {temperature} °C.</translation>
+    </message>
+    <message>
+        <source>At {hour} h, the volume was multiplied by {factor}.</source>
+        <extracomment>{factor} &quot;0.5&quot;: every concentration is divided by it.</extracomment>
+        <translation>A las {hour} h el volumen se multiplicó por {factor}.</translation>
+    </message>
+    <message>
+        <source>Q = {q} is below K = {k}, so the net reaction runs forward.</source>
+        <extracomment>Q and K where a run starts; {q} may be &quot;0&quot; or &quot;∞&quot;.</extracomment>
+        <translation>Q = {q} es menor que K = {k}, así que la reacción neta avanza hacia delante.</translation>
+    </message>
+    <message>
+        <source>Q = {q} is above K = {k}, so the net reaction runs back.</source>
+        <translation>Q = {q} es mayor que K = {k}, así que la reacción neta va hacia atrás.</translation>
+    </message>
+    <message>
+        <source>Q = {q} equals K = {k}: nothing shifts.</source>
+        <translation>Q = {q} es igual a K = {k}: nada se desplaza.</translation>
+    </message>
+    <message>
+        <source>It reaches equilibrium (Q within 1 % of K) after {time}.</source>
+        <extracomment>{time} from the run&apos;s start, &quot;3 h 10 min&quot;.</extracomment>
+        <translation>Alcanza el equilibrio (Q dentro del 1 % de K) tras {time}.</translation>
+    </message>
+    <message>
+        <source>It has not reached equilibrium after {time}: Q/K = {ratio}.</source>
+        <extracomment>{ratio} Q/K at the run&apos;s end, &quot;0.013&quot;.</extracomment>
+        <translation>Tras {time} no ha alcanzado el equilibrio: Q/K = {ratio}.</translation>
     </message>
 </context>
 <context>

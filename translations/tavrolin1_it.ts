@@ -347,16 +347,8 @@
         <translation>{species} resta a {end} mol/L</translation>
     </message>
     <message>
-        <source>; it is within 1 % of that after {time}.</source>
-        <translation>; resta entro l’1 % di quel valore dopo {time}.</translation>
-    </message>
-    <message>
-        <source>; it is within 1 % of that from the start.</source>
-        <translation>; è entro l’1 % di quel valore fin dall’inizio.</translation>
-    </message>
-    <message>
         <source>.</source>
-        <extracomment>Ends the sentence of a gas that stays where it started.</extracomment>
+        <extracomment>Ends the sentence of a gas.</extracomment>
         <translation>.</translation>
     </message>
     <message>
@@ -379,10 +371,6 @@
     <message>
         <source>The run lasts {time}.</source>
         <translation>La prova dura {time}.</translation>
-    </message>
-    <message>
-        <source>At the end K = {k} and Q = {q}.</source>
-        <translation>Alla fine K = {k} e Q = {q}.</translation>
     </message>
     <message>
         <source>At the end K = {k}; Q is undefined.</source>
@@ -479,6 +467,47 @@
         <source>Q (log scale)</source>
         <extracomment>The Q view&apos;s vertical axis title.</extracomment>
         <translation>Q (scala logaritmica)</translation>
+    </message>
+    <message>
+        <source>At {hour} h, {amount} mol/L {species} was added.</source>
+        <extracomment>A change between runs: {hour} where it was made on the time axis, {amount} &quot;0.5&quot;.</extracomment>
+        <translation>A {hour} h sono state aggiunte {amount} mol/L di {species}.</translation>
+    </message>
+    <message>
+        <source>At {hour} h, {amount} mol/L {species} was removed.</source>
+        <translation>A {hour} h sono state rimosse {amount} mol/L di {species}.</translation>
+    </message>
+    <message>
+        <source>At {hour} h, the temperature was set to {temperature} °C.</source>
+        <translation>A {hour} h la temperatura è stata portata a {temperature} °C.</translation>
+    </message>
+    <message>
+        <source>At {hour} h, the volume was multiplied by {factor}.</source>
+        <extracomment>{factor} &quot;0.5&quot;: every concentration is divided by it.</extracomment>
+        <translation>A {hour} h il volume è stato moltiplicato per {factor}.</translation>
+    </message>
+    <message>
+        <source>Q = {q} is below K = {k}, so the net reaction runs forward.</source>
+        <extracomment>Q and K where a run starts; {q} may be &quot;0&quot; or &quot;∞&quot;.</extracomment>
+        <translation>Q = {q} è minore di K = {k}, quindi la reazione netta procede in avanti.</translation>
+    </message>
+    <message>
+        <source>Q = {q} is above K = {k}, so the net reaction runs back.</source>
+        <translation>Q = {q} è maggiore di K = {k}, quindi la reazione netta procede all&apos;indietro.</translation>
+    </message>
+    <message>
+        <source>Q = {q} equals K = {k}: nothing shifts.</source>
+        <translation>Q = {q} è uguale a K = {k}: nulla si sposta.</translation>
+    </message>
+    <message>
+        <source>It reaches equilibrium (Q within 1 % of K) after {time}.</source>
+        <extracomment>{time} from the run&apos;s start, &quot;3 h 10 min&quot;.</extracomment>
+        <translation>Raggiunge l&apos;equilibrio (Q entro l&apos;1 % di K) dopo {time}.</translation>
+    </message>
+    <message>
+        <source>It has not reached equilibrium after {time}: Q/K = {ratio}.</source>
+        <extracomment>{ratio} Q/K at the run&apos;s end, &quot;0.013&quot;.</extracomment>
+        <translation>Dopo {time} non ha raggiunto l&apos;equilibrio: Q/K = {ratio}.</translation>
     </message>
 </context>
 <context>

@@ -347,16 +347,8 @@
         <translation>{species} blijft op {end} mol/L</translation>
     </message>
     <message>
-        <source>; it is within 1 % of that after {time}.</source>
-        <translation>; na {time} ligt het binnen 1 % van die waarde.</translation>
-    </message>
-    <message>
-        <source>; it is within 1 % of that from the start.</source>
-        <translation>; het ligt vanaf het begin binnen 1 % van die waarde.</translation>
-    </message>
-    <message>
         <source>.</source>
-        <extracomment>Ends the sentence of a gas that stays where it started.</extracomment>
+        <extracomment>Ends the sentence of a gas.</extracomment>
         <translation>.</translation>
     </message>
     <message>
@@ -379,10 +371,6 @@
     <message>
         <source>The run lasts {time}.</source>
         <translation>De proef duurt {time}.</translation>
-    </message>
-    <message>
-        <source>At the end K = {k} and Q = {q}.</source>
-        <translation>Aan het eind is K = {k} en Q = {q}.</translation>
     </message>
     <message>
         <source>At the end K = {k}; Q is undefined.</source>
@@ -479,6 +467,47 @@
         <source>Q (log scale)</source>
         <extracomment>The Q view&apos;s vertical axis title.</extracomment>
         <translation>Q (logaritmische schaal)</translation>
+    </message>
+    <message>
+        <source>At {hour} h, {amount} mol/L {species} was added.</source>
+        <extracomment>A change between runs: {hour} where it was made on the time axis, {amount} &quot;0.5&quot;.</extracomment>
+        <translation>Bij {hour} h werd {amount} mol/L {species} toegevoegd.</translation>
+    </message>
+    <message>
+        <source>At {hour} h, {amount} mol/L {species} was removed.</source>
+        <translation>Bij {hour} h werd {amount} mol/L {species} verwijderd.</translation>
+    </message>
+    <message>
+        <source>At {hour} h, the temperature was set to {temperature} °C.</source>
+        <translation>Bij {hour} h werd de temperatuur op {temperature} °C gezet.</translation>
+    </message>
+    <message>
+        <source>At {hour} h, the volume was multiplied by {factor}.</source>
+        <extracomment>{factor} &quot;0.5&quot;: every concentration is divided by it.</extracomment>
+        <translation>Bij {hour} h werd het volume met {factor} vermenigvuldigd.</translation>
+    </message>
+    <message>
+        <source>Q = {q} is below K = {k}, so the net reaction runs forward.</source>
+        <extracomment>Q and K where a run starts; {q} may be &quot;0&quot; or &quot;∞&quot;.</extracomment>
+        <translation>Q = {q} is kleiner dan K = {k}, dus de nettoreactie loopt vooruit.</translation>
+    </message>
+    <message>
+        <source>Q = {q} is above K = {k}, so the net reaction runs back.</source>
+        <translation>Q = {q} is groter dan K = {k}, dus de nettoreactie loopt terug.</translation>
+    </message>
+    <message>
+        <source>Q = {q} equals K = {k}: nothing shifts.</source>
+        <translation>Q = {q} is gelijk aan K = {k}: er verschuift niets.</translation>
+    </message>
+    <message>
+        <source>It reaches equilibrium (Q within 1 % of K) after {time}.</source>
+        <extracomment>{time} from the run&apos;s start, &quot;3 h 10 min&quot;.</extracomment>
+        <translation>Het evenwicht (Q binnen 1 % van K) is na {time} bereikt.</translation>
+    </message>
+    <message>
+        <source>It has not reached equilibrium after {time}: Q/K = {ratio}.</source>
+        <extracomment>{ratio} Q/K at the run&apos;s end, &quot;0.013&quot;.</extracomment>
+        <translation>Na {time} is het evenwicht niet bereikt: Q/K = {ratio}.</translation>
     </message>
 </context>
 <context>

@@ -347,16 +347,8 @@
         <translation>{species}: bez zmian, {end} mol/L</translation>
     </message>
     <message>
-        <source>; it is within 1 % of that after {time}.</source>
-        <translation>; w granicach 1 % tej wartości po {time}.</translation>
-    </message>
-    <message>
-        <source>; it is within 1 % of that from the start.</source>
-        <translation>; w granicach 1 % tej wartości od początku.</translation>
-    </message>
-    <message>
         <source>.</source>
-        <extracomment>Ends the sentence of a gas that stays where it started.</extracomment>
+        <extracomment>Ends the sentence of a gas.</extracomment>
         <translation>.</translation>
     </message>
     <message>
@@ -379,10 +371,6 @@
     <message>
         <source>The run lasts {time}.</source>
         <translation>Przebieg trwa {time}.</translation>
-    </message>
-    <message>
-        <source>At the end K = {k} and Q = {q}.</source>
-        <translation>Na końcu K = {k} i Q = {q}.</translation>
     </message>
     <message>
         <source>At the end K = {k}; Q is undefined.</source>
@@ -479,6 +467,47 @@
         <source>Q (log scale)</source>
         <extracomment>The Q view&apos;s vertical axis title.</extracomment>
         <translation>Q (skala logarytmiczna)</translation>
+    </message>
+    <message>
+        <source>At {hour} h, {amount} mol/L {species} was added.</source>
+        <extracomment>A change between runs: {hour} where it was made on the time axis, {amount} &quot;0.5&quot;.</extracomment>
+        <translation>W {hour} h dodano {amount} mol/L {species}.</translation>
+    </message>
+    <message>
+        <source>At {hour} h, {amount} mol/L {species} was removed.</source>
+        <translation>W {hour} h usunięto {amount} mol/L {species}.</translation>
+    </message>
+    <message>
+        <source>At {hour} h, the temperature was set to {temperature} °C.</source>
+        <translation>W {hour} h ustawiono temperaturę {temperature} °C.</translation>
+    </message>
+    <message>
+        <source>At {hour} h, the volume was multiplied by {factor}.</source>
+        <extracomment>{factor} &quot;0.5&quot;: every concentration is divided by it.</extracomment>
+        <translation>W {hour} h objętość pomnożono przez {factor}.</translation>
+    </message>
+    <message>
+        <source>Q = {q} is below K = {k}, so the net reaction runs forward.</source>
+        <extracomment>Q and K where a run starts; {q} may be &quot;0&quot; or &quot;∞&quot;.</extracomment>
+        <translation>Q = {q} jest mniejsze od K = {k}, więc reakcja wypadkowa biegnie w prawo.</translation>
+    </message>
+    <message>
+        <source>Q = {q} is above K = {k}, so the net reaction runs back.</source>
+        <translation>Q = {q} jest większe od K = {k}, więc reakcja wypadkowa biegnie w lewo.</translation>
+    </message>
+    <message>
+        <source>Q = {q} equals K = {k}: nothing shifts.</source>
+        <translation>Q = {q} równa się K = {k}: nic się nie przesuwa.</translation>
+    </message>
+    <message>
+        <source>It reaches equilibrium (Q within 1 % of K) after {time}.</source>
+        <extracomment>{time} from the run&apos;s start, &quot;3 h 10 min&quot;.</extracomment>
+        <translation>Osiąga równowagę (Q w granicach 1 % K) po {time}.</translation>
+    </message>
+    <message>
+        <source>It has not reached equilibrium after {time}: Q/K = {ratio}.</source>
+        <extracomment>{ratio} Q/K at the run&apos;s end, &quot;0.013&quot;.</extracomment>
+        <translation>Po {time} nie osiąga równowagi: Q/K = {ratio}.</translation>
     </message>
 </context>
 <context>

@@ -35,14 +35,59 @@ SpeciesCourse Course(const RunStates& run, Gas gas, std::string_view decimalSepa
     } else {
         course.Way = start < end ? Trend::Rises : Trend::Falls;
     }
-    // The first state after the last one that was still outside 1 %.
+    return course;
+}
+
+bool AtEquilibrium(const TReactionState& state) {
+    const auto q = QuotientOf(state).Finite();
+    const auto k = EquilibriumConstant(state);
+    return q && k && WithinOnePercent(*q, *k);
+}
+
+// Q against K at the run's start, and the first minute from which Q stays
+// within 1 % of K to the run's last step.
+void JudgeEquilibrium(const RunStates& run, std::string_view separator, RunCourse& course) {
+    const TReactionState& start = *run.States.front();
+    const Quotient q = QuotientOf(start);
+    const auto k = EquilibriumConstant(start);
+    const auto figures = [separator](Working x) { return SignificantText(x, 3, separator); };
+    course.StartQ = QuotientText(q, figures);
+    course.StartK = k ? figures(*k) : std::string();
+    if (k && q.Kind != QuotientKind::Undefined) {
+        course.Way =
+            AtEquilibrium(start) ? Shift::None
+            : q.Kind == QuotientKind::Zero || (q.Kind == QuotientKind::Finite && q.Value < *k)
+                ? Shift::Forward
+                : Shift::Back;
+    }
     std::size_t settled = run.States.size();
-    while (settled > 0 &&
-           WithinOnePercent(LoadSixByteReal(ConcentrationOf(*run.States[settled - 1], gas)), end)) {
+    while (settled > 0 && AtEquilibrium(*run.States[settled - 1])) {
         --settled;
     }
-    course.SettledMinutes = run.Minutes.at(std::min(settled, run.States.size() - 1));
-    return course;
+    if (settled < run.States.size()) {
+        course.EquilibriumMinutes = run.Minutes.at(settled);
+    }
+    course.EndQOverK = QuotientText(
+        QuotientOverK(QuotientOf(*run.States.back()), EquilibriumConstant(*run.States.back())),
+        figures);
+}
+
+std::string ChangeSentence(const RunCourse& run, const DescriptionPhrases& phrases) {
+    const ReactionChange& change = *run.Change;
+    const std::string hour = std::to_string(run.StartHour);
+    switch (change.Kind) {
+    case ChangeKind::Add:
+    case ChangeKind::Remove:
+        return FillPhrase(change.Kind == ChangeKind::Add ? phrases.Added : phrases.Removed,
+                          {{"hour", hour},
+                           {"amount", run.ChangeValue},
+                           {"species", std::string(Formula(change.Species))}});
+    case ChangeKind::Temperature:
+        return FillPhrase(phrases.Heated, {{"hour", hour}, {"temperature", run.ChangeValue}});
+    case ChangeKind::Volume:
+        break;
+    }
+    return FillPhrase(phrases.Diluted, {{"hour", hour}, {"factor", run.ChangeValue}});
 }
 
 std::string TimeText(int minutes, const DescriptionPhrases& phrases) {
@@ -57,28 +102,38 @@ std::string TimeText(int minutes, const DescriptionPhrases& phrases) {
     return FillPhrase(phrases.HoursMinutes, {{"hours", hours}, {"minutes", rest}});
 }
 
-std::string SpeciesSentence(const SpeciesCourse& course, const DescriptionPhrases& phrases,
-                            bool untrusted) {
-    const auto fill = [&course](const std::string& phrase) {
-        return FillPhrase(
-            phrase, {{"species", course.Species}, {"start", course.Start}, {"end", course.End}});
-    };
-    switch (course.Way) {
-    case Trend::Stays:
-        return fill(phrases.Stays) + phrases.Steady;
-    case Trend::Rises:
-    case Trend::Falls:
-        break;
+std::string SpeciesSentence(const SpeciesCourse& course, const DescriptionPhrases& phrases) {
+    const std::string& phrase = course.Way == Trend::Stays   ? phrases.Stays
+                                : course.Way == Trend::Rises ? phrases.Rises
+                                                             : phrases.Falls;
+    return FillPhrase(phrase,
+                      {{"species", course.Species}, {"start", course.Start}, {"end", course.End}}) +
+           phrases.Steady;
+}
+
+// Q against K at the start: which way the net reaction runs.
+std::string ShiftSentence(const RunCourse& run, const DescriptionPhrases& phrases) {
+    const std::string& shift = run.Way == Shift::Forward ? phrases.Forward
+                               : run.Way == Shift::Back  ? phrases.Back
+                                                         : phrases.NoShift;
+    return FillPhrase(shift, {{"q", run.StartQ}, {"k", run.StartK}});
+}
+
+// Whether and when the run reaches equilibrium.
+void EquilibriumSentence(const RunCourse& run, const DescriptionPhrases& phrases,
+                         std::vector<std::string>& sentences) {
+    if (run.Way == Shift::Unknown) {
+        sentences.push_back(FillPhrase(phrases.QUndefined, {{"k", run.K}}));
+        return;
     }
-    const std::string sentence = fill(course.Way == Trend::Rises ? phrases.Rises : phrases.Falls);
-    if (untrusted) {
-        return sentence + phrases.Steady;
+    if (run.Way == Shift::None && run.EquilibriumMinutes == 0) {
+        return;
     }
-    if (course.SettledMinutes == 0) {
-        return sentence + phrases.SettledFromStart;
-    }
-    return sentence +
-           FillPhrase(phrases.Settled, {{"time", TimeText(course.SettledMinutes, phrases)}});
+    sentences.push_back(
+        run.EquilibriumMinutes
+            ? FillPhrase(phrases.Reached, {{"time", TimeText(*run.EquilibriumMinutes, phrases)}})
+            : FillPhrase(phrases.NotReached,
+                         {{"time", TimeText(run.Minutes, phrases)}, {"ratio", run.EndQOverK}}));
 }
 
 std::string TroubleText(StepTrouble::Kind kind, const std::string& at,
@@ -167,6 +222,11 @@ std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const Experime
         course.Run = static_cast<int>(run) + 1;
         course.StartHour = first / 60;
         course.Temperature = CelsiusText(starts[run], decimalSeparator);
+        if (run > 0 && run - 1 < experiment.Changes.size()) {
+            course.Change = experiment.Changes[run - 1];
+            course.ChangeValue =
+                TableDecimal(LoadSixByteReal(course.Change->Value), decimalSeparator);
+        }
         course.OneSecondSteps = experiment.Entered.Steps == StepLength::One;
         for (const StepTrouble& trouble : end.Troubles) {
             if (experiment.Entered.Steps == StepLength::Sixty &&
@@ -180,6 +240,7 @@ std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const Experime
             course.Species.at(species) =
                 Course(states, static_cast<Gas>(species), decimalSeparator);
         }
+        JudgeEquilibrium(states, decimalSeparator, course);
         course.K = TwoDecimals(EquilibriumConstant(*states.States.back()), decimalSeparator);
         course.Q = QuotientText(QuotientOf(*states.States.back()), [decimalSeparator](Working q) {
             return FormatFixed(q, 2, 0, decimalSeparator);
@@ -201,17 +262,23 @@ std::string DescriptionText(const std::vector<RunCourse>& runs, const Descriptio
                                              {"hour", std::to_string(run.StartHour)},
                                              {"temperature", run.Temperature}}));
         }
+        if (run.Change) {
+            sentences.push_back(ChangeSentence(run, phrases));
+        }
         if (run.Minutes < kRunSteps) {
             sentences.push_back(
                 FillPhrase(phrases.Lasted, {{"time", TimeText(run.Minutes, phrases)}}));
         }
         const bool untrusted = run.Trouble.has_value();
-        for (const SpeciesCourse& species : run.Species) {
-            sentences.push_back(SpeciesSentence(species, phrases, untrusted));
+        if (!untrusted && run.Way != Shift::Unknown) {
+            sentences.push_back(ShiftSentence(run, phrases));
         }
-        sentences.push_back(run.Q.empty()
-                                ? FillPhrase(phrases.QUndefined, {{"k", run.K}})
-                                : FillPhrase(phrases.Equilibrium, {{"k", run.K}, {"q", run.Q}}));
+        for (const SpeciesCourse& species : run.Species) {
+            sentences.push_back(SpeciesSentence(species, phrases));
+        }
+        if (!untrusted) {
+            EquilibriumSentence(run, phrases, sentences);
+        }
         if (untrusted) {
             sentences.push_back(TroubleText(*run.Trouble, run.TroubleAt, run.Temperature, phrases) +
                                 ". " + phrases.Untrusted);

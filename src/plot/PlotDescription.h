@@ -23,19 +23,27 @@ struct SpeciesCourse {
     Trend Way = Trend::Stays;
     std::string Start; // as the table writes it: "0", "0.5"
     std::string End;   // three decimals, as the final values: "1.547"
-    // Minutes from the run's start after which the concentration stays
-    // within 1 % of its end value through the run's last step.
-    int SettledMinutes = 0;
 };
 
-// One run of the plot, read from its rows: the concentrations and, at its
-// last step, K and Q (two decimals, empty where undefined).
+// Which way the net reaction runs from a run's start: Q against K.
+enum class Shift { Forward, Back, None, Unknown };
+
+// One run of the plot, read from its rows: the change it starts with, the
+// concentrations, Q against K at its start, and when Q came within 1 % of K
+// to stay; at its last step K and Q (two decimals, empty where undefined).
 struct RunCourse {
     int Run = 1;
     int StartHour = 0;       // on the plot's time axis
     std::string Temperature; // "350"
     int Minutes = 0;         // how long the run went on
+    std::optional<ReactionChange> Change;
+    std::string ChangeValue; // the change's amount, temperature or factor: "0.5"
     std::array<SpeciesCourse, 3> Species;
+    Shift Way = Shift::Unknown;
+    std::string StartQ;                    // three figures, "0" or "∞"
+    std::string StartK;                    // three figures
+    std::optional<int> EquilibriumMinutes; // from the run's start
+    std::string EndQOverK;                 // three figures
     std::string K;
     std::string Q;
     bool OneSecondSteps = false;
@@ -53,10 +61,11 @@ std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const RunReadi
 std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const ExperimentEnd& end,
                                     const RunReadings& readings, std::string_view decimalSeparator);
 
-// The text for a screen reader and for the description shown on request:
-// a sentence per gas and one for K and Q, each run led by its number where
-// the plot has more than one. A run that went below zero says so, and not
-// where a gas settled.
+// The text for a screen reader and for the description shown on request,
+// for each run (led by its number where the plot has more than one): its
+// change, a sentence per gas, Q against K at its start and which way the
+// net reaction runs, and whether and when it reaches equilibrium (Q within
+// 1 % of K). A run that went below zero says so instead of the last.
 std::string DescriptionText(const std::vector<RunCourse>& runs,
                             const DescriptionPhrases& phrases = {});
 

@@ -19,11 +19,30 @@ struct DescriptionPhrases {
     std::string Rises = Translatable("PlotWords", "{species} rises from {start} to {end} mol/L");
     std::string Falls = Translatable("PlotWords", "{species} falls from {start} to {end} mol/L");
     std::string Stays = Translatable("PlotWords", "{species} stays at {end} mol/L");
-    std::string Settled = Translatable("PlotWords", "; it is within 1 % of that after {time}.");
-    std::string SettledFromStart =
-        Translatable("PlotWords", "; it is within 1 % of that from the start.");
-    //: Ends the sentence of a gas that stays where it started.
+    //: Ends the sentence of a gas.
     std::string Steady = Translatable("PlotWords", ".");
+    //: A change between runs: {hour} where it was made on the time axis, {amount} "0.5".
+    std::string Added =
+        Translatable("PlotWords", "At {hour} h, {amount} mol/L {species} was added.");
+    std::string Removed =
+        Translatable("PlotWords", "At {hour} h, {amount} mol/L {species} was removed.");
+    std::string Heated =
+        Translatable("PlotWords", "At {hour} h, the temperature was set to {temperature} °C.");
+    //: {factor} "0.5": every concentration is divided by it.
+    std::string Diluted =
+        Translatable("PlotWords", "At {hour} h, the volume was multiplied by {factor}.");
+    //: Q and K where a run starts; {q} may be "0" or "∞".
+    std::string Forward =
+        Translatable("PlotWords", "Q = {q} is below K = {k}, so the net reaction runs forward.");
+    std::string Back =
+        Translatable("PlotWords", "Q = {q} is above K = {k}, so the net reaction runs back.");
+    std::string NoShift = Translatable("PlotWords", "Q = {q} equals K = {k}: nothing shifts.");
+    //: {time} from the run's start, "3 h 10 min".
+    std::string Reached =
+        Translatable("PlotWords", "It reaches equilibrium (Q within 1 % of K) after {time}.");
+    //: {ratio} Q/K at the run's end, "0.013".
+    std::string NotReached =
+        Translatable("PlotWords", "It has not reached equilibrium after {time}: Q/K = {ratio}.");
     std::string HoursMinutes = Translatable("PlotWords", "{hours} h {minutes} min");
     std::string Hours = Translatable("PlotWords", "{hours} h");
     std::string Minutes = Translatable("PlotWords", "{minutes} min");
@@ -31,7 +50,6 @@ struct DescriptionPhrases {
     std::string RunLead =
         Translatable("PlotWords", "Run {run}, from {hour} h at {temperature} °C:");
     std::string Lasted = Translatable("PlotWords", "The run lasts {time}.");
-    std::string Equilibrium = Translatable("PlotWords", "At the end K = {k} and Q = {q}.");
     std::string QUndefined = Translatable("PlotWords", "At the end K = {k}; Q is undefined.");
     //: Said at the end of a run whose 60-second steps left a concentration below zero;
     //: {time} on the plot's axis, "0:01"; {temperature} "425".

@@ -108,11 +108,10 @@ private slots:
             QCOMPARE(RoleOf(Plot(window)), QAccessible::Graphic);
             QCOMPARE(NameOf(Plot(window)), QStringLiteral("Plot: Concentrations"));
             QCOMPARE(Plot(window)->accessibleDescription(),
-                     QStringLiteral("H2 falls from 1 to 0.227 mol/L; it is within 1 % of that "
-                                    "after 3 h 10 min. I2 falls from 1 to 0.227 mol/L; it is "
-                                    "within 1 % of that after 3 h 10 min. HI rises from 0 to "
-                                    "1.547 mol/L; it is within 1 % of that after 2 h 24 min. At "
-                                    "the end K = 46.54 and Q = 46.54."));
+                     QStringLiteral("Q = 0 is below K = 46.5, so the net reaction runs forward. "
+                                    "H2 falls from 1 to 0.227 mol/L. I2 falls from 1 to 0.227 "
+                                    "mol/L. HI rises from 0 to 1.547 mol/L. It reaches "
+                                    "equilibrium (Q within 1 % of K) after 3 h 45 min."));
             QCOMPARE(NameOf(Label4(window)), QStringLiteral("H2 0.227 mol/L"));
             QCOMPARE(NameOf(Label3(window)), QStringLiteral("I2 0.227 mol/L"));
             QCOMPARE(NameOf(Label2(window)), QStringLiteral("HI 1.547 mol/L"));

@@ -7,6 +7,7 @@
 #include "support/ByteText.h"
 #include "support/Entered.h"
 
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -41,36 +42,82 @@ std::vector<std::array<std::string, 3>> CsvCells(const TReactionState& entered) 
     return rows;
 }
 
-TEST(PlotDescriptionTest, ARunToEquilibriumReadsAsSentencesPerGas) {
+TEST(PlotDescriptionTest, ARunReasonsWithQAndKAndSaysWhenItReachesEquilibrium) {
     EXPECT_EQ(DescriptionText(Courses(Single(1, 1, 0, 350))),
-              "H2 falls from 1 to 0.227 mol/L; it is within 1 % of that after 3 h 10 min. "
-              "I2 falls from 1 to 0.227 mol/L; it is within 1 % of that after 3 h 10 min. "
-              "HI rises from 0 to 1.547 mol/L; it is within 1 % of that after 2 h 24 min. "
-              "At the end K = 46.54 and Q = 46.54.");
+              "Q = 0 is below K = 46.5, so the net reaction runs forward. "
+              "H2 falls from 1 to 0.227 mol/L. I2 falls from 1 to 0.227 mol/L. "
+              "HI rises from 0 to 1.547 mol/L. "
+              "It reaches equilibrium (Q within 1 % of K) after 3 h 45 min.");
+    // At 250 C the run ends far from K: the description does not call it settled.
+    EXPECT_EQ(DescriptionText(Courses(Single(1, 1, 0, 250))),
+              "Q = 0 is below K = 80.9, so the net reaction runs forward. "
+              "H2 falls from 1 to 0.657 mol/L. I2 falls from 1 to 0.657 mol/L. "
+              "HI rises from 0 to 0.686 mol/L. "
+              "It has not reached equilibrium after 20 h: Q/K = 0.0135.");
 }
 
-// The minute a gas settles is the CSV's: the row before it is more than 1 %
-// from the last row, and every row from it on is within 1 %.
-TEST(PlotDescriptionTest, SettlingMinuteIsWhereTheTablesRowsStayWithinOnePercent) {
+// The minute a run reaches equilibrium is the CSV's: the row before it has Q
+// more than 1 % from K, and every row from it on is within 1 %.
+TEST(PlotDescriptionTest, EquilibriumMinuteIsWhereTheTablesQStaysWithinOnePercentOfK) {
     for (const auto& [h2, i2, hi, celsius] :
-         {std::tuple{1.0L, 1.0L, 0.0L, 350}, std::tuple{0.0L, 0.0L, 1.0L, 450},
-          std::tuple{0.5L, 0.2L, 0.1L, 250}}) {
+         {std::tuple{1.0L, 1.0L, 0.0L, 350}, std::tuple{0.0L, 0.0L, 1.0L, 400},
+          std::tuple{0.5L, 0.2L, 0.1L, 350}}) {
         const Experiment experiment = Single(h2, i2, hi, celsius);
         const auto rows = CsvCells(test::Entered(h2, i2, hi, celsius));
         const RunCourse run = Courses(experiment).at(0);
-        for (std::size_t species = 0; species < 3; ++species) {
-            const int settled = run.Species.at(species).SettledMinutes;
-            const double end = std::stod(rows.back().at(species));
-            const auto near = [&](std::size_t step) {
-                return std::fabs(std::stod(rows.at(step).at(species)) - end) <= end / 100;
-            };
-            SCOPED_TRACE(run.Species.at(species).Species + " at " + std::to_string(celsius));
-            ASSERT_GT(settled, 0);
-            EXPECT_FALSE(near(static_cast<std::size_t>(settled) - 1));
-            for (std::size_t step = settled; step < rows.size(); ++step) {
-                ASSERT_TRUE(near(step)) << step;
-            }
+        const double k = std::stod(run.K);
+        const auto near = [&](std::size_t step) {
+            const auto& row = rows.at(step);
+            const double q =
+                std::pow(std::stod(row[2]), 2) / (std::stod(row[0]) * std::stod(row[1]));
+            return std::fabs(q - k) <= k / 100 * 1.001;
+        };
+        SCOPED_TRACE(std::to_string(celsius));
+        ASSERT_TRUE(run.EquilibriumMinutes.has_value());
+        const auto settled = static_cast<std::size_t>(*run.EquilibriumMinutes);
+        ASSERT_GT(settled, 0U);
+        EXPECT_FALSE(near(settled - 1));
+        for (std::size_t step = settled; step < rows.size(); ++step) {
+            ASSERT_TRUE(near(step)) << step;
         }
+    }
+}
+
+TEST(PlotDescriptionTest, EachKindOfChangeIsNamedAndReasonedWithQAndK) {
+    struct ChangeCase {
+        const char* Case;
+        ReactionChange Change;
+        std::string Said; // from the second run's lead on
+    };
+    const std::array<ChangeCase, 5> cases{{
+        {"add",
+         {ChangeKind::Add, Gas::H2, test::Stored(0.5L)},
+         "At 20 h, 0.5 mol/L H2 was added. Q = 14.5 is below K = 46.5, so the net reaction "
+         "runs forward."},
+        {"remove",
+         {ChangeKind::Remove, Gas::HI, test::Stored(0.5L)},
+         "At 20 h, 0.5 mol/L HI was removed. Q = 21.3 is below K = 46.5, so the net reaction "
+         "runs forward."},
+        {"remove a reactant",
+         {ChangeKind::Remove, Gas::I2, test::Stored(0.1L)},
+         "At 20 h, 0.1 mol/L I2 was removed. Q = 83.3 is above K = 46.5, so the net reaction "
+         "runs back."},
+        {"temperature",
+         {ChangeKind::Temperature, Gas::H2, test::Stored(300)},
+         "At 20 h, the temperature was set to 300 °C. Q = 46.5 is below K = 61.3, so the net "
+         "reaction runs forward."},
+        {"volume: equal moles of gas on both sides",
+         {ChangeKind::Volume, Gas::H2, test::Stored(0.5L)},
+         "At 20 h, the volume was multiplied by 0.5. Q = 46.5 equals K = 46.5: nothing shifts. "
+         "H2 stays at 0.453 mol/L. I2 stays at 0.453 mol/L. HI stays at 3.093 mol/L."},
+    }};
+    for (const ChangeCase& c : cases) {
+        Experiment experiment = Single(1, 1, 0, 350);
+        experiment.Changes.push_back(c.Change);
+        const std::string text = DescriptionText(Courses(experiment));
+        const std::size_t second = text.find("Run 2, from 20 h at ");
+        ASSERT_NE(second, std::string::npos) << c.Case;
+        EXPECT_NE(text.find(c.Said, second), std::string::npos) << c.Case << ": " << text;
     }
 }
 
@@ -84,18 +131,21 @@ TEST(PlotDescriptionTest, ARunCutShortSaysHowLongItLasted) {
     const auto runs = Courses(Single(0.5, 0.2, 0.1, 250), 300);
     ASSERT_EQ(runs.size(), 1U);
     EXPECT_EQ(runs[0].Minutes, 300);
-    EXPECT_EQ(DescriptionText(runs).substr(0, 52),
-              "The run lasts 5 h. H2 falls from 0.5 to 0.487 mol/L;");
+    const std::string text = DescriptionText(runs);
+    EXPECT_EQ(text.find("The run lasts 5 h. Q = 0.100 is below K = 80.9"), 0U) << text;
+    EXPECT_NE(text.find("H2 falls from 0.5 to 0.487 mol/L."), std::string::npos) << text;
 }
 
 TEST(PlotDescriptionTest, EachRunOfAnExperimentIsLedByItsNumberHourAndTemperature) {
     Experiment experiment = Single(1, 1, 0, 350);
     experiment.Changes.push_back({ChangeKind::Temperature, Gas::H2, test::Stored(400)});
     const std::string text = DescriptionText(Courses(experiment));
-    EXPECT_EQ(text.find("Run 1, from 0 h at 350 °C: H2 falls from 1 to 0.227 mol/L;"), 0U);
-    EXPECT_NE(text.find(" Run 2, from 20 h at 400 °C: H2 rises from 0.227 to 0.252 mol/L;"),
-              std::string::npos);
-    EXPECT_EQ(text.substr(text.size() - 35), "At the end K = 35.30 and Q = 35.30.");
+    EXPECT_EQ(text.find("Run 1, from 0 h at 350 °C: Q = 0 is below K = 46.5"), 0U) << text;
+    EXPECT_NE(text.find(" Run 2, from 20 h at 400 °C: At 20 h, the temperature was set to 400 °C. "
+                        "Q = 46.5 is above K = 35.3, so the net reaction runs back. "
+                        "H2 rises from 0.227 to 0.252 mol/L."),
+              std::string::npos)
+        << text;
     // A plot that stops inside the first run describes that run alone.
     EXPECT_EQ(Courses(experiment, 600).size(), 1U);
 }
@@ -145,12 +195,16 @@ TEST(PlotDescriptionTest, ATranslationGivesItsOwnPhrases) {
     DescriptionPhrases german;
     german.Rises = "{species} steigt von {start} auf {end} mol/L";
     german.Falls = "{species} fällt von {start} auf {end} mol/L";
-    german.Settled = " und liegt nach {time} innerhalb 1 % davon.";
+    german.Forward = "Q = {q} ist kleiner als K = {k}: die Nettoreaktion läuft vorwärts.";
     german.HoursMinutes = "{hours} h {minutes} min";
-    german.Equilibrium = "Am Ende K = {k}, Q = {q}.";
+    german.Reached = "Gleichgewicht nach {time}.";
     auto runs = DescribeRuns(Single(1, 1, 0, 350), RunReadings(Single(1, 1, 0, 350), 1200), ",");
-    EXPECT_EQ(DescriptionText(runs, german).substr(0, 67),
-              "H2 fällt von 1 auf 0,227 mol/L und liegt nach 3 h 10 min innerhalb");
+    const std::string text = DescriptionText(runs, german);
+    EXPECT_EQ(text.find("Q = 0 ist kleiner als K = 46,5: die Nettoreaktion läuft vorwärts. "
+                        "H2 fällt von 1 auf 0,227 mol/L."),
+              0U)
+        << text;
+    EXPECT_NE(text.find("Gleichgewicht nach 3 h 45 min."), std::string::npos) << text;
 }
 
 TEST(PlotDescriptionTest, TheEndOfARunIsToldWithItsFinalValuesKAndQ) {

@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(Label4(showing.Window)->accessibleName(), QStringLiteral("H2 0,227 mol/L"));
         QVERIFY(Plot(showing.Window)
                     ->accessibleDescription()
-                    .startsWith(QStringLiteral("H2 fällt von 1 auf 0,227 mol/L")));
+                    .contains(QStringLiteral("H2 fällt von 1 auf 0,227 mol/L")));
     }
 };
 

@@ -216,28 +216,28 @@ describe('accessibility tree', () => {
         const box = await page.$eval('#GraphArea', (a) => a.getBoundingClientRect().toJSON());
         await page.mouse.move(box.x + 80 + 118, box.y + 200); // step 120 on 1280 wide
         await page.waitForFunction(() =>
-            document.getElementById('Announcer').textContent.startsWith('2:00; H2 '));
+            document.getElementById('Announcer').textContent.startsWith('2:00 at 350 °C; H2 '));
         assert.deepEqual(spokenRow(await page.textContent('#Announcer')), fromTable(rows[2]));
         assert.equal(await page.getAttribute('#PlotCursor', 'aria-valuenow'), '120');
     });
 
     for (const [values, described] of [
         [['1', '1', '0', '350'],
-         'H2 falls from 1 to 0.227 mol/L; it is within 1 % of that after 3 h 10 min. ' +
-         'I2 falls from 1 to 0.227 mol/L; it is within 1 % of that after 3 h 10 min. ' +
-         'HI rises from 0 to 1.547 mol/L; it is within 1 % of that after 2 h 24 min. ' +
-         'At the end K = 46.54 and Q = 46.54.'],
+         'Q = 0 is below K = 46.5, so the net reaction runs forward. ' +
+         'H2 falls from 1 to 0.227 mol/L. I2 falls from 1 to 0.227 mol/L. ' +
+         'HI rises from 0 to 1.547 mol/L. ' +
+         'It reaches equilibrium (Q within 1 % of K) after 3 h 45 min.'],
         [['0', '0', '1', '450'],
-         'H2 rises from 0 to 0.139 mol/L; it is within 1 % of that after 13 min. ' +
-         'I2 rises from 0 to 0.139 mol/L; it is within 1 % of that after 13 min. ' +
-         'HI falls from 1 to 0.721 mol/L; it is within 1 % of that after 10 min. ' +
-         'At the end K = 26.78 and Q = 26.78.'],
+         'Q = \u221E is above K = 26.8, so the net reaction runs back. ' +
+         'H2 rises from 0 to 0.139 mol/L. I2 rises from 0 to 0.139 mol/L. ' +
+         'HI falls from 1 to 0.721 mol/L. ' +
+         'It reaches equilibrium (Q within 1 % of K) after 17 min.'],
         // Slow at 250 °C: still far from K after twenty hours.
         [['0.5', '0.2', '0.1', '250'],
-         'H2 falls from 0.5 to 0.456 mol/L; it is within 1 % of that after 17 h 36 min. ' +
-         'I2 falls from 0.2 to 0.156 mol/L; it is within 1 % of that after 19 h 10 min. ' +
-         'HI rises from 0.1 to 0.188 mol/L; it is within 1 % of that after 19 h 30 min. ' +
-         'At the end K = 80.87 and Q = 0.50.'],
+         'Q = 0.100 is below K = 80.9, so the net reaction runs forward. ' +
+         'H2 falls from 0.5 to 0.456 mol/L. I2 falls from 0.2 to 0.156 mol/L. ' +
+         'HI rises from 0.1 to 0.188 mol/L. ' +
+         'It has not reached equilibrium after 20 h: Q/K = 0.00616.'],
     ]) {
         check(`the plot of ${values.join(' ')} is described in words`, async (t) => {
             const { page } = await openPage(t);

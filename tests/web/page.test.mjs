@@ -333,10 +333,10 @@ describe('reading cursor', () => {
                                    ['Shift+ArrowLeft', '19:49'], ['Home', '0:00'],
                                    ['ArrowRight', '0:01'], ['End', '20:00']]) {
             await page.keyboard.press(key);
-            assert.equal((await described(page)).split('\n')[0], time, key);
+            assert.equal((await described(page)).split('\n')[0], `${time} at 350 \u00B0C`, key);
         }
         await page.touchscreen.tap(box.x + 198, box.y + 300);
-        assert.equal((await described(page)).split('\n')[0], '2:00');
+        assert.equal((await described(page)).split('\n')[0], '2:00 at 350 \u00B0C');
     });
 
     // WebKit sends a move when the view changes under a mouse at rest; the
@@ -376,7 +376,7 @@ describe('reading cursor while paused', () => {
         assert.notEqual(held.split('; ')[0], '20:00 at 350 °C');
         await page.keyboard.press('Home');
         assert.equal((await page.$eval('#PlotCursor', (a) => a.getAttribute('aria-valuetext')))
-            .split('; ')[0], '0:00');
+            .split('; ')[0], '0:00 at 350 \u00B0C');
         await page.keyboard.press('p');
         assert.equal(await shown(page, '#Reading'), false);
         await page.waitForSelector('#Results:not([hidden])', { timeout: 30000 });

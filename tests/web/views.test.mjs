@@ -75,7 +75,7 @@ describe('the views in the page', () => {
             assert.deepEqual(await pressed(page), ['ViewQuotient']);
             await readingBecomes(page, 'Q = 46.5');
             assert.deepEqual(await readingLines(page),
-                ['20:00', 'Q = 46.5', 'K = 46.5', 'Q/K = 1.00']);
+                ['20:00 at 350 \u00B0C', 'Q = 46.5', 'K = 46.5', 'Q/K = 1.00']);
             // The mouse that clicks a button leaves the plot, and the cursor with it.
             await page.click('#ViewConcentrations');
             assert.deepEqual(await pressed(page), ['ViewConcentrations']);
