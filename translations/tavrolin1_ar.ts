@@ -632,6 +632,14 @@
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
+    <message>
+        <source>Tap to resume</source>
+        <translation>انقر على الشاشة للاستئناف</translation>
+    </message>
+    <message>
+        <source>Tap to pause</source>
+        <translation>انقر على الشاشة للإيقاف المؤقت</translation>
+    </message>
 </context>
 <context>
     <name>TStartUP</name>

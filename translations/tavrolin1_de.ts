@@ -632,6 +632,14 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Tap to resume</source>
+        <translation>Zum Fortsetzen tippen</translation>
+    </message>
+    <message>
+        <source>Tap to pause</source>
+        <translation>Zum Anhalten tippen</translation>
+    </message>
 </context>
 <context>
     <name>TStartUP</name>

@@ -632,6 +632,14 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Tap to resume</source>
+        <translation>Touchez pour reprendre</translation>
+    </message>
+    <message>
+        <source>Tap to pause</source>
+        <translation>Touchez pour mettre en pause</translation>
+    </message>
 </context>
 <context>
     <name>TStartUP</name>

@@ -632,6 +632,14 @@
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Tap to resume</source>
+        <translation>Tocca per riprendere</translation>
+    </message>
+    <message>
+        <source>Tap to pause</source>
+        <translation>Tocca per mettere in pausa</translation>
+    </message>
 </context>
 <context>
     <name>TStartUP</name>

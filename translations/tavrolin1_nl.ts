@@ -632,6 +632,14 @@
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>Tap to resume</source>
+        <translation>Tik om verder te gaan</translation>
+    </message>
+    <message>
+        <source>Tap to pause</source>
+        <translation>Tik om te pauzeren</translation>
+    </message>
 </context>
 <context>
     <name>TStartUP</name>

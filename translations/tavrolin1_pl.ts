@@ -632,6 +632,14 @@
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>Tap to resume</source>
+        <translation>Dotknij, aby wznowić</translation>
+    </message>
+    <message>
+        <source>Tap to pause</source>
+        <translation>Dotknij, aby wstrzymać</translation>
+    </message>
 </context>
 <context>
     <name>TStartUP</name>

@@ -632,6 +632,14 @@
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Tap to resume</source>
+        <translation>Toque para continuar</translation>
+    </message>
+    <message>
+        <source>Tap to pause</source>
+        <translation>Toque para pausar</translation>
+    </message>
 </context>
 <context>
     <name>TStartUP</name>

@@ -632,6 +632,14 @@
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Tap to resume</source>
+        <translation>轻触以继续</translation>
+    </message>
+    <message>
+        <source>Tap to pause</source>
+        <translation>轻触以暂停</translation>
+    </message>
 </context>
 <context>
     <name>TStartUP</name>

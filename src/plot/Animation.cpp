@@ -169,11 +169,13 @@ void PlotStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlo
     const bool drawI2 = !plot.SkipI2;
     plot.SkipI2 = drawI2 && yI == plot.LastH2Y;
     const bool styled = colours.StyledCurves;
+    // A run's first step draws the jump of a change whole in every style.
+    const bool jump = reaction.ElapsedSeconds % (kLastStep * 60) == 60;
     ExtendCurve(window, copy, {plot.LastI2X, plot.LastI2Y}, x, yI, first,
-                drawI2 && (!styled || InStyle(x, 10, 7)), colours.I2, width);
+                drawI2 && (!styled || jump || InStyle(x, 10, 7)), colours.I2, width);
 
     ExtendCurve(window, copy, {plot.LastHIX, plot.LastHIY}, x, PlotY(reaction.ConcHI, plot), first,
-                !styled || InStyle(x, 2, 7), colours.HI, width);
+                !styled || jump || InStyle(x, 2, 7), colours.HI, width);
     plot.FirstPoint = false;
 }
 

@@ -120,7 +120,7 @@ void WebGraph::FormMouseDown() {
         return;
     }
     Paused = !Paused;
-    tavrolin_hint(PauseHintText(Paused), 1);
+    tavrolin_hint(PauseHintText(Paused, touch_), 1);
     // A paused run can be read up to the step it holds after.
     session_.ReadUpTo(Paused && ReactionState.ElapsedSeconds > 0 ? ReactionState.ElapsedSeconds / 60
                                                                  : -1);
@@ -177,7 +177,7 @@ void WebGraph::HideHint() {
 
 void WebGraph::SetHint(bool visible) {
     hintVisible_ = visible;
-    tavrolin_hint(PauseHintText(false), visible ? 1 : 0);
+    tavrolin_hint(PauseHintText(false, touch_), visible ? 1 : 0);
 }
 
 void WebGraph::ShowCopy() {

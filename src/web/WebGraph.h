@@ -81,6 +81,8 @@ public:
     void Trace(bool on);
     [[nodiscard]] const std::string& TraceText() const { return trace_; }
     [[nodiscard]] bool Held() const { return Paused; }
+    // The page is used with a finger: the hints say tap, not click.
+    void SetTouch(bool touch) { touch_ = touch; }
 
 private:
     // RunHost
@@ -106,6 +108,7 @@ private:
 
     bool Paused = false;
     bool CloseRequested = false;
+    bool touch_ = false;
     bool redrawing_ = false;
     bool overflowed_ = false;
     PlotLanguage language_;

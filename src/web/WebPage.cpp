@@ -127,6 +127,12 @@ EMSCRIPTEN_KEEPALIVE void tavrolin_steps(int seconds) {
         seconds == 1 ? tavrolin::StepLength::One : tavrolin::StepLength::Sixty;
 }
 
+// Whether the page is used with a finger (a coarse pointer): the pause hint
+// then says tap.
+EMSCRIPTEN_KEEPALIVE void tavrolin_touch(int touch) {
+    ThePage().Graph.SetTouch(touch != 0);
+}
+
 // The plot's words, for the page to put its language's in: how many, each
 // one's English, and one set to a translation. tavrolin_speak then takes them
 // up with the language's decimal separator, also in a run going on. The page

@@ -137,5 +137,31 @@ TEST(LessonScales, TheRatesAtEquilibriumStandAQuarterUpInEveryRun) {
     }
 }
 
+// Projector Colours draw I2 dashed and HI dotted; a change's jump is drawn
+// whole all the same, so the answer to a change shows in every style.
+TEST(LessonScales, TheProjectorsStyledCurvesDrawAChangesJump) {
+    ViewHost host(PlotView::Concentrations);
+    FrameSetting frame;
+    frame.Colours = kProjectorColours;
+    TReactionState reaction;
+    TPlotState plot;
+    RunExperimentGraph(host, 0, frame, kVolume, reaction, plot);
+    // Halving the volume moves every gas; removing HI moves HI.
+    for (const auto& [run, colors] :
+         {std::pair{1, std::vector<Rgb>{kProjectorColours.I2, kProjectorColours.HI}},
+          std::pair{2, std::vector<Rgb>{kProjectorColours.HI}}}) {
+        const int x = XOf(run * 72000 + 60, 3);
+        for (const Rgb color : colors) {
+            const auto lines = host.Copy.Lines();
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                    [&](const auto& line) {
+                                        return line.Color == color && line.X1 == x &&
+                                               std::abs(line.Y1 - line.Y0) > 10;
+                                    }))
+                << "run " << run;
+        }
+    }
+}
+
 } // namespace
 } // namespace tavrolin

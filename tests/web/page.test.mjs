@@ -528,10 +528,20 @@ describe('screens', () => {
             await page.evaluate(() => window.tavrolinTrace.start());
             await enter(page, ['1', '1', '0', '350']);
             await page.tap('#BitBtn1');
+            await page.waitForFunction(() =>
+                document.getElementById('GraphLabel1').textContent === 'Tap to pause');
             await page.tap('#WindowSurface', { position: { x: 300, y: 200 } });
-            assert.equal(await page.textContent('#GraphLabel1'), kResumeHint);
+            assert.equal(await page.textContent('#GraphLabel1'), 'Tap to resume');
             await page.tap('#WindowSurface', { position: { x: 300, y: 200 } });
             await page.waitForSelector('#Results:not([hidden])', { timeout: 30000 });
+            // Every control a finger can reach is at least 24 by 24 pixels.
+            const small = await page.evaluate(() => Array.from(document.querySelectorAll(
+                'button, select, input:not([type="radio"]):not([type="checkbox"])'))
+                .filter((control) => control.getClientRects().length > 0)
+                .map((control) => [control.id, control.getBoundingClientRect()])
+                .filter(([, r]) => r.width < 24 || r.height < 24)
+                .map(([id, r]) => `${id} ${Math.round(r.width)} x ${Math.round(r.height)}`));
+            assert.deepEqual(small, []);
             const area = await page.$eval('#GraphArea', (a) => a.getBoundingClientRect().width);
             assert.equal(Math.round(area), 390);
             assert.equal(await page.evaluate(() => window.tavrolinTrace.text()),

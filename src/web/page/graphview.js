@@ -53,6 +53,12 @@ function tavrolinGraphView(app) {
         graphArea.style.transform = scale < 1 ? `scale(${scale})` : '';
         graphFrame.style.height = Math.ceil(g.designHeight * scale) + 'px';
         axisCaption.hidden = scale >= 1;
+        // Scaled down, the Close button still offers a finger 24 pixels: it
+        // grows upwards from where it ends, left of the axis.
+        const closeHeight = Math.max(25, Math.ceil(24 / scale));
+        closeButton.style.height = closeHeight + 'px';
+        closeButton.style.top = (450 - closeHeight) + 'px';
+        closeButton.style.minWidth = Math.max(69, Math.ceil(24 / scale)) + 'px';
         app.canvas.resize(width, g.designHeight, ratio);
         return { width, ratio };
     }

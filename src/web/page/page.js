@@ -170,6 +170,7 @@
             await boxes.program(qsTranslate('Page', 'The 80-bit arithmetic cannot be set up here.'));
             return;
         }
+        core._tavrolin_touch(matchMedia('(pointer: coarse)').matches ? 1 : 0);
         // A user who asked the system for more contrast, or for its own
         // colours, starts in the projector's; the button switches back, and
         // a link's own colours still win.
