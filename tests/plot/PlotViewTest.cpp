@@ -126,7 +126,7 @@ TEST(QuotientAxis, PowersOfTenAsQValuesHoldingKAndTheRunsQ) {
     EXPECT_EQ(labels, (std::vector<std::string>{"  0,01", "   0,1", "     1", "    10", "   100"}));
     // K stands below the top, the first step's Q (10^-2.06) above the bottom.
     EXPECT_LT(Log10(*axis.K.front()), axis.Scale.Top - Exact(0.5L));
-    EXPECT_LT(axis.Scale.Bottom, Exact(-2.06L));
+    EXPECT_LT(axis.Scale.Bottom, Divide(FromInteger(-206), FromInteger(100)));
     EXPECT_EQ(axis.Title, "Q (log scale)");
 }
 
