@@ -39,6 +39,12 @@ Quotient QuotientOf(const TReactionState& state) {
     return reactants ? Quotient{QuotientKind::Zero} : Quotient{};
 }
 
+bool AtEquilibrium(const TReactionState& state) {
+    const auto q = ReactionQuotient(state);
+    const auto k = EquilibriumConstant(state);
+    return q && k && WithinOnePercent(*q, *k);
+}
+
 Quotient QuotientOverK(const Quotient& q, const std::optional<Working>& k) {
     if (!k || !(*k > Working{})) {
         return {};

@@ -31,6 +31,9 @@ struct Quotient {
 };
 Quotient QuotientOf(const TReactionState& state);
 
+// Q within 1 % of K: as close to equilibrium as a run is called settled.
+bool AtEquilibrium(const TReactionState& state);
+
 // Q/K: 0 and infinity stay as they are; undefined without a K above zero.
 Quotient QuotientOverK(const Quotient& q, const std::optional<Working>& k);
 

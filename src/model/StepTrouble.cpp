@@ -13,14 +13,6 @@ int SignOf(const SixByteReal& value) {
     return working > Working{} ? 1 : working < Working{} ? -1 : 0;
 }
 
-// Q within 1 % of K: the run's end is as close to equilibrium as the
-// described plot calls settled.
-bool Settled(const TReactionState& state) {
-    const auto q = ReactionQuotient(state);
-    const auto k = EquilibriumConstant(state);
-    return q && k && WithinOnePercent(*q, *k);
-}
-
 } // namespace
 
 void StepWatch::Saw(int step, const TReactionState& state) {
@@ -44,7 +36,7 @@ std::optional<StepTrouble> StepWatch::Trouble(const TReactionState& last, bool e
     if (belowZero_) {
         return belowZero_;
     }
-    if (ended && swing_ && !Settled(last)) {
+    if (ended && swing_ && !AtEquilibrium(last)) {
         return swing_;
     }
     return std::nullopt;

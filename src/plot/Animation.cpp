@@ -78,12 +78,9 @@ std::string FinalValueCaption(const SixByteReal& value, std::string_view decimal
 
 std::string EquilibriumLine(const TReactionState& reaction, std::string_view decimalSeparator,
                             std::string_view oneSecondSteps) {
-    const auto twoDecimals = [decimalSeparator](Working q) {
-        return FormatFixed(q, 2, 0, decimalSeparator);
-    };
     std::string line = TemperatureText(reaction, decimalSeparator) +
                        "   K = " + TwoDecimals(EquilibriumConstant(reaction), decimalSeparator) +
-                       "   Q = " + QuotientText(QuotientOf(reaction), twoDecimals);
+                       "   Q = " + TwoDecimals(QuotientOf(reaction), decimalSeparator);
     if (reaction.Steps == StepLength::One) {
         line += "   ";
         line += oneSecondSteps;

@@ -38,12 +38,6 @@ SpeciesCourse Course(const RunStates& run, Gas gas, std::string_view decimalSepa
     return course;
 }
 
-bool AtEquilibrium(const TReactionState& state) {
-    const auto q = QuotientOf(state).Finite();
-    const auto k = EquilibriumConstant(state);
-    return q && k && WithinOnePercent(*q, *k);
-}
-
 // Q against K at the run's start, and the first minute from which Q stays
 // within 1 % of K to the run's last step.
 void JudgeEquilibrium(const RunStates& run, std::string_view separator, RunCourse& course) {
@@ -179,9 +173,7 @@ std::string EndOfRunNews(const TReactionState& ended, std::string_view decimalSe
                                       SpokenFinalValue(ended, Gas::I2, decimalSeparator) + ", " +
                                       SpokenFinalValue(ended, Gas::HI, decimalSeparator)},
                        {"k", TwoDecimals(EquilibriumConstant(ended), decimalSeparator)},
-                       {"q", QuotientText(QuotientOf(ended), [decimalSeparator](Working q) {
-                            return FormatFixed(q, 2, 0, decimalSeparator);
-                        })}});
+                       {"q", TwoDecimals(QuotientOf(ended), decimalSeparator)}});
 }
 
 std::string PauseNews(bool paused, std::int32_t elapsedSeconds, const PlotWords& words) {
@@ -242,9 +234,7 @@ std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const Experime
         }
         JudgeEquilibrium(states, decimalSeparator, course);
         course.K = TwoDecimals(EquilibriumConstant(*states.States.back()), decimalSeparator);
-        course.Q = QuotientText(QuotientOf(*states.States.back()), [decimalSeparator](Working q) {
-            return FormatFixed(q, 2, 0, decimalSeparator);
-        });
+        course.Q = TwoDecimals(QuotientOf(*states.States.back()), decimalSeparator);
         runs.push_back(std::move(course));
     }
     return runs;

@@ -13,6 +13,11 @@ std::string TwoDecimals(const std::optional<Working>& value, std::string_view de
     return value ? FormatFixed(*value, 2, 0, decimalSeparator) : std::string();
 }
 
+std::string TwoDecimals(const Quotient& q, std::string_view decimalSeparator) {
+    return QuotientText(
+        q, [decimalSeparator](Working x) { return FormatFixed(x, 2, 0, decimalSeparator); });
+}
+
 std::string QuotientText(const Quotient& q, const std::function<std::string(Working)>& finite) {
     switch (q.Kind) {
     case QuotientKind::Zero:

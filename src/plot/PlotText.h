@@ -16,8 +16,10 @@ namespace tavrolin {
 // the point replaced by the user's decimal separator.
 std::string FormatFixed(Working value, int decimals, int width, std::string_view decimalSeparator);
 
-// Two decimals, as the K/Q line writes K and Q; empty where undefined.
+// Two decimals, as the K/Q line writes K and Q; empty where undefined, Q
+// "0" or "∞" at either end.
 std::string TwoDecimals(const std::optional<Working>& value, std::string_view decimalSeparator);
+std::string TwoDecimals(const Quotient& q, std::string_view decimalSeparator);
 
 // Q or Q/K as every text shows it: "0", "∞", a finite value as finite
 // writes it; empty where undefined.

@@ -115,8 +115,7 @@ Reading RunReadings::At(int step, std::string_view decimalSeparator) const {
     reading.H2 = value(state.ConcH2);
     reading.I2 = value(state.ConcI2);
     reading.HI = value(state.ConcHI);
-    reading.Q = QuotientText(
-        q, [decimalSeparator](Working x) { return FormatFixed(x, 2, 0, decimalSeparator); });
+    reading.Q = TwoDecimals(q, decimalSeparator);
     reading.Forward = RateText(forward, decimalSeparator);
     reading.Reverse = RateText(reverse, decimalSeparator);
     reading.RateRatio =
