@@ -509,6 +509,11 @@
         <extracomment>{ratio} Q/K at the run&apos;s end, &quot;0.013&quot;.</extracomment>
         <translation>Nach {time} ist das Gleichgewicht nicht erreicht: Q/K = {ratio}.</translation>
     </message>
+    <message>
+        <source>{time} after {change}</source>
+        <extracomment>The table&apos;s row for the state a change left: {time} &quot;20:00&quot;; {change} &quot;+0.5 H2&quot;, &quot;400 °C&quot;, &quot;V ×0.5&quot;.</extracomment>
+        <translation>{time} nach {change}</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

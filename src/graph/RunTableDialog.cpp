@@ -40,9 +40,15 @@ RunTableDialog::RunTableDialog(QWidget* window, const QString& description,
     Table->setTabKeyNavigation(false); // Tab leaves the table; arrows walk it
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const HourlyRow& values = rows[row];
-        const auto put = [this, row](int column, const std::string& text) {
+        const auto put = [this, row, &values](int column, const std::string& text) {
             auto* item = new QTableWidgetItem(QString::fromStdString(text));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (values.AfterChange) {
+                // The state a change left stands out from the hours around it.
+                QFont font = item->font();
+                font.setBold(true);
+                item->setFont(font);
+            }
             Table->setItem(static_cast<int>(row), column, item);
         };
         put(0, values.Time);

@@ -36,8 +36,9 @@ void RunValues::Open() {
     if (session_.Readings().Empty()) {
         return;
     }
-    RunTableDialog dialog(window_, Description(session_),
-                          HourlyRows(session_.Readings(), ShownDecimalSeparator()));
+    RunTableDialog dialog(
+        window_, Description(session_),
+        HourlyRows(session_.Readings(), ShownDecimalSeparator(), TranslatedPlotWords()));
     RunModal(dialog);
 }
 

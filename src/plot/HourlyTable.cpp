@@ -2,38 +2,72 @@
 #include "HourlyTable.h"
 
 #include "PlotText.h"
+#include "model/Change.h"
 #include "model/Equilibrium.h"
-#include "model/RunTable.h"
 
 namespace tavrolin {
 
-std::array<std::string, kHourlyColumns> HourlyHeadings(const PlotWords& words) {
-    return {words.TimeHeading, "H2 (mol/L)", "I2 (mol/L)", "HI (mol/L)", "Q"};
+namespace {
+
+// Four figures are what a student copies into a worksheet; the CSV keeps ten.
+constexpr int kTableFigures = 4;
+
+std::array<std::string, 6> TableValues(const TReactionState& state,
+                                       std::string_view decimalSeparator) {
+    const auto figures = [decimalSeparator](Working x) {
+        return x == Working{} ? std::string("0")
+                              : SignificantText(x, kTableFigures, decimalSeparator);
+    };
+    const auto concentration = [&figures](const SixByteReal& value) {
+        return figures(LoadSixByteReal(value));
+    };
+    const Quotient q = QuotientOf(state);
+    const auto k = EquilibriumConstant(state);
+    return {concentration(state.ConcH2),     concentration(state.ConcI2),
+            concentration(state.ConcHI),     QuotientText(q, figures),
+            k ? figures(*k) : std::string(), QuotientText(QuotientOverK(q, k), figures)};
 }
 
-std::vector<HourlyRow> HourlyRows(const RunReadings& readings, std::string_view decimalSeparator) {
+// A narrow table wraps its lead after the time, not inside "V ×0.5".
+std::string Unbroken(const std::string& label) {
+    std::string text;
+    for (const char c : label) {
+        text += c == ' ' ? std::string("\u00A0") : std::string(1, c);
+    }
+    return text;
+}
+
+} // namespace
+
+std::array<std::string, kHourlyColumns> HourlyHeadings(const PlotWords& words) {
+    return {words.TimeHeading, "H2 (mol/L)", "I2 (mol/L)", "HI (mol/L)", "Q", "K", "Q/K"};
+}
+
+std::vector<HourlyRow> HourlyRows(const RunReadings& readings, std::string_view decimalSeparator,
+                                  const PlotWords& words) {
     std::vector<HourlyRow> rows;
     if (readings.Empty()) {
         return rows;
     }
-    const auto row = [&readings, decimalSeparator](int step) {
+    auto change = readings.Changes().begin();
+    const auto add = [&](int step) {
         const TReactionState& state = readings.State(step);
-        const auto decimal = [decimalSeparator](const SixByteReal& value) {
-            return TableDecimal(LoadSixByteReal(value), decimalSeparator);
-        };
-        const Quotient q = QuotientOf(state);
-        return HourlyRow{step,
-                         ClockTime(state.ElapsedSeconds),
-                         {decimal(state.ConcH2), decimal(state.ConcI2), decimal(state.ConcHI),
-                          QuotientText(q, [decimalSeparator](Working x) {
-                              return TableDecimal(x, decimalSeparator);
-                          })}};
+        rows.push_back(
+            {step, false, ClockTime(state.ElapsedSeconds), TableValues(state, decimalSeparator)});
+        for (; change != readings.Changes().end() && change->Step == step; ++change) {
+            rows.push_back(
+                {step, true,
+                 FillPhrase(words.AfterChange,
+                            {{"time", ClockTime(change->State.ElapsedSeconds)},
+                             {"change", Unbroken(ChangeLabel(change->Change, decimalSeparator))}}),
+                 TableValues(change->State, decimalSeparator)});
+        }
     };
     for (int step = 0; step <= readings.LastStep(); step += 60) {
-        rows.push_back(row(step));
+        add(step);
     }
     if (readings.LastStep() % 60 != 0) {
-        rows.push_back(row(readings.LastStep()));
+        add(readings.LastStep());
     }
     return rows;
 }

@@ -19,6 +19,7 @@ std::vector<std::string*> AllWords(PlotWords& words) {
             &words.ReverseReading,
             &words.RatioReading,
             &words.TimeHeading,
+            &words.AfterChange,
             &words.EndNews,
             &words.OneSecondSteps,
             &words.PausedAt,

@@ -92,6 +92,9 @@ struct PlotWords {
     std::string ReverseReading = Translatable("PlotWords", "reverse {rate}");
     std::string RatioReading = Translatable("PlotWords", "forward/reverse {ratio}");
     std::string TimeHeading = Translatable("PlotWords", "Time (h:min)");
+    //: The table's row for the state a change left: {time} "20:00"; {change}
+    //: "+0.5 H2", "400 °C", "V ×0.5".
+    std::string AfterChange = Translatable("PlotWords", "{time} after {change}");
     // {values}: "H2 0.227 mol/L, I2 0.227 mol/L, HI 1.547 mol/L".
     //: Spoken by a screen reader at the end of a run.
     std::string EndNews =

@@ -17,14 +17,21 @@ RunReadings::RunReadings(const TReactionState& entered, int lastStep)
     : RunReadings(Experiment{entered, {}}, lastStep) {}
 
 RunReadings::RunReadings(const Experiment& experiment, int lastStep) {
-    const ExperimentEnd end = RunExperiment(experiment, [this, lastStep](
-                                                            int step, const TReactionState& state,
-                                                            std::string_view status) {
-        // A change's row repeats the step before it, and is not drawn.
-        if (IsStepMade(status) && step <= lastStep && step == static_cast<int>(states_.size())) {
-            states_.push_back(state);
-        }
-    });
+    const ExperimentEnd end = RunExperiment(
+        experiment, [this, lastStep, &experiment](int step, const TReactionState& state,
+                                                  std::string_view status) {
+            if (step > lastStep) {
+                return;
+            }
+            if (IsStepMade(status)) {
+                if (step == static_cast<int>(states_.size())) {
+                    states_.push_back(state);
+                }
+            } else if (status != kStepFailed && changes_.size() < experiment.Changes.size()) {
+                // A change's row repeats the step before it, and is not drawn.
+                changes_.push_back({step, state, experiment.Changes.at(changes_.size())});
+            }
+        });
     runs_ = end.Runs;
 }
 

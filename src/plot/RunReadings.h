@@ -61,6 +61,14 @@ constexpr int LastPlottedStep(const TReactionState& ended, bool overflowed) {
     return (ended.ElapsedSeconds / 60) - (overflowed ? 1 : 0);
 }
 
+// The state an experiment's change left, before the next run's first step;
+// Step is the step it follows, the last of the run before.
+struct ChangedState {
+    int Step = 0;
+    TReactionState State;
+    ReactionChange Change;
+};
+
 // The steps of a run that the plot shows, as the run's table holds them: the
 // start (step 0) and each step after it, up to the last plotted one.
 class RunReadings {
@@ -70,12 +78,14 @@ public:
     // before a step that fails. Throws what starting the run throws.
     RunReadings(const TReactionState& entered, int lastStep);
     // The same over a whole experiment: its steps numbered on across the
-    // runs, each step's row as the table holds it (not the change rows).
+    // runs, each step's row as the table holds it; the change rows apart.
     RunReadings(const Experiment& experiment, int lastStep);
 
     [[nodiscard]] bool Empty() const { return states_.empty(); }
     [[nodiscard]] int LastStep() const { return static_cast<int>(states_.size()) - 1; }
     [[nodiscard]] const TReactionState& State(int step) const;
+    // The changes made up to the last step, in order.
+    [[nodiscard]] const std::vector<ChangedState>& Changes() const { return changes_; }
     // How many runs the plot's time axis spans.
     [[nodiscard]] int Runs() const { return runs_; }
     // The step drawn nearest to x on a plot of this width (steps are a
@@ -85,6 +95,7 @@ public:
 
 private:
     std::vector<TReactionState> states_;
+    std::vector<ChangedState> changes_;
     int runs_ = 1;
 };
 

@@ -272,13 +272,14 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_description() {
         graph.Words().Description));
 }
 
-// The table view's rows, a line each, cells split by tabs: time, H2, I2, HI
-// and Q, as the CSV writes them.
+// The table view's rows, a line each, cells split by tabs: "change" for the
+// state a change left or "step", then the row's lead, H2, I2, HI, Q, K and Q/K.
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_hourly() {
+    const tavrolin::WebGraph& graph = ThePage().Graph;
     std::string text;
     for (const tavrolin::HourlyRow& row :
-         tavrolin::HourlyRows(ThePage().Graph.Readings(), ThePage().Graph.Separator())) {
-        text += row.Time;
+         tavrolin::HourlyRows(graph.Readings(), graph.Separator(), graph.Words())) {
+        text += (row.AfterChange ? "change\t" : "step\t") + row.Time;
         for (const std::string& value : row.Values) {
             text += '\t' + value;
         }

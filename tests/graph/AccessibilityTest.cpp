@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QtTest>
+#include <cmath>
 #include <sstream>
 
 using tavrolin::ReactionState;
@@ -186,7 +187,7 @@ private slots:
 
     // T shows the described plot over a table of every hour and the last
     // step, each value the CSV's.
-    void theTableShowsTheHoursWithTheCsvsValues() {
+    void theTableShowsTheHoursToFourFiguresOfTheCsv() {
         Enter(1, 1, 0, 350);
         Showing showing;
         TShowGraph& window = showing.Window;
@@ -222,17 +223,23 @@ private slots:
         showing.Run();
         QCOMPARE(description.size(), 2);
         QCOMPARE(description[1], Plot(window)->accessibleDescription());
-        QCOMPARE(headings,
-                 (QStringList{"Time (h:min)", "H2 (mol/L)", "I2 (mol/L)", "HI (mol/L)", "Q"}));
+        QCOMPARE(headings, (QStringList{"Time (h:min)", "H2 (mol/L)", "I2 (mol/L)", "HI (mol/L)",
+                                        "Q", "K", "Q/K"}));
         const QList<QStringList> csv = CsvRows();
         const auto last = rows.mid(rows.size() - 21);
         QCOMPARE(last.size(), 21);
         for (int hour = 0; hour <= 20; ++hour) {
             QCOMPARE(last[hour][0], QStringLiteral("%1:00").arg(hour));
-            QCOMPARE(last[hour].mid(1, 3), csv[hour * 60]);
+            for (int gas = 0; gas < 3; ++gas) {
+                // Four figures of the CSV's ten.
+                const double shown = last[hour][gas + 1].toDouble();
+                const double exact = csv[hour * 60][gas].toDouble();
+                QVERIFY2(std::abs(shown - exact) <= 5e-4 * std::abs(exact),
+                         qPrintable(last[hour][gas + 1] + " for " + csv[hour * 60][gas]));
+            }
         }
         QCOMPARE(last[0][4], QStringLiteral("0")); // no HI yet
-        QVERIFY(last[20][4].startsWith(QStringLiteral("46.5")));
+        QCOMPARE(last[20].mid(4), (QStringList{"46.54", "46.54", "1.000"}));
         // While paused the table ends at the step the run holds after.
         QVERIFY(rows.size() > 21 && rows.size() < 21 + 21);
     }

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The described plot and the table view read the run's own rows.
+// The described plot reads the run's own rows.
 #include "plot/PlotDescription.h"
 
 #include "model/RunTable.h"
-#include "plot/HourlyTable.h"
 #include "support/ByteText.h"
 #include "support/Entered.h"
 
@@ -242,25 +241,6 @@ INSTANTIATE_TEST_SUITE_P(Phrases, FillPhraseTest,
                                          PhraseCase{"unclosedStays", "x {a", "x {a"},
                                          PhraseCase{"noPlaces", "plain", "plain"}),
                          [](const auto& info) { return std::string(info.param.Name); });
-
-TEST(HourlyTableTest, AnHourlyRowAndTheLastStepWithTheCsvsDecimals) {
-    const TReactionState entered = test::Entered(1, 1, 0, 350);
-    const auto csv = CsvCells(entered);
-    const auto full = HourlyRows(RunReadings(entered, 1200), ".");
-    ASSERT_EQ(full.size(), 21U);
-    EXPECT_EQ(full.back().Time, "20:00");
-    const auto cut = HourlyRows(RunReadings(entered, 130), ".");
-    std::vector<int> steps;
-    for (const HourlyRow& row : cut) {
-        steps.push_back(row.Step);
-        EXPECT_EQ(row.Values[0], csv.at(static_cast<std::size_t>(row.Step))[0]);
-        EXPECT_EQ(row.Values[2], csv.at(static_cast<std::size_t>(row.Step))[2]);
-    }
-    EXPECT_EQ(steps, (std::vector<int>{0, 60, 120, 130}));
-    EXPECT_EQ(cut[0].Values[3], "0"); // no HI yet
-    EXPECT_EQ(cut[3].Time, "2:10");
-    EXPECT_EQ(full.back().Values[3].substr(0, 4), "46.5");
-}
 
 } // namespace
 } // namespace tavrolin

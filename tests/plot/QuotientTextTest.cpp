@@ -34,7 +34,7 @@ const std::array<QuotientCase, 6> kCases{{
      "\u221E"},
     {"H2 alone: 0/0", 1, 0, 0, QuotientKind::Undefined, "", "", "", ""},
     {"nothing at all", 0, 0, 0, QuotientKind::Undefined, "", "", "", ""},
-    {"all three", 1, 1, 1, QuotientKind::Finite, "1.00", "1.00", "0.0215", "1"},
+    {"all three", 1, 1, 1, QuotientKind::Finite, "1.00", "1.00", "0.0215", "1.000"},
 }};
 
 TEST(QuotientText, ZeroInfinityAndUndefinedReadTheSameEverywhere) {
@@ -49,7 +49,9 @@ TEST(QuotientText, ZeroInfinityAndUndefinedReadTheSameEverywhere) {
                   (std::vector<std::string>{"0:00 at 350 \u00B0C", "Q = " + c.Figures, "K = 46.5",
                                             "Q/K = " + c.OverK}))
             << c.Case;
-        EXPECT_EQ(HourlyRows(RunReadings(entered, 0), ".").at(0).Values[3], c.Table) << c.Case;
+        const HourlyRow row = HourlyRows(RunReadings(entered, 0), ".").at(0);
+        EXPECT_EQ(row.Values[3], c.Table) << c.Case;
+        EXPECT_EQ(row.Values[4], "46.54") << c.Case;
         EXPECT_NE(EndOfRunNews(start, ".", PlotWords{}).find("K = 46.54, Q = " + c.Line + "."),
                   std::string::npos)
             << c.Case;

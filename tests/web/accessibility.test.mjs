@@ -162,7 +162,7 @@ describe('accessibility tree', () => {
         await page.keyboard.press('t');
         await expectRoles([['region', 'Table and Description'], ['region', 'Values of the run'],
                            ['table', 'Values of the run, one row per hour']]);
-        assert.equal(await page.getByRole('columnheader').count(), 5);
+        assert.equal(await page.getByRole('columnheader').count(), 7);
         assert.equal(await page.getByRole('rowheader').count(), 21);
     });
 
@@ -198,26 +198,32 @@ describe('accessibility tree', () => {
         const rows = await page.$$eval('#RunTable tbody tr',
             (trs) => trs.map((tr) => [...tr.children].map((cell) => cell.textContent)));
         assert.equal(rows.length, 21);
-        const spokenRow = (text) => text.split('; ').slice(0, 4);
-        const fromTable = (row) => [row[0] + ' at 350 \u00B0C', 'H2 ' + Number(row[1]).toFixed(3),
-                                    'I2 ' + Number(row[2]).toFixed(3),
-                                    'HI ' + Number(row[3]).toFixed(3)];
+        // The cursor speaks three decimals, the table shows four figures.
+        const sameRow = (spoken, row) => {
+            const [time, ...gases] = spoken.split('; ').slice(0, 4);
+            assert.equal(time, row[0] + ' at 350 \u00B0C');
+            gases.forEach((said, i) => {
+                assert.equal(said.split(' ')[0], ['H2', 'I2', 'HI'][i]);
+                assert.ok(Math.abs(Number(said.split(' ')[1]) - Number(row[i + 1])) <= 0.00051,
+                          `${said} against ${row[i + 1]}`);
+            });
+        };
         await page.focus('#PlotCursor');
         await page.keyboard.press('Home');
-        assert.deepEqual(spokenRow(await valueText(page)), fromTable(rows[0]));
+        sameRow(await valueText(page), rows[0]);
         for (let i = 0; i < 30; ++i) {
             await page.keyboard.press('Shift+ArrowRight'); // five hours, ten steps a press
         }
-        assert.deepEqual(spokenRow(await valueText(page)), fromTable(rows[5]));
+        sameRow(await valueText(page), rows[5]);
         await page.keyboard.press('End');
-        assert.deepEqual(spokenRow(await valueText(page)), fromTable(rows[20]));
+        sameRow(await valueText(page), rows[20]);
         // The mouse's reading is told as news while the plot has no focus.
         await page.focus('#CloseButton');
         const box = await page.$eval('#GraphArea', (a) => a.getBoundingClientRect().toJSON());
         await page.mouse.move(box.x + 80 + 118, box.y + 200); // step 120 on 1280 wide
         await page.waitForFunction(() =>
             document.getElementById('Announcer').textContent.startsWith('2:00 at 350 °C; H2 '));
-        assert.deepEqual(spokenRow(await page.textContent('#Announcer')), fromTable(rows[2]));
+        sameRow(await page.textContent('#Announcer'), rows[2]);
         assert.equal(await page.getAttribute('#PlotCursor', 'aria-valuenow'), '120');
     });
 

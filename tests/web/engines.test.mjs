@@ -119,15 +119,19 @@ for (const engine of engines) {
                 await session.until('the resume hint', () =>
                     document.getElementById('GraphLabel1').textContent ===
                     'Click mouse on screen to resume', kLimit);
-                // Held: two frames apart, still at the same minute.
-                const held = await session.run(async () => {
+                // The hold begins after the step in hand; from then on frames
+                // apart read the same minute. (Sent to the page as source: no
+                // closure.)
+                const framesApart = async (frames) => {
                     const minutes = window.tavrolinTrace.minutes();
-                    for (let i = 0; i < 2; ++i) {
+                    for (let i = 0; i < frames; ++i) {
                         await new Promise((resolve) => requestAnimationFrame(resolve));
                     }
-                    return [minutes, window.tavrolinTrace.minutes()];
-                });
-                assert.equal(held[0], held[1]);
+                    return minutes === window.tavrolinTrace.minutes() ? [minutes, minutes] : null;
+                };
+                await session.until('the hold', framesApart, kLimit, 2);
+                const held = await session.run(framesApart, 6);
+                assert.ok(held !== null, 'the run went on while held');
                 await session.click('#WindowSurface');
                 await session.until('the end of the run', ended, kLimit);
                 await noErrors();

@@ -49,6 +49,48 @@ describe('an experiment in the page', () => {
             assert.equal(reading.split('; ')[0], '60:00 at 400 \u00B0C');
         });
 
+    check('on a phone the table holds a row for each change\'s state, the companion\'s to four figures, and fits',
+        async (t) => {
+            const values = ['1', '1', '0', '350'];
+            const { page } = await openPage(t, {
+                viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true,
+                hasTouch: true,
+            });
+            await enter(page, values);
+            await runToEnd(page);
+            await change(page, 'volume', '0.5');
+            await waitForEnd(page);
+            await change(page, 'remove', '0.5', 'HI');
+            await waitForEnd(page);
+            await page.tap('#TableButton');
+            const rows = await page.$$eval('#RunTable tbody tr', (trs) => trs.map((tr) =>
+                [tr.className, ...[...tr.children].map((cell) => cell.textContent)]));
+            const changed = rows.filter(([kind]) => kind === 'change');
+            assert.deepEqual(changed.map((row) => row[1]),
+                             ['20:00 after V\u00A0\u00D70.5', '40:00 after -0.5\u00A0HI']);
+            // The companion's change rows: step, seconds, H2, I2, HI, rates, its change.
+            const csv = nativeTable(values, ['V=0.5', 'HI-0.5']).toString().trim().split('\n')
+                .map((line) => line.split(','))
+                .filter((cells) => cells.at(-1) === 'V=0.5' || cells.at(-1) === 'HI-0.5');
+            assert.equal(csv.length, 2);
+            csv.forEach((cells, i) => {
+                for (let gas = 0; gas < 3; ++gas) {
+                    const exact = Number(cells[2 + gas]);
+                    assert.ok(Math.abs(Number(changed[i][2 + gas]) - exact) <= 5e-4 * exact,
+                              `${changed[i][2 + gas]} against ${cells[2 + gas]}`);
+                }
+            });
+            // Halving the volume leaves Q at K: the row after it says Q/K 1.
+            assert.equal(changed[0][7], '1.000');
+            const fit = await page.$eval('#TableScroll', (scroll) => ({
+                overflow: scroll.scrollWidth - scroll.clientWidth,
+                right: scroll.getBoundingClientRect().right,
+                page: document.documentElement.scrollWidth,
+            }));
+            assert.deepEqual(fit, { overflow: 0, right: fit.right, page: 390 });
+            assert.ok(fit.right <= 390, `the table reaches ${fit.right}`);
+        });
+
     check('a refused change keeps the panel; C goes to it; none after an overflow',
         async (t) => {
             const { page } = await openPage(t);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The run in words and numbers: the Table button (key T) opens a panel
-// under the plot with the described plot and a table of the run's values,
-// one row per simulated hour and one for the last step, as the CSV writes
-// them. It fills while the run is paused and once it has ended; it stays
+// under the plot with the described plot and a table of the run's values:
+// one row per simulated hour, one for the last step and one for the state
+// each change left, to four significant figures. It fills while the run is paused and once it has ended; it stays
 // open for the visit until closed.
 //
 // app: core() (the module).
@@ -33,7 +33,9 @@ function tavrolinTable(app) {
         const rows = core.UTF8ToString(core._tavrolin_hourly()).split('\n').filter((row) => row);
         body.replaceChildren(...rows.map((row) => {
             const tr = document.createElement('tr');
-            row.split('\t').forEach((cell, i) => {
+            const [kind, ...cells] = row.split('\t');
+            tr.className = kind;
+            cells.forEach((cell, i) => {
                 const td = document.createElement(i === 0 ? 'th' : 'td');
                 if (i === 0) {
                     td.scope = 'row';
