@@ -171,6 +171,31 @@ TEST(QuotientView, QEndsOnTheKLineOfEachRun) {
     }
 }
 
+// The header's equation is balanced in the finished plot of every view,
+// after its last change, in the window and the copy alike.
+TEST(PlotView, EveryViewsHeaderEndsWithTheTwoBeforeHI) {
+    const ReactionChange moreH2{ChangeKind::Add, Gas::H2, Stored(0.5L)};
+    for (const PlotView view : {PlotView::Concentrations, PlotView::Rates, PlotView::Quotient}) {
+        ViewHost host(view);
+        RunIn(host, Experiment{Entered(1, 1, 0, 350), {moreH2}});
+        for (const RecordingCanvas* canvas : {&host.Window, &host.Copy}) {
+            std::vector<RecordingCanvas::Text> twos;
+            for (const auto& mark : canvas->Marks) {
+                if (mark.What == RecordingCanvas::Mark::Kind::Clear) {
+                    twos.clear();
+                } else if (mark.What == RecordingCanvas::Mark::Kind::Text &&
+                           mark.Label.Value == "2" && mark.Label.X == 489) {
+                    twos.push_back(mark.Label);
+                }
+            }
+            ASSERT_FALSE(twos.empty()) << static_cast<int>(view);
+            EXPECT_EQ(twos.back().Y, 9);
+            EXPECT_EQ(twos.back().Font.Color, kDesignColours.HI);
+            EXPECT_EQ(twos.back().Font.Points, 10);
+        }
+    }
+}
+
 TEST(PlotView, AChoiceDuringTheRunKeepsItsStepsCallsAndPicture) {
     struct SwitchCase {
         const char* Case;
