@@ -514,6 +514,11 @@
         <extracomment>The table&apos;s row for the state a change left: {time} &quot;20:00&quot;; {change} &quot;+0.5 H2&quot;, &quot;400 °C&quot;, &quot;V ×0.5&quot;.</extracomment>
         <translation>{time} بعد {change}</translation>
     </message>
+    <message>
+        <source>At {temperature} °C:</source>
+        <extracomment>Leads the description of a plot of one run: K means nothing without its temperature.</extracomment>
+        <translation>عند {temperature} °C:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -246,12 +246,11 @@ std::string DescriptionText(const std::vector<RunCourse>& runs, const Descriptio
         sentences.push_back(phrases.InOneSecondSteps);
     }
     for (const RunCourse& run : runs) {
-        if (runs.size() > 1) {
-            sentences.push_back(
-                FillPhrase(phrases.RunLead, {{"run", std::to_string(run.Run)},
-                                             {"hour", std::to_string(run.StartHour)},
-                                             {"temperature", run.Temperature}}));
-        }
+        sentences.push_back(
+            runs.size() > 1 ? FillPhrase(phrases.RunLead, {{"run", std::to_string(run.Run)},
+                                                           {"hour", std::to_string(run.StartHour)},
+                                                           {"temperature", run.Temperature}})
+                            : FillPhrase(phrases.SingleLead, {{"temperature", run.Temperature}}));
         if (run.Change) {
             sentences.push_back(ChangeSentence(run, phrases));
         }

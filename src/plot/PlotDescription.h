@@ -62,7 +62,8 @@ std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const Experime
                                     const RunReadings& readings, std::string_view decimalSeparator);
 
 // The text for a screen reader and for the description shown on request,
-// for each run (led by its number where the plot has more than one): its
+// for each run (led by its number, hour and temperature where the plot has
+// more than one, else by its temperature): its
 // change, a sentence per gas, Q against K at its start and which way the
 // net reaction runs, and whether and when it reaches equilibrium (Q within
 // 1 % of K). A run that went below zero says so instead of the last.

@@ -41,6 +41,7 @@ std::vector<std::string*> AllWords(PlotWords& words) {
             &d.Hours,
             &d.Minutes,
             &d.RunLead,
+            &d.SingleLead,
             &d.Lasted,
             &d.QUndefined,
             &d.InOneSecondSteps,

@@ -49,6 +49,8 @@ struct DescriptionPhrases {
     //: Leads a run of an experiment: {run} its number, {hour} where it starts on the time axis.
     std::string RunLead =
         Translatable("PlotWords", "Run {run}, from {hour} h at {temperature} °C:");
+    //: Leads the description of a plot of one run: K means nothing without its temperature.
+    std::string SingleLead = Translatable("PlotWords", "At {temperature} °C:");
     std::string Lasted = Translatable("PlotWords", "The run lasts {time}.");
     std::string QUndefined = Translatable("PlotWords", "At the end K = {k}; Q is undefined.");
     //: Said at the end of a run whose 60-second steps left a concentration below zero;

@@ -121,7 +121,7 @@ class Probe:
         plot = find(graph, "image", "Plot: Concentrations")
         check(plot is not None, "the plot is an image named by its view")
         check(plot is not None and plot.description.startswith(
-            "Q = 0 is below K = 46.5, so the net reaction runs forward."),
+            "At 350 °C: Q = 0 is below K = 46.5, so the net reaction runs forward."),
             "the plot's description summarises the curves")
         names = {node.name for node in walk(graph) if node.getRoleName() == "label"}
         check({"H2 0.227 mol/L", "I2 0.227 mol/L", "HI 1.547 mol/L"} <= names,

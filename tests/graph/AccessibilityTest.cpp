@@ -109,10 +109,11 @@ private slots:
             QCOMPARE(RoleOf(Plot(window)), QAccessible::Graphic);
             QCOMPARE(NameOf(Plot(window)), QStringLiteral("Plot: Concentrations"));
             QCOMPARE(Plot(window)->accessibleDescription(),
-                     QStringLiteral("Q = 0 is below K = 46.5, so the net reaction runs forward. "
-                                    "H2 falls from 1 to 0.227 mol/L. I2 falls from 1 to 0.227 "
-                                    "mol/L. HI rises from 0 to 1.547 mol/L. It reaches "
-                                    "equilibrium (Q within 1 % of K) after 3 h 45 min."));
+                     QStringLiteral(
+                         "At 350 °C: Q = 0 is below K = 46.5, so the net reaction runs forward. "
+                         "H2 falls from 1 to 0.227 mol/L. I2 falls from 1 to 0.227 "
+                         "mol/L. HI rises from 0 to 1.547 mol/L. It reaches "
+                         "equilibrium (Q within 1 % of K) after 3 h 45 min."));
             QCOMPARE(NameOf(Label4(window)), QStringLiteral("H2 0.227 mol/L"));
             QCOMPARE(NameOf(Label3(window)), QStringLiteral("I2 0.227 mol/L"));
             QCOMPARE(NameOf(Label2(window)), QStringLiteral("HI 1.547 mol/L"));
@@ -126,7 +127,7 @@ private slots:
         QCOMPARE(news[1], QStringLiteral("Resumed"));
         QCOMPARE(news[2], QStringLiteral("The run has ended. H2 0.227 mol/L, I2 0.227 mol/L, "
                                          "HI 1.547 mol/L. K = 46.54, Q = 46.54."));
-        QVERIFY(descriptionWhilePaused.startsWith(QStringLiteral("The run lasts ")));
+        QVERIFY(descriptionWhilePaused.startsWith(QStringLiteral("At 350 °C: The run lasts ")));
     }
 
     // The arrow keys take the focus to the plot, which then speaks the

@@ -87,7 +87,7 @@ private slots:
             // Without a reading the plot is named by its view again.
             QCOMPARE(Plot(window)->accessibleName(), QStringLiteral("Plot: Concentrations"));
             QVERIFY(Plot(window)->accessibleDescription().startsWith(
-                QStringLiteral("Q = 0 is below K = 46.5")));
+                QStringLiteral("At 350 °C: Q = 0 is below K = 46.5")));
         };
         showing.Run();
         QVERIFY(showing.RunEnded);

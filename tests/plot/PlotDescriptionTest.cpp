@@ -43,13 +43,13 @@ std::vector<std::array<std::string, 3>> CsvCells(const TReactionState& entered) 
 
 TEST(PlotDescriptionTest, ARunReasonsWithQAndKAndSaysWhenItReachesEquilibrium) {
     EXPECT_EQ(DescriptionText(Courses(Single(1, 1, 0, 350))),
-              "Q = 0 is below K = 46.5, so the net reaction runs forward. "
+              "At 350 °C: Q = 0 is below K = 46.5, so the net reaction runs forward. "
               "H2 falls from 1 to 0.227 mol/L. I2 falls from 1 to 0.227 mol/L. "
               "HI rises from 0 to 1.547 mol/L. "
               "It reaches equilibrium (Q within 1 % of K) after 3 h 45 min.");
     // At 250 C the run ends far from K: the description does not call it settled.
     EXPECT_EQ(DescriptionText(Courses(Single(1, 1, 0, 250))),
-              "Q = 0 is below K = 80.9, so the net reaction runs forward. "
+              "At 250 °C: Q = 0 is below K = 80.9, so the net reaction runs forward. "
               "H2 falls from 1 to 0.657 mol/L. I2 falls from 1 to 0.657 mol/L. "
               "HI rises from 0 to 0.686 mol/L. "
               "It has not reached equilibrium after 20 h: Q/K = 0.0135.");
@@ -122,8 +122,8 @@ TEST(PlotDescriptionTest, EachKindOfChangeIsNamedAndReasonedWithQAndK) {
 
 TEST(PlotDescriptionTest, GasesThatCannotReactStay) {
     EXPECT_EQ(DescriptionText(Courses(Single(1, 0, 0, 350))),
-              "H2 stays at 1.000 mol/L. I2 stays at 0.000 mol/L. HI stays at 0.000 mol/L. "
-              "At the end K = 46.54; Q is undefined.");
+              "At 350 °C: H2 stays at 1.000 mol/L. I2 stays at 0.000 mol/L. HI stays at 0.000 "
+              "mol/L. At the end K = 46.54; Q is undefined.");
 }
 
 TEST(PlotDescriptionTest, ARunCutShortSaysHowLongItLasted) {
@@ -131,7 +131,7 @@ TEST(PlotDescriptionTest, ARunCutShortSaysHowLongItLasted) {
     ASSERT_EQ(runs.size(), 1U);
     EXPECT_EQ(runs[0].Minutes, 300);
     const std::string text = DescriptionText(runs);
-    EXPECT_EQ(text.find("The run lasts 5 h. Q = 0.100 is below K = 80.9"), 0U) << text;
+    EXPECT_EQ(text.find("At 250 °C: The run lasts 5 h. Q = 0.100 is below K = 80.9"), 0U) << text;
     EXPECT_NE(text.find("H2 falls from 0.5 to 0.487 mol/L."), std::string::npos) << text;
 }
 
@@ -197,11 +197,13 @@ TEST(PlotDescriptionTest, ATranslationGivesItsOwnPhrases) {
     german.Forward = "Q = {q} ist kleiner als K = {k}: die Nettoreaktion läuft vorwärts.";
     german.HoursMinutes = "{hours} h {minutes} min";
     german.Reached = "Gleichgewicht nach {time}.";
+    german.SingleLead = "Bei {temperature} °C:";
     auto runs = DescribeRuns(Single(1, 1, 0, 350), RunReadings(Single(1, 1, 0, 350), 1200), ",");
     const std::string text = DescriptionText(runs, german);
-    EXPECT_EQ(text.find("Q = 0 ist kleiner als K = 46,5: die Nettoreaktion läuft vorwärts. "
-                        "H2 fällt von 1 auf 0,227 mol/L."),
-              0U)
+    EXPECT_EQ(
+        text.find("Bei 350 °C: Q = 0 ist kleiner als K = 46,5: die Nettoreaktion läuft vorwärts. "
+                  "H2 fällt von 1 auf 0,227 mol/L."),
+        0U)
         << text;
     EXPECT_NE(text.find("Gleichgewicht nach 3 h 45 min."), std::string::npos) << text;
 }

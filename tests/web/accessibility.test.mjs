@@ -229,18 +229,18 @@ describe('accessibility tree', () => {
 
     for (const [values, described] of [
         [['1', '1', '0', '350'],
-         'Q = 0 is below K = 46.5, so the net reaction runs forward. ' +
+         'At 350 \u00B0C: Q = 0 is below K = 46.5, so the net reaction runs forward. ' +
          'H2 falls from 1 to 0.227 mol/L. I2 falls from 1 to 0.227 mol/L. ' +
          'HI rises from 0 to 1.547 mol/L. ' +
          'It reaches equilibrium (Q within 1 % of K) after 3 h 45 min.'],
         [['0', '0', '1', '450'],
-         'Q = \u221E is above K = 26.8, so the net reaction runs back. ' +
+         'At 450 \u00B0C: Q = \u221E is above K = 26.8, so the net reaction runs back. ' +
          'H2 rises from 0 to 0.139 mol/L. I2 rises from 0 to 0.139 mol/L. ' +
          'HI falls from 1 to 0.721 mol/L. ' +
          'It reaches equilibrium (Q within 1 % of K) after 17 min.'],
         // Slow at 250 °C: still far from K after twenty hours.
         [['0.5', '0.2', '0.1', '250'],
-         'Q = 0.100 is below K = 80.9, so the net reaction runs forward. ' +
+         'At 250 \u00B0C: Q = 0.100 is below K = 80.9, so the net reaction runs forward. ' +
          'H2 falls from 0.5 to 0.456 mol/L. I2 falls from 0.2 to 0.156 mol/L. ' +
          'HI rises from 0.1 to 0.188 mol/L. ' +
          'It has not reached equilibrium after 20 h: Q/K = 0.00616.'],
