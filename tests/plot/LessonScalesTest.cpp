@@ -137,6 +137,41 @@ TEST(LessonScales, TheRatesAtEquilibriumStandAQuarterUpInEveryRun) {
     }
 }
 
+// The lowest y of HI's curve (its most HI) in pixels from x to last.
+int HIHighest(const RecordingCanvas& canvas, int x, int last) {
+    int y = 1000;
+    for (const auto& line : canvas.Lines()) {
+        if (line.Color == kDesignColours.HI && line.Width == 2 && line.X1 >= x && line.X1 <= last) {
+            y = std::min(y, line.Y1);
+        }
+    }
+    return y;
+}
+
+// The concentrations keep the first run's scale, or the largest later
+// run's own: 4 mol/L in the volume lesson, after halving the volume. There
+// removing 0.5 HI still jumps by 45 pixels, and HI's climb back as the net
+// reaction runs forward, the answer to it, is 10 pixels.
+TEST(LessonScales, AfterHalvingTheVolumeRemovingHIJumpsAndClimbsBackVisibly) {
+    Drawn drawn{ViewHost(PlotView::Concentrations), {}};
+    Draw(drawn, kVolume);
+    const int x = XOf(drawn.Starts.at(2).ElapsedSeconds, 3);
+    const int before = HIHighest(drawn.Host.Copy, x - 1, x - 1);
+    int after = 0; // the jump's foot: HI's least just after the change
+    for (const auto& line : drawn.Host.Copy.Lines()) {
+        if (line.Color == kDesignColours.HI && line.Width == 2 && line.X1 >= x &&
+            line.X1 <= x + 1) {
+            after = std::max(after, line.Y1);
+        }
+    }
+    const int end =
+        HIHighest(drawn.Host.Copy, XOf(drawn.Starts.at(2).ElapsedSeconds + 71940, 3), 620);
+    EXPECT_GE(after - before, 40); // down the screen: less HI
+    EXPECT_GE(after - end, 8);
+    RecordProperty("jump", after - before);
+    RecordProperty("climb", after - end);
+}
+
 // Projector Colours draw I2 dashed and HI dotted; a change's jump is drawn
 // whole all the same, so the answer to a change shows in every style.
 TEST(LessonScales, TheProjectorsStyledCurvesDrawAChangesJump) {
