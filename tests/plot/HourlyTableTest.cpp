@@ -5,13 +5,13 @@
 
 #include "model/RunTable.h"
 #include "support/ByteText.h"
+#include "support/CsvRows.h"
 #include "support/Entered.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,16 +27,8 @@ struct CsvRow {
 };
 
 std::vector<CsvRow> Csv(const Experiment& experiment) {
-    std::istringstream table(RunTableText(experiment, TableValues::Decimal));
     std::vector<CsvRow> rows;
-    std::string row;
-    std::getline(table, row);
-    while (std::getline(table, row)) {
-        std::vector<std::string> cells;
-        std::istringstream line(row);
-        for (std::string cell; std::getline(line, cell, ',');) {
-            cells.push_back(cell);
-        }
+    for (const auto& cells : test::CsvRows(RunTableText(experiment, TableValues::Decimal))) {
         rows.push_back({std::stoi(cells.at(0)),
                         {std::stold(cells.at(2)), std::stold(cells.at(3)), std::stold(cells.at(4))},
                         cells.back()});

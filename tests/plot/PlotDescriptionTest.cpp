@@ -4,12 +4,12 @@
 
 #include "model/RunTable.h"
 #include "support/ByteText.h"
+#include "support/CsvRows.h"
 #include "support/Entered.h"
 
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace tavrolin {
 namespace {
@@ -26,17 +26,9 @@ std::vector<RunCourse> Courses(const Experiment& experiment, int lastStep = kAll
 
 // The CSV's decimal cells, row by row: step -> {h2, i2, hi}.
 std::vector<std::array<std::string, 3>> CsvCells(const TReactionState& entered) {
-    std::istringstream table(RunTableText(entered, TableValues::Decimal));
     std::vector<std::array<std::string, 3>> rows;
-    std::string row;
-    std::getline(table, row);
-    while (std::getline(table, row)) {
-        std::vector<std::string> cells;
-        std::istringstream line(row);
-        for (std::string cell; std::getline(line, cell, ',');) {
-            cells.push_back(cell);
-        }
-        rows.push_back({cells[2], cells[3], cells[4]});
+    for (const auto& cells : test::CsvRows(RunTableText(entered, TableValues::Decimal))) {
+        rows.push_back({cells.at(2), cells.at(3), cells.at(4)});
     }
     return rows;
 }

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tavrolin::test {
+
+// A table's rows after its header, each split into its comma-separated cells.
+inline std::vector<std::vector<std::string>> CsvRows(const std::string& table) {
+    std::istringstream lines(table);
+    std::vector<std::vector<std::string>> rows;
+    std::string row;
+    std::getline(lines, row);
+    while (std::getline(lines, row)) {
+        std::vector<std::string>& cells = rows.emplace_back();
+        std::istringstream line(row);
+        for (std::string cell; std::getline(line, cell, ',');) {
+            cells.push_back(cell);
+        }
+    }
+    return rows;
+}
+
+} // namespace tavrolin::test
