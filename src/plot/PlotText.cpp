@@ -141,16 +141,19 @@ std::string SignificantText(Working value, int digits, std::string_view decimalS
     return sign + Placed(s.Digits, 0, decimalSeparator) + " \u00D7 10" + Superscript(s.Exponent);
 }
 
-std::string RateText(Working rate, std::string_view decimalSeparator) {
+std::string RateText(Working rate, int power, std::string_view decimalSeparator) {
     const Scientific s = ScientificOf(rate, 3);
+    const std::string unit = ' ' + RateUnit(power);
     if (s.Digits.find_first_not_of('0') == std::string::npos) {
-        return "0 " + RateUnit(0);
+        return "0" + unit;
     }
-    // The prefix's power: the multiple of three at or below the exponent.
-    int prefix = s.Exponent >= 0 ? 0 : -((2 - s.Exponent) / 3) * 3;
-    prefix = std::max(prefix, kLowestRatePower);
     const std::string sign = s.Negative ? "-" : "";
-    return sign + Placed(s.Digits, s.Exponent - prefix, decimalSeparator) + ' ' + RateUnit(prefix);
+    const int shift = s.Exponent - power;
+    if (shift < -4) {
+        return sign + Placed(s.Digits, 0, decimalSeparator) + " \u00D7 10" + Superscript(shift) +
+               unit;
+    }
+    return sign + Placed(s.Digits, shift, decimalSeparator) + unit;
 }
 
 } // namespace tavrolin

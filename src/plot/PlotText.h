@@ -46,8 +46,9 @@ inline constexpr int kLowestRatePower = -24;
 // to kLowestRatePower: "mol/(L·s)", "mmol/(L·s)", "µmol/(L·s)" ...
 std::string RateUnit(int power);
 
-// A rate to three significant figures in the unit that keeps it between 1
-// and 1000: "1.49 mmol/(L·s)", "76.6 µmol/(L·s)"; "0 mol/(L·s)" for zero.
-std::string RateText(Working rate, std::string_view decimalSeparator);
+// A rate to three significant figures in the unit of 10^power mol/(L·s), a
+// power RateUnit takes, as the rates view's axis reads: "76.6 µmol/(L·s)",
+// "1300 µmol/(L·s)", "0.00600 µmol/(L·s)"; "0 µmol/(L·s)" for zero.
+std::string RateText(Working rate, int power, std::string_view decimalSeparator);
 
 } // namespace tavrolin

@@ -4,6 +4,7 @@
 #include "Animation.h"
 #include "PlotGeometry.h"
 #include "PlotText.h"
+#include "ViewScales.h"
 #include "model/Equilibrium.h"
 #include "model/RunTable.h"
 #include "model/WorkingArithmetic.h"
@@ -17,22 +18,35 @@ RunReadings::RunReadings(const TReactionState& entered, int lastStep)
     : RunReadings(Experiment{entered, {}}, lastStep) {}
 
 RunReadings::RunReadings(const Experiment& experiment, int lastStep) {
+    // Each run's rates at its end, for the rates view's unit.
+    std::vector<RunRange> ends(1);
+    const auto endRate = [](const TReactionState& state) {
+        const Working forward = LoadSixByteReal(state.RateForward);
+        const Working reverse = LoadSixByteReal(state.RateReverse);
+        return forward > reverse ? forward : reverse;
+    };
     const ExperimentEnd end = RunExperiment(
-        experiment, [this, lastStep, &experiment](int step, const TReactionState& state,
-                                                  std::string_view status) {
+        experiment, [&](int step, const TReactionState& state, std::string_view status) {
+            const bool change = !IsStepMade(status) && status != kStepFailed;
+            if (change) {
+                ends.emplace_back();
+            } else if (step > 0) {
+                ends.back().EndRate = endRate(state);
+            }
             if (step > lastStep) {
                 return;
             }
-            if (IsStepMade(status)) {
-                if (step == static_cast<int>(states_.size())) {
+            if (!change) {
+                if (IsStepMade(status) && step == static_cast<int>(states_.size())) {
                     states_.push_back(state);
                 }
-            } else if (status != kStepFailed && changes_.size() < experiment.Changes.size()) {
+            } else if (changes_.size() < experiment.Changes.size()) {
                 // A change's row repeats the step before it, and is not drawn.
                 changes_.push_back({step, state, experiment.Changes.at(changes_.size())});
             }
         });
     runs_ = end.Runs;
+    ratePower_ = RatePowerOf(end.Starts, ends);
 }
 
 const TReactionState& RunReadings::State(int step) const {
@@ -123,8 +137,8 @@ Reading RunReadings::At(int step, std::string_view decimalSeparator) const {
     reading.I2 = value(state.ConcI2);
     reading.HI = value(state.ConcHI);
     reading.Q = TwoDecimals(q, decimalSeparator);
-    reading.Forward = RateText(forward, decimalSeparator);
-    reading.Reverse = RateText(reverse, decimalSeparator);
+    reading.Forward = RateText(forward, ratePower_, decimalSeparator);
+    reading.Reverse = RateText(reverse, ratePower_, decimalSeparator);
     reading.RateRatio =
         figures(reverse != Working{} ? std::optional(Divide(forward, reverse)) : std::nullopt);
     reading.QFigures = QuotientText(q, threeFigures);

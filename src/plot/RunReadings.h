@@ -91,12 +91,14 @@ public:
     // The step drawn nearest to x on a plot of this width (steps are a
     // minute apart, PlotWidth / (1200 x Runs) pixels).
     [[nodiscard]] int NearestStep(std::int32_t x, std::int32_t plotWidth) const;
+    // Its rates in the rates view's unit.
     [[nodiscard]] Reading At(int step, std::string_view decimalSeparator) const;
 
 private:
     std::vector<TReactionState> states_;
     std::vector<ChangedState> changes_;
     int runs_ = 1;
+    int ratePower_ = 0; // the rates view's unit
 };
 
 } // namespace tavrolin

@@ -110,25 +110,44 @@ std::vector<RunRange> RunRanges(const std::vector<TReactionState>& starts) {
     return ranges;
 }
 
-ViewAxis RateAxis(const std::vector<TReactionState>& starts, const std::vector<RunRange>& ranges,
-                  std::string_view decimalSeparator, const PlotWords& words) {
-    std::optional<Working> lowest;
-    std::optional<Working> largest;
+namespace {
+
+// The least and the largest common rate at the runs' ends, or where nothing
+// reacts at any end, of the rates the runs start with.
+struct RateSpan {
+    std::optional<Working> Lowest;
+    std::optional<Working> Largest;
+};
+
+RateSpan EndRateSpan(const std::vector<TReactionState>& starts,
+                     const std::vector<RunRange>& ranges) {
+    RateSpan span;
     for (const RunRange& range : ranges) {
         if (range.EndRate > Working{}) {
-            Extend(lowest, largest, range.EndRate);
+            Extend(span.Lowest, span.Largest, range.EndRate);
         }
     }
-    if (!largest) {
-        // Nothing reacts at the end of any run: the rates the runs start with.
+    if (!span.Largest) {
         for (const TReactionState& start : starts) {
             for (const SixByteReal* rate : {&start.RateForward, &start.RateReverse}) {
                 if (LoadSixByteReal(*rate) > Working{}) {
-                    Extend(lowest, largest, LoadSixByteReal(*rate));
+                    Extend(span.Lowest, span.Largest, LoadSixByteReal(*rate));
                 }
             }
         }
     }
+    return span;
+}
+
+} // namespace
+
+int RatePowerOf(const std::vector<TReactionState>& starts, const std::vector<RunRange>& ranges) {
+    return PrefixPower(EndRateSpan(starts, ranges).Largest.value_or(Exact(1.0L)));
+}
+
+ViewAxis RateAxis(const std::vector<TReactionState>& starts, const std::vector<RunRange>& ranges,
+                  std::string_view decimalSeparator, const PlotWords& words) {
+    const auto [lowest, largest] = EndRateSpan(starts, ranges);
     const Working most = largest.value_or(Exact(1.0L));
     ViewAxis axis;
     axis.RatePower = PrefixPower(most);

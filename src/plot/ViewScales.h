@@ -39,6 +39,11 @@ struct RunRange {
 // Each run from its start through its twenty hours, stopping where a step fails.
 std::vector<RunRange> RunRanges(const std::vector<TReactionState>& starts);
 
+// The power of ten of the rates view's unit (mmol: -3, µmol: -6, ...): that
+// of the largest common rate at the runs' ends, or where nothing reacts at
+// any end, of the largest rate a run starts with.
+int RatePowerOf(const std::vector<TReactionState>& starts, const std::vector<RunRange>& ranges);
+
 // The vertical axis of the rates or the Q view, and what its plot needs.
 struct ViewAxis {
     ViewScale Scale;

@@ -4,6 +4,7 @@
 
 #include "model/RunTable.h"
 #include "plot/Animation.h"
+#include "plot/ViewScales.h"
 #include "support/Entered.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,41 @@ TEST(RunReadings, ReadAWholeExperimentAtEachRunsTemperature) {
                   .At(5, ".")
                   .Lines(PlotView::Concentrations, PlotWords{})[0],
               "0:05 at 350 \u00B0C");
+}
+
+// The reading box reads both rates in the unit its axis is labelled in,
+// from the start's large rates to a cold run's small ones.
+TEST(RunReadings, RatesReadInTheRatesAxissUnit) {
+    const auto heat = [](int celsius) {
+        return ReactionChange{ChangeKind::Temperature, Gas::H2, test::Stored(celsius)};
+    };
+    struct UnitCase {
+        const char* Case;
+        Experiment Run;
+        int Step;
+        std::string Forward;
+    };
+    const std::vector<UnitCase> cases{
+        {"the start, far above equilibrium", {test::Entered(1, 1, 0, 350), {}}, 0, "forward "},
+        {"equilibrium",
+         {test::Entered(1, 1, 0, 350), {}},
+         1200,
+         "forward 76.6 \u00B5mol/(L\u00B7s)"},
+        {"cold after hot", {test::Entered(1, 1, 0, 350), {heat(400), heat(300)}}, 3600, "forward "},
+        {"nothing but HI at 250 C", {test::Entered(0, 0, 0.1L, 250), {}}, 0, "forward 0 "},
+    };
+    for (const UnitCase& c : cases) {
+        const std::vector<TReactionState> starts = RunStarts(c.Run);
+        const std::string unit = RateAxis(starts, RunRanges(starts), ".", PlotWords{}).RateUnit;
+        const auto lines = RunReadings(c.Run, kRunSteps * static_cast<int>(starts.size()))
+                               .At(c.Step, ".")
+                               .Lines(PlotView::Rates, PlotWords{});
+        EXPECT_EQ(lines.at(1).rfind(c.Forward, 0), 0U) << c.Case << ": " << lines.at(1);
+        for (const std::size_t line : {1U, 2U}) {
+            EXPECT_EQ(lines.at(line).substr(lines.at(line).size() - unit.size()), unit)
+                << c.Case << ": " << lines.at(line) << " against the axis's " << unit;
+        }
+    }
 }
 
 } // namespace
