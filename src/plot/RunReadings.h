@@ -36,7 +36,7 @@ struct Reading {
     // The reading box's lines in a view. Each starts with the time at the
     // run's temperature ("21:05 at 400 °C"); then
     // concentrations: "H2 0.227", "I2 …", "HI …", "Q = …";
-    // rates: "forward 1.49 mmol/(L·s)", "reverse …", "forward/reverse …";
+    // rates: "forward 1490 µmol/(L·s)", "reverse …", "forward/reverse …";
     // Q: "Q = …", "K = …", "Q/K = …".
     [[nodiscard]] std::vector<std::string> Lines(PlotView view, const PlotWords& words) const;
 };
