@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { describe } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { audit, check, enter, openPage, pageUrl, runToEnd, useBrowser, waitForEnd }
+import { audit, change, check, enter, openPage, pageUrl, runToEnd, shown, useBrowser, waitForEnd }
     from './browser.mjs';
 
 useBrowser();
@@ -102,6 +102,27 @@ describe('the chosen language', () => {
             await page.keyboard.press('Enter');
         }
     });
+
+    check('a German teacher\'s link means the same in English: the point, and a comma read as it',
+        async (t) => {
+            const german = await openPage(t, {}, pageUrl + '#lang=de');
+            await enter(german.page, ['0,5', '0,5', '0', '350']);
+            await runToEnd(german.page);
+            await change(german.page, 'add', '0,25');
+            await waitForEnd(german.page);
+            await german.page.click('#CopyLink');
+            const link = await german.page.inputValue('#LinkText');
+            assert.equal(link.slice(link.indexOf('#')),
+                         '#h2=0.5&i2=0.5&hi=0&t=350&change=H2+0.25&lang=de');
+            // As an earlier copy wrote it in German, opened in English.
+            const { page } = await openPage(t, {},
+                pageUrl + '#h2=0%2C5&i2=0,5&hi=0&t=350&change=H2%2B0%2C25&lang=en');
+            assert.equal(await shown(page, '#LinkNotice'), false);
+            assert.deepEqual(await Promise.all(['#H2Conc', '#I2Conc', '#HIConc', '#Temp']
+                .map((id) => page.inputValue(id))), ['0.5', '0.5', '0', '350']);
+            await runToEnd(page);
+            assert.equal(await page.textContent('#LinkNext'), 'Next from the link: H2+0.25 (N)');
+        });
 
     // Switched at minute 300, the run goes on at its step and ends as a run
     // made in German from the start.

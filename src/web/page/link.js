@@ -27,6 +27,11 @@ function tavrolinLink(app) {
     const encode = (text) => text.replace(/[^A-Za-z0-9.+=_-]/g,
         (c) => encodeURIComponent(c));
 
+    // A link's numbers mean the same in every language: written with the
+    // point, and a comma in one read as the point (a number in a link has no
+    // thousands separators), since every language's boxes read the point.
+    const pointed = (text) => text.replace(/,/g, '.');
+
     // The colour scheme of that name in the core: 0 the design's, 1 the
     // projector's, -1 none.
     const schemeNamed = (name) =>
@@ -52,10 +57,10 @@ function tavrolinLink(app) {
                 continue;
             }
             if (kEntryKeys.includes(key) && equals >= 0) {
-                app.entries[kEntryKeys.indexOf(key)].value = text;
+                app.entries[kEntryKeys.indexOf(key)].value = pointed(text);
             } else if (key === 'change' && changes.length < 4 &&
                        app.core().ccall('tavrolin_change_form', 'number', ['string'],
-                                        [text]) === 0) {
+                                        [pointed(text)]) === 0) {
                 changes.push(app.core().ccall('tavrolin_message', 'string', [], []));
             } else if (key === 'lang' && app.setLanguage(text)) {
                 // Spoken for the visit.
@@ -81,7 +86,8 @@ function tavrolinLink(app) {
         .split('\n').filter((change) => change !== '');
 
     function linkOfExperiment() {
-        const parts = app.entries.map((box, i) => kEntryKeys[i] + '=' + encode(box.value.trim()));
+        const parts = app.entries.map((box, i) =>
+            kEntryKeys[i] + '=' + encode(pointed(box.value.trim())));
         for (const change of madeChanges()) {
             parts.push('change=' + encode(change));
         }
