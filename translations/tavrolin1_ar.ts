@@ -95,6 +95,17 @@
     </message>
 </context>
 <context>
+    <name>CloseQuestion</name>
+    <message>
+        <source>Close and discard this experiment of {runs} runs?</source>
+        <translation>إغلاق هذه التجربة وتجاهلها (عدد مرات التشغيل: {runs})؟</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>إبقاء مفتوحًا</translation>
+    </message>
+</context>
+<context>
     <name>Entry</name>
     <message>
         <source>The amount of Hydrogen to add must be between 0 and 4</source>

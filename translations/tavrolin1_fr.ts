@@ -95,6 +95,17 @@
     </message>
 </context>
 <context>
+    <name>CloseQuestion</name>
+    <message>
+        <source>Close and discard this experiment of {runs} runs?</source>
+        <translation>Fermer et abandonner cette expérience de {runs} essais ?</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Garder ouvert</translation>
+    </message>
+</context>
+<context>
     <name>Entry</name>
     <message>
         <source>The amount of Hydrogen to add must be between 0 and 4</source>

@@ -95,6 +95,17 @@
     </message>
 </context>
 <context>
+    <name>CloseQuestion</name>
+    <message>
+        <source>Close and discard this experiment of {runs} runs?</source>
+        <translation>Fechar e descartar este experimento de {runs} ensaios?</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Manter aberto</translation>
+    </message>
+</context>
+<context>
     <name>Entry</name>
     <message>
         <source>The amount of Hydrogen to add must be between 0 and 4</source>

@@ -95,6 +95,17 @@
     </message>
 </context>
 <context>
+    <name>CloseQuestion</name>
+    <message>
+        <source>Close and discard this experiment of {runs} runs?</source>
+        <translation>关闭并放弃这个包含 {runs} 次运行的实验？</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>保持打开</translation>
+    </message>
+</context>
+<context>
     <name>Entry</name>
     <message>
         <source>The amount of Hydrogen to add must be between 0 and 4</source>

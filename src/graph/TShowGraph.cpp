@@ -3,6 +3,7 @@
 
 #include "graph/AccessiblePlot.h"
 #include "graph/ButtonRow.h"
+#include "graph/CloseQuestion.h"
 #include "graph/ControlInput.h"
 #include "graph/ExperimentControl.h"
 #include "graph/FinalValues.h"
@@ -352,8 +353,18 @@ void TShowGraph::DropReadings() {
 }
 
 void TShowGraph::BitBtn1Click() {
+    if (!CloseRequested && !MayClose()) {
+        return;
+    }
     CloseRequested = true;
     Timer1->start();
+}
+
+// A single run closes at once; an experiment with a change asks first, as
+// closing loses its runs.
+bool TShowGraph::MayClose() {
+    const int runs = session_.Experiments().Runs();
+    return runs < 2 || ConfirmDiscard(this, runs);
 }
 
 void TShowGraph::Timer1Timer() {
@@ -434,7 +445,7 @@ void TShowGraph::closeEvent(QCloseEvent* event) {
         RunGuarded([this] { BitBtn1Click(); });
         return;
     }
-    if (showing_->Waiting()) {
+    if (showing_->Waiting() && MayClose()) {
         SetModalResult(2);
     }
 }

@@ -101,6 +101,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    [[nodiscard]] bool MayClose();
+
     // The window's parts, each found by its object name (the design's names
     // for the design's controls).
     QTimer* Timer1;

@@ -74,9 +74,12 @@ public:
     QList<Answer> Answers;
     int Changes = 0;
     QStringList Boxes;
-    QList<bool> ButtonAfterRun; // whether Change… showed after each run
-    QStringList NoticeAfterRun; // what the below-zero notice said, empty where hidden
-    int RunsAgain = 0;          // F presses at a notice, before any change
+    QStringList Questions;              // before Close, answered Close
+    QList<QStringList> QuestionButtons; // each question's default and escape button
+    QList<Qt::Key> KeepOpenKeys;        // the keys that answer the first questions
+    QList<bool> ButtonAfterRun;         // whether Change… showed after each run
+    QStringList NoticeAfterRun;         // what the below-zero notice said, empty where hidden
+    int RunsAgain = 0;                  // F presses at a notice, before any change
     std::function<void()> AtEnd = [] {};
 
     void Run() {
@@ -101,7 +104,17 @@ private:
         if (modal == nullptr || !modal->isVisible()) {
             return;
         }
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal);
+            box != nullptr && box->objectName() == QStringLiteral("CloseQuestion")) {
+            Questions << box->text();
+            QuestionButtons << QStringList{box->defaultButton()->objectName(),
+                                           box->escapeButton()->objectName()};
+            if (KeepOpenKeys.isEmpty()) {
+                box->findChild<QAbstractButton*>(QStringLiteral("Close"))->click();
+            } else {
+                QTest::keyClick(box, KeepOpenKeys.takeFirst());
+            }
+        } else if (box != nullptr) {
             Boxes << box->text();
             box->defaultButton()->click();
         } else if (auto* dialog = dynamic_cast<ChangeDialog*>(modal)) {
@@ -174,6 +187,43 @@ class ExperimentTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A stray key or the close box loses no experiment: each asks, and Keep
+    // Open is the answer of Enter and Esc; a single run closes at once.
+    void closingAnExperimentAsksAndKeepOpenIsTheDefault() {
+        Enter(1, 1, 0, 350);
+        Experimenting showing;
+        showing.Changes = 1;
+        showing.Answers = {{ChangeKind::Add, 0, QStringLiteral("0.5")}};
+        showing.KeepOpenKeys = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Return};
+        QList<bool> stillOpen;
+        showing.AtEnd = [&] {
+            for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+                tavrolin::test::PressKey(showing.Window, key, Qt::NoModifier, false);
+                stillOpen << Results(showing.Window)->Offered();
+            }
+            QTest::keyClick(BitBtn1(showing.Window), Qt::Key_Space); // pressed and let go
+            stillOpen << Results(showing.Window)->Offered();
+            showing.Window.close(); // the close box
+            stillOpen << Results(showing.Window)->Offered();
+        };
+        showing.Run();
+        QCOMPARE(stillOpen, (QList<bool>{true, true, true, true}));
+        const QString question = QStringLiteral("Close and discard this experiment of 2 runs?");
+        QCOMPARE(showing.Questions, (QStringList(5, question)));
+        for (const QStringList& buttons : showing.QuestionButtons) {
+            QCOMPARE(buttons, (QStringList{"KeepOpen", "KeepOpen"}));
+        }
+        QVERIFY(!showing.Window.isVisible());
+
+        Enter(1, 1, 0, 350);
+        Experimenting single;
+        single.AtEnd = [&] {
+            tavrolin::test::PressKey(single.Window, Qt::Key_Escape, Qt::NoModifier, false);
+        };
+        single.Run();
+        QVERIFY(single.Questions.isEmpty());
+    }
+
     void experimentOfThreeRunsIsTheCompanions() {
         Enter(1, 1, 0, 350);
         Experimenting showing;

@@ -73,6 +73,12 @@ struct Showing {
     QList<DialogSeen> Dialogs;
     std::function<void(QFileDialog&)> Answer = [](QFileDialog& dialog) { dialog.reject(); };
     std::function<void()> AfterRun = [] {};
+    // A question before the window closes: recorded, then answered (by
+    // default: Close).
+    QStringList Questions;
+    std::function<void(QMessageBox&)> Question = [](QMessageBox& box) {
+        box.findChild<QAbstractButton*>(QStringLiteral("Close"))->click();
+    };
     // Any other dialog the window opens: read, then closed.
     std::function<void(QDialog&)> OtherDialog = [](QDialog& dialog) { dialog.reject(); };
     bool RunEnded = false;
@@ -88,7 +94,12 @@ struct Showing {
                                       QFileInfo(dialog->selectedFiles().value(0)).fileName()};
                 Answer(*dialog);
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                box->button(QMessageBox::Ok)->click();
+                if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+                    ok->click();
+                } else {
+                    Questions << box->text();
+                    Question(*box);
+                }
             } else if (auto* other = qobject_cast<QDialog*>(modal)) {
                 OtherDialog(*other);
             } else if (modal == &Window) {
