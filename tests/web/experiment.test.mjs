@@ -91,6 +91,37 @@ describe('an experiment in the page', () => {
             assert.ok(fit.right <= 390, `the table reaches ${fit.right}`);
         });
 
+    check('closing an experiment asks first, Keep Open for Esc and Enter; a single run closes at once',
+        async (t) => {
+            const { page } = await openPage(t);
+            await enter(page, ['1', '1', '0', '350']);
+            await runToEnd(page);
+            await change(page, 'add', '0.5');
+            await waitForEnd(page);
+            await page.focus('#CloseButton');
+            for (const key of ['Escape', 'Enter']) {
+                await page.keyboard.press(key);
+                await page.waitForSelector('#CloseQuestion[open]');
+                assert.equal(await page.textContent('#CloseQuestionText'),
+                             'Close and discard this experiment of 2 runs?');
+                assert.equal(await page.evaluate(() => document.activeElement.id), 'KeepOpen');
+                await page.keyboard.press(key); // the answer: Keep Open
+                await page.waitForSelector('#CloseQuestion', { state: 'hidden' });
+                assert.equal(await shown(page, '#ShowGraph'), true);
+                assert.equal(await page.evaluate(() => document.activeElement.id), 'CloseButton');
+            }
+            await page.click('#CloseButton');
+            await page.click('#CloseAnyway');
+            await page.waitForSelector('#ShowGraph', { state: 'hidden' });
+            assert.equal(await shown(page, '#StartUP'), true);
+
+            await enter(page, ['1', '1', '0', '350']);
+            await runToEnd(page);
+            await page.keyboard.press('Escape');
+            await page.waitForSelector('#ShowGraph', { state: 'hidden' });
+            assert.equal(await page.$eval('#CloseQuestion', (box) => box.open), false);
+        });
+
     check('a refused change keeps the panel; C goes to it; none after an overflow',
         async (t) => {
             const { page } = await openPage(t);

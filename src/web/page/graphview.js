@@ -151,7 +151,15 @@ function tavrolinGraphView(app) {
         }
     }
 
-    function pressClose() {
+    // Close: a single run closes at once; an experiment with a change asks
+    // first, as closing loses its runs.
+    async function pressClose() {
+        const core = app.core();
+        const runs = core.UTF8ToString(core._tavrolin_changes()).split('\n')
+            .filter((change) => change !== '').length + 1;
+        if (runs > 1 && !(await app.boxes.askToDiscard(runs))) {
+            return;
+        }
         if (running) {
             app.core()._tavrolin_close_click();
             app.bridge.wake();
