@@ -189,6 +189,10 @@
         <source>Change the vessel and run another twenty hours</source>
         <translation>غيّر الوعاء وحاكِ عشرين ساعة أخرى</translation>
     </message>
+    <message>
+        <source>An experiment holds at most {changes} changes.</source>
+        <translation>تتسع التجربة لـ {changes} تغييرات على الأكثر.</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

@@ -189,6 +189,10 @@
         <source>Change the vessel and run another twenty hours</source>
         <translation>Gefäß ändern und weitere zwanzig Stunden simulieren</translation>
     </message>
+    <message>
+        <source>An experiment holds at most {changes} changes.</source>
+        <translation>Ein Experiment fasst höchstens {changes} Änderungen.</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

@@ -189,6 +189,10 @@
         <source>Change the vessel and run another twenty hours</source>
         <translation>Cambiar el recipiente y simular otras veinte horas</translation>
     </message>
+    <message>
+        <source>An experiment holds at most {changes} changes.</source>
+        <translation>Un experimento admite como máximo {changes} cambios.</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

@@ -189,6 +189,10 @@
         <source>Change the vessel and run another twenty hours</source>
         <translation>Modifier le récipient et simuler vingt heures de plus</translation>
     </message>
+    <message>
+        <source>An experiment holds at most {changes} changes.</source>
+        <translation>Une expérience comporte au plus {changes} changements.</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

@@ -189,6 +189,10 @@
         <source>Change the vessel and run another twenty hours</source>
         <translation>Modifica il recipiente e simula altre venti ore</translation>
     </message>
+    <message>
+        <source>An experiment holds at most {changes} changes.</source>
+        <translation>Un esperimento contiene al massimo {changes} modifiche.</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

@@ -189,6 +189,10 @@
         <source>Change the vessel and run another twenty hours</source>
         <translation>Het vat wijzigen en nog twintig uur simuleren</translation>
     </message>
+    <message>
+        <source>An experiment holds at most {changes} changes.</source>
+        <translation>Een experiment bevat hoogstens {changes} wijzigingen.</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

@@ -189,6 +189,10 @@
         <source>Change the vessel and run another twenty hours</source>
         <translation>Zmień naczynie i symuluj kolejne dwadzieścia godzin</translation>
     </message>
+    <message>
+        <source>An experiment holds at most {changes} changes.</source>
+        <translation>Eksperyment mieści najwyżej {changes} zmian.</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

@@ -189,6 +189,10 @@
         <source>Change the vessel and run another twenty hours</source>
         <translation>Alterar o recipiente e simular mais vinte horas</translation>
     </message>
+    <message>
+        <source>An experiment holds at most {changes} changes.</source>
+        <translation>Um experimento comporta no máximo {changes} alterações.</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

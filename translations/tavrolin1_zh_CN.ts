@@ -189,6 +189,10 @@
         <source>Change the vessel and run another twenty hours</source>
         <translation>更改容器并再模拟二十小时</translation>
     </message>
+    <message>
+        <source>An experiment holds at most {changes} changes.</source>
+        <translation>一个实验最多包含 {changes} 次更改。</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

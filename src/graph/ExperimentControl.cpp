@@ -28,17 +28,29 @@ ExperimentControl::ExperimentControl(QWidget* window, ExperimentSoFar& experimen
 
 void ExperimentControl::Retranslate() {
     Button->setText(Tr("ExperimentControl", "&Change…"));
+    const bool full = experiment_.Full();
     Button->setToolTip(
-        WithKeys(Tr("ExperimentControl", "Change the vessel and run another twenty hours"),
-                 QStringLiteral("C")));
+        full ? FullReason()
+             : WithKeys(Tr("ExperimentControl", "Change the vessel and run another twenty hours"),
+                        QStringLiteral("C")));
+    Button->setAccessibleDescription(full ? FullReason() : QString());
+}
+
+QString ExperimentControl::FullReason() {
+    return Tr("ExperimentControl", kExperimentFull)
+        .replace(QStringLiteral("{changes}"), QString::number(kMostChanges));
 }
 
 void ExperimentControl::RunEnded() {
-    Button->setVisible(experiment_.CanChange());
+    // A full experiment keeps the button in view, disabled, with its reason.
+    Button->setEnabled(!experiment_.Full());
+    Retranslate();
+    Button->setVisible(experiment_.CanChange() || experiment_.Full());
 }
 
 void ExperimentControl::Withdraw() {
     Button->hide();
+    Button->setEnabled(true);
 }
 
 void ExperimentControl::AskForChange() {

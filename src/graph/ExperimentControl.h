@@ -4,6 +4,7 @@
 #include "plot/ExperimentSoFar.h"
 
 #include <QObject>
+#include <QString>
 #include <functional>
 
 class QPushButton;
@@ -31,6 +32,8 @@ public:
     void Withdraw();
     // The change dialog; OK makes the change and runs the next run.
     void AskForChange();
+    // Why the button is disabled once the experiment is full.
+    [[nodiscard]] static QString FullReason();
     // Runs the experiment again from its start with 1-second steps.
     void RunAgainWithOneSecondSteps();
 

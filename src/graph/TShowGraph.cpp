@@ -180,12 +180,19 @@ std::vector<WindowKeys::Key> TShowGraph::OwnKeys() {
          true,
          {},
          [this] { BitBtn1->click(); }},
-        // The Change… button's key; Ctrl+C copies the picture.
+        // The Change… button's key; Ctrl+C copies the picture. Where the
+        // experiment is full, it tells why there is no change.
         {{Qt::Key_C},
          Rule::Single,
          true,
          [this] { return Experiments->Button->isVisible(); },
-         [this] { Experiments->Button->click(); }},
+         [this] {
+             if (Experiments->Button->isEnabled()) {
+                 Experiments->Button->click();
+             } else {
+                 Announcer->Announce(ExperimentControl::FullReason());
+             }
+         }},
         // Run again with 1-second steps, where the notice offers it.
         {{Qt::Key_F},
          Rule::Single,

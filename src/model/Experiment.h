@@ -16,7 +16,7 @@ namespace tavrolin {
 inline constexpr int kRunSteps = 1200;
 // An experiment is its first run and at most this many changes, each
 // followed by another run.
-inline constexpr int kMostChanges = 4;
+inline constexpr int kMostChanges = 8;
 
 // A first run from the entered values, then for each change another run
 // from where the last one ended, changed.

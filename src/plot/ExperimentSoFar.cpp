@@ -34,6 +34,10 @@ bool ExperimentSoFar::CanChange() const {
     return lastRunWhole_ && experiment_.Changes.size() < static_cast<std::size_t>(kMostChanges);
 }
 
+bool ExperimentSoFar::Full() const {
+    return lastRunWhole_ && experiment_.Changes.size() >= static_cast<std::size_t>(kMostChanges);
+}
+
 std::optional<ChangeRefusal> ExperimentSoFar::Add(const ReactionChange& change) {
     Experiment next = experiment_;
     next.Changes.push_back(change);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/Experiment.h"
+#include "model/Translatable.h"
 
 #include <optional>
 #include <string>
@@ -16,6 +17,10 @@ struct ChangeRefusal {
     std::optional<ChangeProblem> Problem;
     std::string Error;
 };
+
+// Why no change may follow a whole run: {changes} kMostChanges.
+inline constexpr const char* kExperimentFull =
+    Translatable("ExperimentControl", "An experiment holds at most {changes} changes.");
 
 // The experiment a graph view shows: the first run's entered values and the
 // changes made since, and whether the run that ended may take another.
@@ -35,8 +40,12 @@ public:
     // not go on.
     void RunEnded(const TReactionState& ended, bool overflowed);
     // Whether another change may follow: the last run ran and plotted its
-    // twenty hours, and the experiment has fewer than four changes.
+    // twenty hours, and the experiment has fewer than kMostChanges changes.
     [[nodiscard]] bool CanChange() const;
+    // Whether the last run ended whole but the experiment holds
+    // kMostChanges changes: the one reason a student is told of that a
+    // change cannot follow.
+    [[nodiscard]] bool Full() const;
     // Adds the change for the next run, unless it is refused.
     std::optional<ChangeRefusal> Add(const ReactionChange& change);
     // The same experiment again with 1-second steps: its start and its

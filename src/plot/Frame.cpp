@@ -88,12 +88,12 @@ void DrawHours(Canvas& window, Canvas& copy, const PlotColours& colours, int w) 
 }
 
 // An experiment of several runs: a label at every multiple of a readable
-// step of hours (5 for two runs, else 10), each placed where the curves put
-// that hour.
+// step of hours (5 for two runs, 10 up to five, else 20: each run's start),
+// each placed where the curves put that hour.
 void DrawExperimentHours(Canvas& window, Canvas& copy, const PlotColours& colours, int w,
                          std::int32_t runs) {
     const std::int32_t hours = 20 * runs;
-    const std::int32_t step = runs == 2 ? 5 : 10;
+    const std::int32_t step = runs == 2 ? 5 : (runs <= 5 ? 10 : 20);
     for (std::int32_t hour = step; hour < hours; hour += step) {
         const int px = kPlotLeft + Round(Divide(FromInteger(hour) * FromInteger(PlotWidthFor(w)),
                                                 FromInteger(hours)));

@@ -283,7 +283,7 @@ private slots:
                  Companion({"--change", "V=0.5", "--", "0.5", "0.5", "0", "300"}));
     }
 
-    void noChangeAfterAnOverflowOrTheFourthChange() {
+    void noChangeAfterAnOverflowOrTheEighthChange() {
         Enter(1, 1, 0, 450);
         Experimenting overflowed;
         overflowed.Changes = 1;
@@ -299,16 +299,28 @@ private slots:
                      QStringLiteral("Below zero at 0:01: a 60-second step is too long at 450 °C")});
         QVERIFY(tableOffered);
 
+        // After the eighth change Change… stays, disabled, and says why; C
+        // says it too.
         Enter(1, 1, 0, 350);
         Experimenting full;
-        full.Changes = 5;
-        for (int i = 0; i < 5; ++i) {
+        full.Changes = 9;
+        for (int i = 0; i < 9; ++i) {
             full.Answers << Answer{ChangeKind::Temperature, 0, QStringLiteral("350")};
         }
+        QStringList told;
+        full.AtEnd = [&] {
+            const QPushButton* button = Experiments(full.Window)->Button;
+            told << (button->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"))
+                 << button->toolTip() << button->accessibleDescription()
+                 << Announcer(full.Window)->Last();
+        };
         full.Run();
-        QCOMPARE(full.ButtonAfterRun, (QList<bool>{true, true, true, true, false}));
+        // Nine runs; after the last, C is pressed and the button seen again.
+        QCOMPARE(full.ButtonAfterRun, QList<bool>(10, true));
         QCOMPARE(full.Answers.size(), 1);
-        QCOMPARE(tavrolin::ReactionState.ElapsedSeconds, 5 * 72000);
+        QCOMPARE(tavrolin::ReactionState.ElapsedSeconds, 9 * 72000);
+        const QString reason = QStringLiteral("An experiment holds at most 8 changes.");
+        QCOMPARE(told, (QStringList{"disabled", reason, reason, reason}));
     }
 
     void pauseAndCloseWorkInALaterRun() {

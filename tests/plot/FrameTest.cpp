@@ -141,6 +141,34 @@ INSTANTIATE_TEST_SUITE_P(
         HourCase{"Width649HourTenRoundsUp", 649, {135, 190, 245, 300, 355, 409, 464, 519, 574}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// An experiment's time axis: a readable step of hours for two runs up to
+// nine (the eighth change's 180 hours), its labels apart at 640 wide.
+TEST(DrawFrame, AnExperimentsHoursStepSoTheirLabelsStandApart) {
+    for (const auto& [runs, step] :
+         {std::pair{2, 5}, std::pair{5, 10}, std::pair{6, 20}, std::pair{9, 20}}) {
+        Drawn drawn;
+        drawn.Plot.YMax = Stored(2.0L);
+        drawn.Plot.Runs = runs;
+        FrameSetting setting;
+        DrawFrame(drawn.Window, drawn.Copy, setting, drawn.Plot);
+        std::vector<int> hours;
+        std::vector<int> xs;
+        for (const auto& text : drawn.Window.Texts()) {
+            if (text.Y == 408) {
+                hours.push_back(std::stoi(text.Value));
+                xs.push_back(text.X);
+            }
+        }
+        ASSERT_EQ(hours.size(), static_cast<std::size_t>(20 * runs / step - 1)) << runs;
+        for (std::size_t i = 0; i < hours.size(); ++i) {
+            EXPECT_EQ(hours[i], step * static_cast<int>(i + 1)) << runs;
+            if (i > 0) {
+                EXPECT_GE(xs[i] - xs[i - 1], 40) << runs << " runs at " << hours[i];
+            }
+        }
+    }
+}
+
 TEST(DrawFrame, SpeciesHeaderIsBalancedWithLoweredSubscripts) {
     const Drawn drawn = Draw(640, 1.0L);
     std::vector<std::tuple<std::string, int, int, int, Rgb>> header;

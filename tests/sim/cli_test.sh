@@ -63,8 +63,9 @@ with + or - and an amount (H2+0.5), T= and a temperature (T=400), or V= and a vo
 (V=0.5)" -- --change $'H2\e[31m' 1 1 0 350
 expect change-after-failed-step 2 0 "tavrolin-sim: --change H2+0.5: the run before it ended \
 early, as a step failed, so it takes no change" -- --change H2+0.5 1 1 0 450
-expect five-changes 2 0 "tavrolin-sim: an experiment takes at most 4 changes (--change), got 5
-$usage" -- --change T=300 --change T=300 --change T=300 --change T=300 --change T=300 1 1 0 350
+expect nine-changes 2 0 "tavrolin-sim: an experiment takes at most 8 changes (--change), got 9
+$usage" -- --change T=300 --change T=300 --change T=300 --change T=300 --change T=300 \
+    --change T=300 --change T=300 --change T=300 --change T=300 1 1 0 350
 expect change-with-sweep 2 0 "tavrolin-sim: --sweep excludes --change
 $usage" -- --change T=300 --sweep 250:300:50 1 1 0
 
