@@ -186,6 +186,16 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_can_change() {
     return ThePage().Graph.Experiments().CanChange() ? 1 : 0;
 }
 
+// Whether the run that ended whole takes no change only as the experiment
+// holds tavrolin_most_changes() of them.
+EMSCRIPTEN_KEEPALIVE int tavrolin_experiment_full() {
+    return ThePage().Graph.Experiments().Full() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int tavrolin_most_changes() {
+    return tavrolin::kMostChanges;
+}
+
 // A change from the change panel: kind 0 add, 1 remove, 2 temperature, 3
 // volume; gas 0 H2, 1 I2, 2 HI; the value as typed. 0 when made, 1 when
 // refused (tavrolin_message() says why). comma: 1 where the language writes a

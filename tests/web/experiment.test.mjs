@@ -190,6 +190,32 @@ describe('a link that sets up an experiment', () => {
             assert.equal(await page.inputValue('#LinkText'), pageUrl + '#' + fragment);
         });
 
+    check('eight changes from a link; then the panel stays, disabled, and C says why', async (t) => {
+        const eight = Array(8).fill('change=T=350').join('&');
+        const { page } = await openPage(t, {},
+            pageUrl + '#h2=1&i2=1&hi=0&t=350&' + eight + '&change=T=300');
+        assert.equal(await page.textContent('#LinkNotice'),
+                     'Part of the link could not be used and was left out: change=T=300');
+        await runToEnd(page);
+        for (let i = 0; i < 8; ++i) {
+            await page.keyboard.press('n');
+            await waitForEnd(page);
+        }
+        const reason = 'An experiment holds at most 8 changes.';
+        assert.equal(await shown(page, '#ChangePanel'), true);
+        assert.equal(await page.textContent('#ChangeFull'), reason);
+        assert.equal(await page.$eval('#ChangeRun', (button) => button.disabled), true);
+        assert.equal(await shown(page, '#LinkNext'), false);
+        await page.focus('#CloseButton');
+        await page.keyboard.press('c');
+        await page.waitForFunction((said) =>
+            document.getElementById('Announcer').textContent === said, reason);
+        await page.keyboard.press('End');
+        const reading = await page.$eval('#PlotCursor',
+            (plot) => plot.getAttribute('aria-valuetext'));
+        assert.equal(reading.split('; ')[0], '180:00 at 350 \u00B0C');
+    });
+
     check('a bad part is left out with a notice; the page works without it', async (t) => {
         const { page } = await openPage(t, {},
             pageUrl + '#h2=0.5&bogus=3&change=X%2B1&change=T=900&colours=purple&%E0%A4%A');

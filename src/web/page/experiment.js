@@ -9,7 +9,8 @@
 // app: core() (the module, once loaded), refusalBox(message) and
 // showError(message) (the Error box with Retry or OK),
 // readsComma() (the language writes a decimal comma),
-// runNext() (the next run in the graph view), link (the page's link).
+// runNext() (the next run in the graph view), link (the page's link),
+// announce(news) (for a screen reader).
 function tavrolinExperiment(app) {
     'use strict';
 
@@ -23,6 +24,12 @@ function tavrolinExperiment(app) {
     const valueLabel = $('ChangeValueLabel');
     const range = $('ChangeRange');
     const linkNext = $('LinkNext');
+    const fullNote = $('ChangeFull');
+
+    // Why a full experiment's panel takes no change.
+    const fullReason = () => qsTranslate('ExperimentControl',
+        'An experiment holds at most {changes} changes.')
+        .replace('{changes}', String(app.core()._tavrolin_most_changes()));
 
     // The value's label and range follow the kind, as in the desktop's dialog.
     const chosenKind = () => Number(kinds.find((kind) => kind.checked).value);
@@ -104,6 +111,9 @@ function tavrolinExperiment(app) {
         // The language changed.
         retranslate() {
             nameKinds();
+            if (!fullNote.hidden) {
+                fullNote.textContent = fullReason();
+            }
             if (!linkNext.hidden) {
                 nameNext(app.link.next());
             }
@@ -111,7 +121,17 @@ function tavrolinExperiment(app) {
         // A run has ended (whole or not): the panel where a change can follow.
         afterRun() {
             const can = app.core()._tavrolin_can_change() === 1;
-            panel.hidden = !can;
+            // A full experiment keeps its panel in view, disabled, with why.
+            const full = app.core()._tavrolin_experiment_full() === 1;
+            panel.hidden = !can && !full;
+            for (const control of panel.querySelectorAll('input, select, button')) {
+                control.disabled = full;
+            }
+            fullNote.hidden = !full;
+            fullNote.textContent = full ? fullReason() : '';
+            if (!full) {
+                followKind(); // the gas as the kind wants it
+            }
             const next = can ? app.link.next() : null;
             linkNext.hidden = next === null;
             nameNext(next);
@@ -126,6 +146,10 @@ function tavrolinExperiment(app) {
         openPanel() {
             if (panel.hidden) {
                 return false;
+            }
+            if (!fullNote.hidden) {
+                app.announce(fullReason());
+                return true;
             }
             kinds.find((kind) => kind.checked).focus();
             return true;

@@ -58,7 +58,7 @@ function tavrolinLink(app) {
             }
             if (kEntryKeys.includes(key) && equals >= 0) {
                 app.entries[kEntryKeys.indexOf(key)].value = pointed(text);
-            } else if (key === 'change' && changes.length < 4 &&
+            } else if (key === 'change' && changes.length < app.core()._tavrolin_most_changes() &&
                        app.core().ccall('tavrolin_change_form', 'number', ['string'],
                                         [pointed(text)]) === 0) {
                 changes.push(app.core().ccall('tavrolin_message', 'string', [], []));

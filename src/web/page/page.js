@@ -105,6 +105,7 @@
         readsComma: () => language.readsComma(),
         runNext: () => graph.runNext(),
         link,
+        announce: (news) => access.announce(news),
     });
 
     const views = tavrolinViews({
