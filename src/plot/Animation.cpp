@@ -260,6 +260,9 @@ void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view dec
                 break;
             }
         }
+        if (now && plot.View == PlotView::Quotient) {
+            DrawEdgeMarks(host.WindowCanvas(), host.CopyCanvas(), now->Starts, plot, colours);
+        }
         const std::string_view oneSecondSteps =
             now ? std::string_view(now->Frame.Words.OneSecondSteps) : kOneSecondSteps;
         EndRun(

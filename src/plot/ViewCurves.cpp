@@ -96,8 +96,8 @@ void DrawKLines(Canvas& window, Canvas& copy, const ViewAxis& axis,
     }
 }
 
-// Where a run starts with Q of 0 or infinity: its value at that edge (below
-// the markers' labels at the top).
+} // namespace
+
 void DrawEdgeMarks(Canvas& window, Canvas& copy, const std::vector<TReactionState>& starts,
                    const TPlotState& plot, const PlotColours& colours) {
     for (const TReactionState& start : starts) {
@@ -114,8 +114,6 @@ void DrawEdgeMarks(Canvas& window, Canvas& copy, const std::vector<TReactionStat
         });
     }
 }
-
-} // namespace
 
 void PlotViewStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlotState& plot,
                   const PlotColours& colours) {

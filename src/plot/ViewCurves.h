@@ -37,6 +37,13 @@ void PlotViewStart(Canvas& window, Canvas& copy, const TReactionState& start, TP
 int LegendWidth(const TPlotState& plot, const FrameSetting& frame);
 std::int32_t LegendLeft(const TPlotState& plot, const FrameSetting& frame);
 
+// Where a run starts with Q of 0 or infinity: its value at that edge (below
+// the markers' labels at the top), on its box of the background. Drawn with
+// the key, and again over the finished curves, so that a curve rising from
+// Q = 0 passes behind its mark.
+void DrawEdgeMarks(Canvas& window, Canvas& copy, const std::vector<TReactionState>& starts,
+                   const TPlotState& plot, const PlotColours& colours);
+
 // What the rates or Q view draws besides its curves: the legend where the
 // layout puts it; in the Q view the K line of each run (one pixel, in the
 // text colour, stepping at a change of temperature, named with its value)

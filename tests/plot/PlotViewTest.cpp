@@ -196,6 +196,26 @@ TEST(PlotView, EveryViewsHeaderEndsWithTheTwoBeforeHI) {
     }
 }
 
+// The Q view's "Q = 0" at the bottom edge stands over the finished curve,
+// which rises through it where the first run's Q leaves the plot.
+TEST(QuotientView, TheMarkOfQZeroIsDrawnOverTheFinishedCurve) {
+    const ReactionChange hotter{ChangeKind::Temperature, Gas::H2, Stored(400)};
+    ViewHost host(PlotView::Quotient);
+    RunIn(host, Experiment{Entered(1, 1, 0, 350), {hotter}});
+    std::size_t lastCurve = 0;
+    std::size_t lastMark = 0;
+    for (std::size_t i = 0; i < host.Copy.Marks.size(); ++i) {
+        const auto& mark = host.Copy.Marks[i];
+        if (mark.What == RecordingCanvas::Mark::Kind::Line &&
+            mark.Stroke.Color == kDesignColours.I2 && mark.Stroke.Width == 2) {
+            lastCurve = i;
+        } else if (mark.What == RecordingCanvas::Mark::Kind::Text && mark.Label.Value == "Q = 0") {
+            lastMark = i;
+        }
+    }
+    EXPECT_GT(lastMark, lastCurve);
+}
+
 TEST(PlotView, AChoiceDuringTheRunKeepsItsStepsCallsAndPicture) {
     struct SwitchCase {
         const char* Case;
