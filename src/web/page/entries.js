@@ -57,9 +57,14 @@ function tavrolinEntries(app) {
         const hadFocus = focused === field;
         field.focus();
         await app.boxes.refusal(message);
-        field.focus();
-        if (!hadFocus) {
-            field.select();
+        // The box's close is told after it has closed, when a quick hand may
+        // have moved on to another entry already: that one keeps the focus.
+        const now = document.activeElement;
+        if (now === field || !fields.includes(now)) {
+            field.focus();
+            if (!hadFocus) {
+                field.select();
+            }
         }
     }
     $('Entries').addEventListener('submit', noHISet);
