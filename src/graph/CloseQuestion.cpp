@@ -2,19 +2,17 @@
 #include "CloseQuestion.h"
 
 #include "plot/CloseQuestionText.h"
-#include "plot/PlotWords.h"
 #include "toolkit/Language.h"
 #include "toolkit/ModalRun.h"
 
 #include <QMessageBox>
 #include <QPushButton>
-#include <string>
 
 namespace tavrolin {
 
 bool ConfirmDiscard(QWidget* window, int runs) {
-    const QString question = QString::fromStdString(FillPhrase(
-        Tr("CloseQuestion", kCloseQuestion).toStdString(), {{"runs", std::to_string(runs)}}));
+    const QString question = Tr("CloseQuestion", kCloseQuestion)
+                                 .replace(QStringLiteral("{runs}"), QString::number(runs));
     QMessageBox box(QMessageBox::Question, window->windowTitle(), question, QMessageBox::NoButton,
                     window);
     box.setObjectName(QStringLiteral("CloseQuestion"));

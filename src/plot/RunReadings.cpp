@@ -20,18 +20,13 @@ RunReadings::RunReadings(const TReactionState& entered, int lastStep)
 RunReadings::RunReadings(const Experiment& experiment, int lastStep) {
     // Each run's rates at its end, for the rates view's unit.
     std::vector<RunRange> ends(1);
-    const auto endRate = [](const TReactionState& state) {
-        const Working forward = LoadSixByteReal(state.RateForward);
-        const Working reverse = LoadSixByteReal(state.RateReverse);
-        return forward > reverse ? forward : reverse;
-    };
     const ExperimentEnd end = RunExperiment(
         experiment, [&](int step, const TReactionState& state, std::string_view status) {
             const bool change = !IsStepMade(status) && status != kStepFailed;
             if (change) {
                 ends.emplace_back();
             } else if (step > 0) {
-                ends.back().EndRate = endRate(state);
+                ends.back().EndRate = EndRateOf(state);
             }
             if (step > lastStep) {
                 return;

@@ -103,11 +103,14 @@ std::vector<RunRange> RunRanges(const std::vector<TReactionState>& starts) {
                 Extend(range.LowQ, range.HighQ, *q);
             }
         }
-        range.EndRate =
-            Larger(LoadSixByteReal(state.RateForward), LoadSixByteReal(state.RateReverse));
+        range.EndRate = EndRateOf(state);
         ranges.push_back(range);
     }
     return ranges;
+}
+
+Working EndRateOf(const TReactionState& ended) {
+    return Larger(LoadSixByteReal(ended.RateForward), LoadSixByteReal(ended.RateReverse));
 }
 
 namespace {

@@ -38,6 +38,8 @@ struct RunRange {
 };
 // Each run from its start through its twenty hours, stopping where a step fails.
 std::vector<RunRange> RunRanges(const std::vector<TReactionState>& starts);
+// A run's RunRange::EndRate, from the state it ended in.
+Working EndRateOf(const TReactionState& ended);
 
 // The power of ten of the rates view's unit (mmol: -3, µmol: -6, ...): that
 // of the largest common rate at the runs' ends, or where nothing reacts at

@@ -192,6 +192,11 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_experiment_full() {
     return ThePage().Graph.Experiments().Full() ? 1 : 0;
 }
 
+// The runs of the experiment shown: made, under way or to come next.
+EMSCRIPTEN_KEEPALIVE int tavrolin_runs() {
+    return ThePage().Graph.Experiments().Runs();
+}
+
 EMSCRIPTEN_KEEPALIVE int tavrolin_most_changes() {
     return tavrolin::kMostChanges;
 }

@@ -154,9 +154,7 @@ function tavrolinGraphView(app) {
     // Close: a single run closes at once; an experiment with a change asks
     // first, as closing loses its runs.
     async function pressClose() {
-        const core = app.core();
-        const runs = core.UTF8ToString(core._tavrolin_changes()).split('\n')
-            .filter((change) => change !== '').length + 1;
+        const runs = app.core()._tavrolin_runs();
         if (runs > 1 && !(await app.boxes.askToDiscard(runs))) {
             return;
         }
