@@ -193,6 +193,18 @@
         <source>An experiment holds at most {changes} changes.</source>
         <translation>تتسع التجربة لـ {changes} تغييرات على الأكثر.</translation>
     </message>
+    <message>
+        <source>The change {change} is undone.</source>
+        <translation>تم التراجع عن التغيير {change}.</translation>
+    </message>
+    <message>
+        <source>Back to the experiment before its last change</source>
+        <translation>العودة إلى التجربة قبل آخر تغيير فيها</translation>
+    </message>
+    <message>
+        <source>Undo Last Change</source>
+        <translation>تراجع عن آخر تغيير</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

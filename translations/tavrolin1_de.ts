@@ -193,6 +193,18 @@
         <source>An experiment holds at most {changes} changes.</source>
         <translation>Ein Experiment fasst höchstens {changes} Änderungen.</translation>
     </message>
+    <message>
+        <source>The change {change} is undone.</source>
+        <translation>Die Änderung {change} ist rückgängig gemacht.</translation>
+    </message>
+    <message>
+        <source>Back to the experiment before its last change</source>
+        <translation>Zurück zum Experiment vor seiner letzten Änderung</translation>
+    </message>
+    <message>
+        <source>Undo Last Change</source>
+        <translation>Letzte Änderung rückgängig</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

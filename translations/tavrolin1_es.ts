@@ -193,6 +193,18 @@
         <source>An experiment holds at most {changes} changes.</source>
         <translation>Un experimento admite como máximo {changes} cambios.</translation>
     </message>
+    <message>
+        <source>The change {change} is undone.</source>
+        <translation>El cambio {change} se ha deshecho.</translation>
+    </message>
+    <message>
+        <source>Back to the experiment before its last change</source>
+        <translation>Volver al experimento antes de su último cambio</translation>
+    </message>
+    <message>
+        <source>Undo Last Change</source>
+        <translation>Deshacer el último cambio</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

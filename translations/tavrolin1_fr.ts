@@ -193,6 +193,18 @@
         <source>An experiment holds at most {changes} changes.</source>
         <translation>Une expérience comporte au plus {changes} changements.</translation>
     </message>
+    <message>
+        <source>The change {change} is undone.</source>
+        <translation>La modification {change} est annulée.</translation>
+    </message>
+    <message>
+        <source>Back to the experiment before its last change</source>
+        <translation>Revenir à l’expérience avant sa dernière modification</translation>
+    </message>
+    <message>
+        <source>Undo Last Change</source>
+        <translation>Annuler la dernière modification</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

@@ -193,6 +193,18 @@
         <source>An experiment holds at most {changes} changes.</source>
         <translation>Un esperimento contiene al massimo {changes} modifiche.</translation>
     </message>
+    <message>
+        <source>The change {change} is undone.</source>
+        <translation>La modifica {change} è stata annullata.</translation>
+    </message>
+    <message>
+        <source>Back to the experiment before its last change</source>
+        <translation>Torna all’esperimento prima della sua ultima modifica</translation>
+    </message>
+    <message>
+        <source>Undo Last Change</source>
+        <translation>Annulla l’ultima modifica</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

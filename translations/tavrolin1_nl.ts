@@ -193,6 +193,18 @@
         <source>An experiment holds at most {changes} changes.</source>
         <translation>Een experiment bevat hoogstens {changes} wijzigingen.</translation>
     </message>
+    <message>
+        <source>The change {change} is undone.</source>
+        <translation>De wijziging {change} is ongedaan gemaakt.</translation>
+    </message>
+    <message>
+        <source>Back to the experiment before its last change</source>
+        <translation>Terug naar het experiment vóór de laatste wijziging</translation>
+    </message>
+    <message>
+        <source>Undo Last Change</source>
+        <translation>Laatste wijziging ongedaan maken</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

@@ -193,6 +193,18 @@
         <source>An experiment holds at most {changes} changes.</source>
         <translation>Eksperyment mieści najwyżej {changes} zmian.</translation>
     </message>
+    <message>
+        <source>The change {change} is undone.</source>
+        <translation>Zmiana {change} została cofnięta.</translation>
+    </message>
+    <message>
+        <source>Back to the experiment before its last change</source>
+        <translation>Powrót do doświadczenia sprzed ostatniej zmiany</translation>
+    </message>
+    <message>
+        <source>Undo Last Change</source>
+        <translation>Cofnij ostatnią zmianę</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

@@ -193,6 +193,18 @@
         <source>An experiment holds at most {changes} changes.</source>
         <translation>Um experimento comporta no máximo {changes} alterações.</translation>
     </message>
+    <message>
+        <source>The change {change} is undone.</source>
+        <translation>A mudança {change} foi desfeita.</translation>
+    </message>
+    <message>
+        <source>Back to the experiment before its last change</source>
+        <translation>Voltar ao experimento antes da última mudança</translation>
+    </message>
+    <message>
+        <source>Undo Last Change</source>
+        <translation>Desfazer a última mudança</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

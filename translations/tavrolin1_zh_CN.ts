@@ -193,6 +193,18 @@
         <source>An experiment holds at most {changes} changes.</source>
         <translation>一个实验最多包含 {changes} 次更改。</translation>
     </message>
+    <message>
+        <source>The change {change} is undone.</source>
+        <translation>已撤销更改 {change}。</translation>
+    </message>
+    <message>
+        <source>Back to the experiment before its last change</source>
+        <translation>回到最后一次更改之前的实验</translation>
+    </message>
+    <message>
+        <source>Undo Last Change</source>
+        <translation>撤销上一次更改</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

@@ -11,7 +11,8 @@
 
 namespace tavrolin {
 
-void FitButtonRow(ZoomLayout& layout, QPushButton* close, QPushButton* change, QLabel* hint) {
+void FitButtonRow(ZoomLayout& layout, QPushButton* close, QPushButton* change, QPushButton* undo,
+                  QLabel* hint) {
     const QFontMetrics metrics(MsSansSerif(13));
     const auto needs = [&metrics](const QPushButton* button) {
         return (button->icon().isNull() ? 0 : button->iconSize().width() + 4) +
@@ -21,6 +22,7 @@ void FitButtonRow(ZoomLayout& layout, QPushButton* close, QPushButton* change, Q
     const int changeWidth = std::max(80, needs(change));
     layout.Redesign(close, QRect(12, 425, closeWidth, 25));
     layout.Redesign(change, QRect(12 + closeWidth + 7, 425, changeWidth, 25));
+    layout.Redesign(undo, QRect(12 + closeWidth + 7 + changeWidth + 7, 425, needs(undo), 25));
     layout.Redesign(hint, QRect(12 + closeWidth + 7, 436, hint->width(), hint->height()));
     layout.Apply(layout.Percent());
 }

@@ -10,7 +10,9 @@ class ZoomLayout;
 
 // The row under the plot as wide as its words need: the design's Close (12,
 // 69 wide) and Change… (80 wide, 7 to its right), where the pause hint
-// starts while a run is on; grown only for a translation's longer words.
-void FitButtonRow(ZoomLayout& layout, QPushButton* close, QPushButton* change, QLabel* hint);
+// starts while a run is on, then Undo Last Change; grown only for a
+// translation's longer words.
+void FitButtonRow(ZoomLayout& layout, QPushButton* close, QPushButton* change, QPushButton* undo,
+                  QLabel* hint);
 
 } // namespace tavrolin

@@ -7,6 +7,8 @@
 #include "toolkit/Language.h"
 #include "toolkit/ModalRun.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -14,16 +16,27 @@
 namespace tavrolin {
 
 ExperimentControl::ExperimentControl(QWidget* window, ExperimentSoFar& experiment,
-                                     std::function<void()> runNext)
-    : QObject(window), Button(new QPushButton(window)), window_(window),
-      runNext_(std::move(runNext)), experiment_(experiment) {
+                                     std::function<void()> runNext,
+                                     std::function<void(const QString& news)> showEnded)
+    : QObject(window), Button(new QPushButton(window)), UndoButton(new QPushButton(window)),
+      Undo(new QAction(window)), window_(window), runNext_(std::move(runNext)),
+      showEnded_(std::move(showEnded)), experiment_(experiment) {
     setObjectName(QStringLiteral("Experiments"));
     Button->setObjectName(QStringLiteral("ChangeButton"));
     Button->setGeometry(88, 425, 80, 25);
+    UndoButton->setObjectName(QStringLiteral("UndoButton"));
+    UndoButton->setGeometry(175, 425, 110, 25);
+    // The window's Ctrl+Z, enabled while the button shows.
+    Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Undo->setEnabled(false);
+    window->addAction(Undo);
     Retranslate();
     Button->hide();
+    UndoButton->hide();
     connect(Button, &QPushButton::clicked, this,
             [this] { RunGuarded([this] { AskForChange(); }); });
+    connect(UndoButton, &QPushButton::clicked, Undo, &QAction::trigger);
+    connect(Undo, &QAction::triggered, this, [this] { RunGuarded([this] { UndoLastChange(); }); });
 }
 
 void ExperimentControl::Retranslate() {
@@ -34,6 +47,11 @@ void ExperimentControl::Retranslate() {
              : WithKeys(Tr("ExperimentControl", "Change the vessel and run another twenty hours"),
                         QStringLiteral("C")));
     Button->setAccessibleDescription(full ? FullReason() : QString());
+    UndoButton->setText(Tr("ExperimentControl", "Undo Last Change"));
+    Undo->setText(Tr("ExperimentControl", "Undo Last Change"));
+    UndoButton->setToolTip(
+        WithKeys(Tr("ExperimentControl", "Back to the experiment before its last change"),
+                 QStringLiteral("Ctrl+Z")));
 }
 
 QString ExperimentControl::FullReason() {
@@ -46,11 +64,24 @@ void ExperimentControl::RunEnded() {
     Button->setEnabled(!experiment_.Full());
     Retranslate();
     Button->setVisible(experiment_.CanChange() || experiment_.Full());
+    UndoButton->setVisible(experiment_.CanUndo());
+    Undo->setEnabled(experiment_.CanUndo());
 }
 
 void ExperimentControl::Withdraw() {
     Button->hide();
     Button->setEnabled(true);
+    UndoButton->hide();
+    Undo->setEnabled(false);
+}
+
+void ExperimentControl::UndoLastChange() {
+    if (!experiment_.CanUndo()) {
+        return;
+    }
+    const QString undone = QString::fromStdString(ChangeText(experiment_.Current().Changes.back()));
+    experiment_.Undo();
+    showEnded_(Tr("ExperimentControl", kChangeUndone).replace(QStringLiteral("{change}"), undone));
 }
 
 void ExperimentControl::AskForChange() {

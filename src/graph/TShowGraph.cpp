@@ -86,8 +86,9 @@ TShowGraph::TShowGraph()
     hint_ = new PauseHint(this);
     Label1 = hint_->Label();
     Results = new RunResults(this);
-    Experiments =
-        new ExperimentControl(this, session_.Experiments(), [this] { RunNextOfExperiment(); });
+    Experiments = new ExperimentControl(
+        this, session_.Experiments(), [this] { RunNextOfExperiment(); },
+        [this](const QString& news) { ShowEndedAtOnce(news); });
     Views = new PlotViewChoice(this, [this] { look_->FollowPlotView(running_); });
     Plot = new AccessiblePlot(this);
     Announcer = new RunAnnouncer(this);
@@ -110,9 +111,11 @@ TShowGraph::TShowGraph()
     new ControlInput(this, *reading_, BitBtn1, Image2, {Label1, Label2, Label3, Label4});
     BitBtn1->raise(); // a window of its own: above the labels and the copy
     Experiments->Button->raise();
+    Experiments->UndoButton->raise();
     Plot->raise();
     setTabOrder(BitBtn1, Experiments->Button);
-    setTabOrder(Experiments->Button, Notice->Button);
+    setTabOrder(Experiments->Button, Experiments->UndoButton);
+    setTabOrder(Experiments->UndoButton, Notice->Button);
     setTabOrder(Notice->Button, Plot);
     BitBtn1->setFocus();
 
@@ -120,9 +123,11 @@ TShowGraph::TShowGraph()
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
     // The controls keep their places under the chart in every language.
-    layout_ = std::make_unique<ZoomLayout>(
-        this, QList<QWidget*>{BitBtn1, Experiments->Button, Label1, Label2, Label3, Label4},
-        ZoomLayout::Mirroring::Never);
+    layout_ = std::make_unique<ZoomLayout>(this,
+                                           QList<QWidget*>{BitBtn1, Experiments->Button,
+                                                           Experiments->UndoButton, Label1, Label2,
+                                                           Label3, Label4},
+                                           ZoomLayout::Mirroring::Never);
     look_ = std::make_unique<WindowLook>(
         view_, WindowLook::Parts{this, layout_.get(), surface_, hint_, finalValues_, Results,
                                  Notice, reading_.get(), Plot, Views});
@@ -252,6 +257,28 @@ void TShowGraph::RunNextOfExperiment() {
     running_ = false;
 }
 
+void TShowGraph::ShowEndedAtOnce(const QString& news) {
+    ClearForRun();
+    look_->Take();
+    surface_->SizeCopy();
+    ReactionState = session_.End().Final;
+    Results->Offer(session_.Current(), surface_->PlotOuterWidth(), surface_->PlotRatio(),
+                   look_->Colours(), Views->View());
+    look_->RedrawFinishedPlot();
+    HideHint();
+    ShowCopy();
+    const std::string& separator = language_.DecimalSeparator;
+    finalValues_->Show(FinalValueCaption(ReactionState.ConcHI, separator),
+                       FinalValueCaption(ReactionState.ConcI2, separator),
+                       FinalValueCaption(ReactionState.ConcH2, separator), ReactionState,
+                       separator);
+    Announcer->Announce(news + u' ' + EndNews());
+    session_.RunEnded(ReactionState, false);
+    ShowReadings();
+    Experiments->RunEnded();
+    update();
+}
+
 void TShowGraph::StartRun() {
     // The run takes the zoom and colours of now, for the window as it now
     // lies, and keeps them to its end.
@@ -302,7 +329,7 @@ void TShowGraph::Retranslate() {
     Keys->Retranslate();
     viewKeys_->Retranslate();
     look_->NamePlot();
-    FitButtonRow(*layout_, BitBtn1, Experiments->Button, Label1);
+    FitButtonRow(*layout_, BitBtn1, Experiments->Button, Experiments->UndoButton, Label1);
     language_ = {ShownDecimalSeparator(), TranslatedPlotWords()};
     // A run's frame shows this title: it is written again in place.
     session_.Retitle(language_.Words.ConcentrationTitle);
@@ -392,12 +419,16 @@ void TShowGraph::ShowCopy() {
 void TShowGraph::ShowFinalValues(const std::string& hi, const std::string& i2,
                                  const std::string& h2) {
     finalValues_->Show(hi, i2, h2, ReactionState, language_.DecimalSeparator);
+    Announcer->Announce(EndNews());
+}
+
+QString TShowGraph::EndNews() {
     QString news = QString::fromStdString(
         EndOfRunNews(ReactionState, language_.DecimalSeparator, language_.Words));
     if (const QString notice = OfferNotice(); !notice.isEmpty()) {
         news += u' ' + notice + u'.';
     }
-    Announcer->Announce(news);
+    return news;
 }
 
 void TShowGraph::ShowOverflowMessage() {

@@ -165,6 +165,12 @@ private:
     void StartRun();
     // The experiment's next run, after a change, in the same showing.
     void RunNextOfExperiment();
+    // The experiment's end drawn at once, as a run that ended whole leaves
+    // it, and told after news: after an undo.
+    void ShowEndedAtOnce(const QString& news);
+    // Offers the notice where a run's 60-second steps went wrong, and
+    // returns what a screen reader is told of the run's end.
+    [[nodiscard]] QString EndNews();
     // The session's readings have changed: the cursor and the plot's
     // description follow them.
     void ShowReadings();

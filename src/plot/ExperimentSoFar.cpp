@@ -16,6 +16,7 @@ void ExperimentSoFar::Start(Experiment experiment) {
     experiment_ = std::move(experiment);
     end_.reset();
     lastRunWhole_ = false;
+    lastRunEnded_ = false;
 }
 
 const ExperimentEnd& ExperimentSoFar::End() const {
@@ -28,6 +29,7 @@ const ExperimentEnd& ExperimentSoFar::End() const {
 void ExperimentSoFar::RunEnded(const TReactionState& ended, bool overflowed) {
     // A failed step, or a close, ends a run before its twenty hours.
     lastRunWhole_ = !overflowed && ended.ElapsedSeconds == Runs() * kRunSteps * 60;
+    lastRunEnded_ = true;
 }
 
 bool ExperimentSoFar::CanChange() const {
@@ -54,7 +56,23 @@ std::optional<ChangeRefusal> ExperimentSoFar::Add(const ReactionChange& change) 
     experiment_ = std::move(next);
     end_ = std::move(end);
     lastRunWhole_ = false;
+    lastRunEnded_ = false;
     return std::nullopt;
+}
+
+bool ExperimentSoFar::CanUndo() const {
+    return lastRunEnded_ && !experiment_.Changes.empty();
+}
+
+void ExperimentSoFar::Undo() {
+    if (!CanUndo()) {
+        return;
+    }
+    experiment_.Changes.pop_back();
+    end_.reset();
+    // The run before a change ended whole, or the change was not offered.
+    const ExperimentEnd& end = End();
+    lastRunWhole_ = end.Ok && end.Final.ElapsedSeconds == Runs() * kRunSteps * 60;
 }
 
 std::vector<std::string> ExperimentSoFar::UseOneSecondSteps() {
@@ -69,6 +87,7 @@ std::vector<std::string> ExperimentSoFar::UseOneSecondSteps() {
     experiment_.Changes.resize(kept);
     end_.reset();
     lastRunWhole_ = false;
+    lastRunEnded_ = false;
     return dropped;
 }
 

@@ -22,6 +22,11 @@ struct ChangeRefusal {
 inline constexpr const char* kExperimentFull =
     Translatable("ExperimentControl", "An experiment holds at most {changes} changes.");
 
+// What a screen reader is told when the last change is taken back: {change}
+// its text ("H2+0.5").
+inline constexpr const char* kChangeUndone =
+    Translatable("ExperimentControl", "The change {change} is undone.");
+
 // The experiment a graph view shows: the first run's entered values and the
 // changes made since, and whether the run that ended may take another.
 class ExperimentSoFar {
@@ -48,6 +53,12 @@ public:
     [[nodiscard]] bool Full() const;
     // Adds the change for the next run, unless it is refused.
     std::optional<ChangeRefusal> Add(const ReactionChange& change);
+    // Whether the last change can be taken back: there is one, and the run
+    // after it has ended (whole or not).
+    [[nodiscard]] bool CanUndo() const;
+    // The experiment as it stood before its last change, its last run ended
+    // as it did then.
+    void Undo();
     // The same experiment again with 1-second steps: its start and its
     // changes up to the first that cannot be made where the runs now end.
     // Returns the changes that had to go, as their texts ("HI-1.8").
@@ -57,6 +68,7 @@ private:
     Experiment experiment_;
     mutable std::optional<ExperimentEnd> end_; // of experiment_, once asked for
     bool lastRunWhole_ = false;
+    bool lastRunEnded_ = false;
 };
 
 } // namespace tavrolin

@@ -197,6 +197,23 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_runs() {
     return ThePage().Graph.Experiments().Runs();
 }
 
+// Whether the last change can be taken back: the run after it has ended.
+EMSCRIPTEN_KEEPALIVE int tavrolin_can_undo() {
+    return ThePage().Graph.Experiments().CanUndo() ? 1 : 0;
+}
+
+// Takes back the last change; tavrolin_redraw then draws the experiment as it
+// ended before it. Returns the change's text, empty where there was none.
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_undo() {
+    tavrolin::ExperimentSoFar& experiment = ThePage().Graph.Experiments();
+    if (!experiment.CanUndo()) {
+        return tavrolin::Hand({});
+    }
+    const std::string undone = tavrolin::ChangeText(experiment.Current().Changes.back());
+    experiment.Undo();
+    return tavrolin::Hand(undone);
+}
+
 EMSCRIPTEN_KEEPALIVE int tavrolin_most_changes() {
     return tavrolin::kMostChanges;
 }

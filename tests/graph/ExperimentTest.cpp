@@ -7,6 +7,7 @@
 #include "graph/ExperimentControl.h"
 #include "graph/RunAnnouncer.h"
 #include "graph/RunResults.h"
+#include "graph/RunTableDialog.h"
 #include "graph/RunValues.h"
 #include "graph/StepNotice.h"
 #include "graph/TShowGraph.h"
@@ -28,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -81,6 +83,7 @@ public:
     QStringList NoticeAfterRun;         // what the below-zero notice said, empty where hidden
     int RunsAgain = 0;                  // F presses at a notice, before any change
     std::function<void()> AtEnd = [] {};
+    std::function<void(QDialog&)> OtherDialog = [](QDialog& dialog) { dialog.reject(); };
 
     void Run() {
         tavrolin::test::Install(Window, Pump);
@@ -133,6 +136,8 @@ private:
             // poll must go on.
             answered_ = dialog;
             accept_.start(0);
+        } else if (auto* other = qobject_cast<QDialog*>(modal)) {
+            OtherDialog(*other);
         } else if (modal == &Window && Results(Window)->Offered() && !acting_) {
             acting_ = true;
             ButtonAfterRun << Experiments(Window)->Button->isVisible();
@@ -222,6 +227,75 @@ private slots:
         };
         single.Run();
         QVERIFY(single.Questions.isEmpty());
+    }
+
+    // Ctrl+Z after a change gives back the run before it, drawn at once as
+    // it ended: its picture, its plot and its table as they were.
+    void undoGivesBackTheExperimentBeforeItsLastChange() {
+        struct Kept {
+            QImage Picture;
+            QImage Surface; // the window as it shows
+            QList<QStringList> Table;
+            QString Description;
+            QString H2;
+            std::int64_t Elapsed = 0;
+        };
+        const auto keep = [](Experimenting& showing, Kept& kept) {
+            showing.OtherDialog = [&kept](QDialog& dialog) {
+                auto& table = static_cast<tavrolin::RunTableDialog&>(dialog);
+                kept.Description = table.Description->text();
+                for (int row = 0; row < table.Table->rowCount(); ++row) {
+                    QStringList cells;
+                    for (int column = 0; column < table.Table->columnCount(); ++column) {
+                        cells << table.Table->item(row, column)->text();
+                    }
+                    kept.Table << cells;
+                }
+                dialog.reject();
+            };
+            kept.Picture = Results(showing.Window)->Picture();
+            kept.Surface = showing.Window.grab().toImage();
+            kept.H2 = tavrolin::test::Label4(showing.Window)->text();
+            kept.Elapsed = tavrolin::ReactionState.ElapsedSeconds;
+            Values(showing.Window)->Show->trigger();
+        };
+
+        Enter(1, 1, 0, 350);
+        Kept before;
+        Experimenting single;
+        single.AtEnd = [&] { keep(single, before); };
+        single.Run();
+
+        Enter(1, 1, 0, 350);
+        Kept undone;
+        QString news;
+        QList<bool> undoShown;
+        Experimenting showing;
+        showing.Changes = 1;
+        showing.Answers = {{ChangeKind::Add, 0, QStringLiteral("0.5")}};
+        showing.AtEnd = [&] {
+            undoShown << Experiments(showing.Window)->UndoButton->isVisible();
+            showing.Window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&showing.Window));
+            QTest::keyClick(BitBtn1(showing.Window), Qt::Key_Z, Qt::ControlModifier);
+            undoShown << Experiments(showing.Window)->UndoButton->isVisible()
+                      << Experiments(showing.Window)->Button->isVisible();
+            news = Announcer(showing.Window)->Last();
+            keep(showing, undone);
+        };
+        showing.Run();
+        QCOMPARE(showing.ButtonAfterRun, (QList<bool>{true, true}));
+        QCOMPARE(undoShown, (QList<bool>{true, false, true}));
+        QVERIFY(news.startsWith(QStringLiteral("The change H2+0.5 is undone. The run has ended.")));
+        // One run again: Close asked nothing.
+        QVERIFY(showing.Questions.isEmpty());
+        QCOMPARE(undone.Picture, before.Picture);
+        QCOMPARE(undone.Surface, before.Surface);
+        QCOMPARE(undone.Table, before.Table);
+        QCOMPARE(undone.Description, before.Description);
+        QCOMPARE(undone.H2, before.H2);
+        QCOMPARE(undone.Elapsed, before.Elapsed);
+        QVERIFY(!before.Table.isEmpty());
     }
 
     void experimentOfThreeRunsIsTheCompanions() {

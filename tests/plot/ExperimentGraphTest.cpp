@@ -234,6 +234,38 @@ TEST(ExperimentSoFar, ItsEndIsAlwaysThatOfTheExperimentAsItStands) {
     experiment.Start(test::Entered(1, 1, 0, 350));
     expectFresh("a new start");
     EXPECT_EQ(experiment.End().Runs, 1);
+    ASSERT_FALSE(experiment.Add({ChangeKind::Temperature, Gas::H2, test::Stored(400)}));
+    experiment.RunEnded(experiment.End().Final, false);
+    experiment.Undo();
+    expectFresh("an undo");
+    EXPECT_EQ(experiment.End().Runs, 1);
+}
+
+// An undo waits for the run after the change to end, and leaves the
+// experiment as it stood: its run ended whole, ready for another change.
+TEST(ExperimentSoFar, UndoTakesBackTheLastChangeOnceItsRunHasEnded) {
+    ExperimentSoFar experiment;
+    experiment.Start(test::Entered(1, 1, 0, 350));
+    experiment.RunEnded(experiment.End().Final, false);
+    EXPECT_FALSE(experiment.CanUndo()) << "no change to take back";
+    ASSERT_FALSE(experiment.Add({ChangeKind::Add, Gas::H2, test::Stored(0.5L)}));
+    experiment.RunEnded(experiment.End().Final, false);
+    ASSERT_FALSE(experiment.Add({ChangeKind::Volume, Gas::H2, test::Stored(2)}));
+    EXPECT_FALSE(experiment.CanUndo()) << "while the run after the change is on";
+    // Closed during its run: the change can still be taken back.
+    TReactionState closed = experiment.End().Starts.back();
+    experiment.RunEnded(closed, false);
+    EXPECT_FALSE(experiment.CanChange());
+    ASSERT_TRUE(experiment.CanUndo());
+    experiment.Undo();
+    EXPECT_EQ(experiment.Current().Changes.size(), 1U);
+    EXPECT_EQ(ChangeText(experiment.Current().Changes[0]), "H2+0.5");
+    EXPECT_TRUE(experiment.CanChange());
+    EXPECT_TRUE(experiment.CanUndo());
+    experiment.Undo();
+    EXPECT_TRUE(experiment.Current().Changes.empty());
+    EXPECT_TRUE(experiment.CanChange());
+    EXPECT_FALSE(experiment.CanUndo());
 }
 
 } // namespace

@@ -122,6 +122,37 @@ describe('an experiment in the page', () => {
             assert.equal(await page.$eval('#CloseQuestion', (box) => box.open), false);
         });
 
+    check('Ctrl+Z after a change gives back the run before it: its picture and its table',
+        async (t) => {
+            const values = ['1', '1', '0', '350'];
+            const { page } = await openPage(t);
+            const picture = () => page.$eval('#CopySurface', (surface) => surface.toDataURL());
+            const table = async () => {
+                const [saved] = await Promise.all([page.waitForEvent('download'),
+                                                   page.click('#SaveData')]);
+                return [saved.suggestedFilename(), readFileSync(await saved.path())];
+            };
+            await enter(page, values);
+            await runToEnd(page);
+            assert.equal(await shown(page, '#UndoButton'), false);
+            const before = [await picture(), await table()];
+            await change(page, 'add', '0.5');
+            await waitForEnd(page);
+            assert.equal(await shown(page, '#UndoButton'), true);
+            await page.focus('#CloseButton');
+            await page.keyboard.press('Control+z');
+            await page.waitForSelector('#UndoButton', { state: 'hidden' });
+            await plotDrawn(page);
+            assert.deepEqual([await picture(), await table()], before);
+            assert.deepEqual(before[1][1], nativeTable(values));
+            await page.waitForFunction(() => document.getElementById('Announcer').textContent !== '');
+            assert.equal(await page.textContent('#Announcer'), 'The change H2+0.5 is undone.');
+            assert.equal(await page.$eval('#ChangeRun', (button) => button.disabled), false);
+            // One run again: Esc closes without a question.
+            await page.keyboard.press('Escape');
+            await page.waitForSelector('#ShowGraph', { state: 'hidden' });
+        });
+
     check('a refused change keeps the panel; C goes to it; none after an overflow',
         async (t) => {
             const { page } = await openPage(t);

@@ -9,7 +9,8 @@
 // app: core() (the module, once loaded), refusalBox(message) and
 // showError(message) (the Error box with Retry or OK),
 // readsComma() (the language writes a decimal comma),
-// runNext() (the next run in the graph view), link (the page's link),
+// runNext() (the next run in the graph view), showEnded() (the
+// experiment's end drawn at once, after an undo), link (the page's link),
 // announce(news) (for a screen reader).
 function tavrolinExperiment(app) {
     'use strict';
@@ -25,6 +26,7 @@ function tavrolinExperiment(app) {
     const range = $('ChangeRange');
     const linkNext = $('LinkNext');
     const fullNote = $('ChangeFull');
+    const undoButton = $('UndoButton');
 
     // Why a full experiment's panel takes no change.
     const fullReason = () => qsTranslate('ExperimentControl',
@@ -83,6 +85,24 @@ function tavrolinExperiment(app) {
         await app.runNext();
     });
 
+    // Undo Last Change (Ctrl+Z): the experiment before its last change, as
+    // it ended then; whether there was one to take back.
+    async function undo() {
+        const undone = app.core().ccall('tavrolin_undo', 'string', [], []);
+        if (undone === '') {
+            return false;
+        }
+        const hadFocus = document.activeElement === undoButton;
+        await app.showEnded();
+        if (hadFocus && undoButton.hidden) {
+            kinds.find((kind) => kind.checked).focus(); // the next change's choice
+        }
+        app.announce(qsTranslate('ExperimentControl', 'The change {change} is undone.')
+            .replace('{change}', undone));
+        return true;
+    }
+    undoButton.addEventListener('click', undo);
+
     function nameNext(next) {
         if (next !== null) {
             linkNext.textContent =
@@ -123,10 +143,13 @@ function tavrolinExperiment(app) {
             const can = app.core()._tavrolin_can_change() === 1;
             // A full experiment keeps its panel in view, disabled, with why.
             const full = app.core()._tavrolin_experiment_full() === 1;
-            panel.hidden = !can && !full;
+            // A change that left a run cut short can still be taken back.
+            const canUndo = app.core()._tavrolin_can_undo() === 1;
+            panel.hidden = !can && !full && !canUndo;
             for (const control of panel.querySelectorAll('input, select, button')) {
-                control.disabled = full;
+                control.disabled = control !== undoButton && !can;
             }
+            undoButton.hidden = !canUndo;
             fullNote.hidden = !full;
             fullNote.textContent = full ? fullReason() : '';
             if (!full) {
@@ -162,6 +185,7 @@ function tavrolinExperiment(app) {
             linkNext.click();
             return true;
         },
+        undo,
         // Keys typed into the panel or the link are the panel's own.
         owns: (target) => target instanceof Element &&
             target.closest('#ChangePanel, #LinkText') !== null,

@@ -116,6 +116,19 @@ function tavrolinGraphView(app) {
         }
     }
 
+    // The experiment's end drawn at once, as a run that ended whole leaves
+    // it: after an undo.
+    async function showEnded() {
+        app.reading().hide();
+        app.access().clear();
+        await redraw();
+        app.access().readable();
+        app.table().refresh();
+        app.results().offer();
+        app.experiment().afterRun();
+        app.steps().afterRun();
+    }
+
     async function redraw() {
         await app.canvas.redraw(() => app.core().ccall('tavrolin_redraw', null,
             ['number', 'number', 'string', 'number'],
@@ -183,6 +196,7 @@ function tavrolinGraphView(app) {
         open,
         runNext: () => run('tavrolin_run_next'),
         redraw,
+        showEnded,
         press,
         pressClose,
         focusClose: () => closeButton.focus(),

@@ -2,7 +2,8 @@
 // The page's keys: Ctrl+Shift+H for Projector Colours anywhere; in the
 // graph view the single keys (C, N, F, 1, 2, 3, V, T, L, P, unless the user has
 // turned them off), the reading cursor's arrows, Enter, Esc and Space for
-// Close, Pause, and Ctrl+S, Ctrl+Shift+S and Ctrl+C for what a run leaves.
+// Close, Pause, Ctrl+S, Ctrl+Shift+S and Ctrl+C for what a run leaves, and
+// Ctrl+Z for Undo Last Change.
 //
 // app: boxes, graph (the graph view), projector, results, reading,
 // experiment, steps, views, table, listen.
@@ -29,7 +30,7 @@ function tavrolinKeys(app) {
     // The other keys that titles name; what they do follows below.
     const kNamedKeys = {
         CloseButton: 'Enter, Esc, Space', SavePicture: 'Ctrl+S', SaveData: 'Ctrl+Shift+S',
-        CopyPicture: 'Ctrl+C', Projector: 'Ctrl+Shift+H',
+        CopyPicture: 'Ctrl+C', Projector: 'Ctrl+Shift+H', UndoButton: 'Ctrl+Z',
     };
     for (const { key, named } of kSingleKeys.filter((row) => row.named)) {
         $(named).dataset.keys = key.toUpperCase();
@@ -104,6 +105,9 @@ function tavrolinKeys(app) {
             } else if (key === 'c' && !event.shiftKey && app.results.canCopy()) {
                 event.preventDefault();
                 app.results.copyPicture();
+            } else if (key === 'z' && !event.shiftKey) {
+                event.preventDefault();
+                app.experiment.undo();
             }
         }
     });

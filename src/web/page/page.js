@@ -104,6 +104,7 @@
         showError: boxes.error,
         readsComma: () => language.readsComma(),
         runNext: () => graph.runNext(),
+        showEnded: () => graph.showEnded(),
         link,
         announce: (news) => access.announce(news),
     });
