@@ -51,8 +51,9 @@ RunResults::RunResults(QWidget* window)
 }
 
 void RunResults::Offer(const Experiment& experiment, int outerWidth, double ratio,
-                       const PlotColours& colours, PlotView view) {
+                       const PlotColours& colours, PlotView view, std::vector<KeptRun> kept) {
     experiment_ = experiment;
+    kept_ = std::move(kept);
     Reframe(outerWidth, ratio, colours, view);
     offered_ = true;
     for (QAction* action : {CopyPicture, SavePicture, SaveData}) {
@@ -69,7 +70,7 @@ void RunResults::Reframe(int outerWidth, double ratio, const PlotColours& colour
 
 QImage RunResults::Picture() const {
     return DrawFinishedPlot(experiment_, width_, ratio_, colours_, view_, TranslatedPlotWords(),
-                            ShownDecimalSeparator())
+                            ShownDecimalSeparator(), kept_)
         .Picture;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/Experiment.h"
+#include "plot/KeptRuns.h"
 #include "plot/PlotColours.h"
 #include "plot/PlotView.h"
 
@@ -30,11 +31,12 @@ public:
     QAction* SavePicture;
     QAction* SaveData;
 
-    // The experiment so far (a single run without changes); outerWidth, ratio,
-    // colours and view are those its last run was drawn in.
+    // The experiment so far (a single run without changes), drawn in front
+    // of the runs kept; outerWidth, ratio, colours and view are those its
+    // last run was drawn in.
     void Offer(const Experiment& experiment, int outerWidth, double ratio,
                const PlotColours& colours = kDesignColours,
-               PlotView view = PlotView::Concentrations);
+               PlotView view = PlotView::Concentrations, std::vector<KeptRun> kept = {});
     // The finished plot is shown afresh at another size, in other colours or
     // in another view.
     void Reframe(int outerWidth, double ratio, const PlotColours& colours,
@@ -63,6 +65,7 @@ private:
 
     QWidget* window_;
     Experiment experiment_;
+    std::vector<KeptRun> kept_;
     int width_ = 0;
     double ratio_ = 1.0;
     PlotColours colours_ = kDesignColours;

@@ -4,6 +4,7 @@
 #include "graph/AccessiblePlot.h"
 #include "graph/ButtonRow.h"
 #include "graph/CloseQuestion.h"
+#include "graph/ComparisonControl.h"
 #include "graph/ControlInput.h"
 #include "graph/ExperimentControl.h"
 #include "graph/FinalValues.h"
@@ -95,6 +96,8 @@ TShowGraph::TShowGraph()
     reading_ = std::make_unique<ReadingCursor>(this, Plot, Announcer, session_);
     Cursor = reading_->View();
     Values = new RunValues(this, session_);
+    Comparison = new ComparisonControl(this, session_,
+                                       [this](const QString& news) { Announcer->Announce(news); });
     Keys = new SingleKeys(this);
     Languages = new LanguageMenu(this);
     Steps = new StepLengthMenu(this);
@@ -107,6 +110,7 @@ TShowGraph::TShowGraph()
     }
     Keys->Govern(Views->Next);
     Keys->Govern(Values->Show);
+    Keys->Govern(Comparison->Keep);
     setMouseTracking(true);
     new ControlInput(this, *reading_, BitBtn1, Image2, {Label1, Label2, Label3, Label4});
     BitBtn1->raise(); // a window of its own: above the labels and the copy
@@ -134,7 +138,9 @@ TShowGraph::TShowGraph()
     viewKeys_ = std::make_unique<ViewActions>(this, view_, [this] { return look_->ChosenZoom(); });
     menu_ = std::make_unique<GraphMenu>(
         this, *Results,
-        QList<QAction*>{Views->Menu->menuAction(), Values->Show} + viewKeys_->All() +
+        QList<QAction*>{Views->Menu->menuAction(), Values->Show, Comparison->Keep,
+                        Comparison->Clear} +
+            viewKeys_->All() +
             QList<QAction*>{Keys->Toggle, Steps->menuAction(), Languages->menuAction()});
     // A run takes the zoom and colours chosen during it at its end.
     connect(&view_, &ViewSettings::Changed, this, [this] {
@@ -239,6 +245,7 @@ void TShowGraph::MakeTop() {
 
 void TShowGraph::ClearForRun() {
     Results->Withdraw();
+    Comparison->Withdraw();
     Notice->Withdraw();
     DropReadings();
     overflowed_ = false;
@@ -263,7 +270,7 @@ void TShowGraph::ShowEndedAtOnce(const QString& news) {
     surface_->SizeCopy();
     ReactionState = session_.End().Final;
     Results->Offer(session_.Current(), surface_->PlotOuterWidth(), surface_->PlotRatio(),
-                   look_->Colours(), Views->View());
+                   look_->Colours(), Views->View(), session_.Kept());
     look_->RedrawFinishedPlot();
     HideHint();
     ShowCopy();
@@ -276,6 +283,7 @@ void TShowGraph::ShowEndedAtOnce(const QString& news) {
     session_.RunEnded(ReactionState, false);
     ShowReadings();
     Experiments->RunEnded();
+    Comparison->RunEnded();
     update();
 }
 
@@ -291,6 +299,9 @@ void TShowGraph::StartRun() {
                        language_};
     plotting_ = true;
     look_->PlacePlot(PlotWidthFor(look.OuterWidth));
+    // What the run is drawn in front of, even if the comparison is cleared
+    // meanwhile.
+    std::vector<KeptRun> kept = session_.Kept();
     session_.Run(*this, DelayCount, look, ReactionState, PlotState);
     plotting_ = false;
     if (overflowed_) {
@@ -299,10 +310,14 @@ void TShowGraph::StartRun() {
     }
     // Reached when the run has ended, by its last step, a failed one or the
     // overflow message; a failure of the scales leaves nothing to keep.
-    Results->Offer(session_.Current(), look.OuterWidth, look.Ratio, look.Colours, PlotState.View);
+    Results->Offer(session_.Current(), look.OuterWidth, look.Ratio, look.Colours, PlotState.View,
+                   std::move(kept));
     session_.RunEnded(ReactionState, overflowed_);
     ShowReadings();
     Experiments->RunEnded();
+    if (Results->Offered()) {
+        Comparison->RunEnded();
+    }
     // A zoom or colours chosen during the run apply now.
     look_->Take();
 }
@@ -326,6 +341,7 @@ void TShowGraph::Retranslate() {
     }
     Views->Retranslate();
     Values->Retranslate();
+    Comparison->Retranslate();
     Keys->Retranslate();
     viewKeys_->Retranslate();
     look_->NamePlot();

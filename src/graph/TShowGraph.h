@@ -22,6 +22,7 @@ class QTimer;
 namespace tavrolin {
 
 class AccessiblePlot;
+class ComparisonControl;
 class ExperimentControl;
 class ModalShowing;
 class FinalValues;
@@ -116,6 +117,8 @@ private:
     // The experiment: the runs since the window opened, and the Change…
     // button that offers the next one once a run has ended.
     ExperimentControl* Experiments;
+    // The runs kept to be drawn behind the next ones: K and the context menu.
+    ComparisonControl* Comparison;
     // The view the plot shows: chosen at any time, taken up by a run between
     // two steps and by a finished plot at once.
     PlotViewChoice* Views;

@@ -7,9 +7,10 @@
 namespace tavrolin {
 
 void RunExperimentGraph(RunHost& host, std::int32_t delayCount, FrameSetting frame,
-                        const Experiment& experiment, TReactionState& reaction, TPlotState& plot) {
+                        const Experiment& experiment, TReactionState& reaction, TPlotState& plot,
+                        const std::vector<KeptRun>& kept) {
     frame.ProcessMessages = [&host] { host.ProcessMessages(); };
-    PlotScene scene{std::move(frame), RunStarts(experiment), {}, {}};
+    PlotScene scene{std::move(frame), RunStarts(experiment), {}, kept};
     if (scene.Starts.size() <= 1) {
         reaction = experiment.Entered;
         SetUpScales(reaction, plot);
@@ -32,6 +33,7 @@ void RunExperimentGraph(RunHost& host, std::int32_t delayCount, FrameSetting fra
         plot.Runs = static_cast<std::int32_t>(starts.size());
         reaction = starts.back();
     }
+    FitScalesToKept(kept, plot);
     plot.View = host.WantedView();
     DrawScene(host, scene, plot, 0);
     AnimateReaction(host, PumpCount(delayCount), scene.Frame.DecimalSeparator, reaction, plot,

@@ -2,6 +2,9 @@
 #include "GraphSession.h"
 
 #include "ExperimentGraph.h"
+#include "model/RunTable.h"
+
+#include <algorithm>
 
 namespace tavrolin {
 
@@ -30,7 +33,21 @@ void GraphSession::Run(RunHost& host, std::int32_t delayCount, const RunLook& lo
     frame.AxisTitle = &axisTitle_;
     frame.TextWidth = lettering_.TextWidth;
     frame.TitleFor = [this](const std::string& text, int height) { return TitleFor(text, height); };
-    RunExperimentGraph(host, delayCount, frame, experiment_.Current(), reaction, plot);
+    RunExperimentGraph(host, delayCount, frame, experiment_.Current(), reaction, plot, kept_);
+}
+
+bool GraphSession::KeepsCurrent() const {
+    const std::string name = RunName(Current());
+    return std::any_of(kept_.begin(), kept_.end(),
+                       [&name](const KeptRun& run) { return RunName(run.Kept) == name; });
+}
+
+bool GraphSession::KeepCurrent() {
+    if (kept_.size() >= static_cast<std::size_t>(kMostKeptRuns) || KeepsCurrent()) {
+        return false;
+    }
+    kept_.push_back(KeepRun(Current()));
+    return true;
 }
 
 void GraphSession::RunEnded(const TReactionState& ended, bool overflowed) {

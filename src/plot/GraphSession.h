@@ -3,6 +3,7 @@
 
 #include "ExperimentSoFar.h"
 #include "Frame.h"
+#include "KeptRuns.h"
 #include "PlotState.h"
 #include "RunHost.h"
 #include "RunReadings.h"
@@ -12,6 +13,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tavrolin {
 
@@ -51,6 +53,16 @@ public:
     [[nodiscard]] const Experiment& Current() const { return experiment_.Current(); }
     [[nodiscard]] const ExperimentEnd& End() const { return experiment_.End(); }
 
+    // The runs kept for comparison, drawn behind every run shown from now
+    // on, for as long as the session lasts.
+    [[nodiscard]] const std::vector<KeptRun>& Kept() const { return kept_; }
+    // Keeps the experiment as it stands, unless the comparison holds
+    // kMostKeptRuns runs or this one already; whether it did.
+    bool KeepCurrent();
+    [[nodiscard]] bool KeepsCurrent() const;
+    void SetKept(std::vector<KeptRun> kept) { kept_ = std::move(kept); }
+    void ClearKept() { kept_.clear(); }
+
     // Draws the experiment so far through host, its last run animated and
     // paced from delayCount; reaction and plot end as the last run left
     // them. Errors of the scales propagate before anything is drawn.
@@ -77,6 +89,7 @@ private:
 
     PlotLettering lettering_;
     ExperimentSoFar experiment_;
+    std::vector<KeptRun> kept_;
     RunReadings readings_;
     std::string axisTitleText_;
     Bitmap axisTitle_; // the frame points at it while a run draws

@@ -84,6 +84,9 @@ void DrawScene(RunHost& host, const PlotScene& scene, TPlotState& plot, int step
     if (!scene.Markers.empty()) {
         DrawChangeMarkers(window, copy, scene.Markers, layout, plot, colours);
     }
+    if (plot.View == PlotView::Concentrations) {
+        DrawKeptRuns(window, copy, scene.Kept, plot, frame);
+    }
     // The runs already made, at once; each curve runs on across a change, so
     // a gas added or removed shows as a jump at its marker.
     for (std::size_t run = 0; run < scene.Starts.size(); ++run) {

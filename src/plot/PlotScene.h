@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Frame.h"
+#include "KeptRuns.h"
 #include "KeyLayout.h"
 #include "PlotState.h"
 #include "RunHost.h"
@@ -26,11 +27,12 @@ void DrawChangeMarkers(Canvas& window, Canvas& copy, const std::vector<ChangeMar
 
 // What it takes to draw a run's plot afresh in any view, up to any step: the
 // frame's setting, the state that starts each run (the last one the run
-// being animated) and the changes' markers.
+// being animated), the changes' markers and the runs kept for comparison.
 struct PlotScene {
     FrameSetting Frame;
     std::vector<TReactionState> Starts;
     std::vector<ChangeMarker> Markers;
+    std::vector<KeptRun> Kept;
     // What the rates and Q views fit their scales to, worked out once by
     // the first drawing in one of them.
     mutable std::vector<RunRange> Ranges;
@@ -38,8 +40,9 @@ struct PlotScene {
 const std::vector<RunRange>& RangesOf(const PlotScene& scene);
 
 // The plot in plot.View with the last run drawn up to its step steps: the
-// frame (with the view's axis), the view's legend, the markers, then the
-// earlier runs and those steps at once. Leaves the pens where the last step
+// frame (with the view's axis), the view's legend, the markers, the kept
+// runs (in the concentrations view), then the earlier runs and those steps
+// at once. Leaves the pens where the last step
 // left them. In the concentrations view with neither markers nor earlier
 // runs this is DrawFrame, call for call.
 void DrawScene(RunHost& host, const PlotScene& scene, TPlotState& plot, int steps);

@@ -20,6 +20,7 @@ std::vector<std::string*> AllWords(PlotWords& words) {
             &words.RatioReading,
             &words.TimeHeading,
             &words.AfterChange,
+            &words.KeptRun,
             &words.EndNews,
             &words.OneSecondSteps,
             &words.PausedAt,

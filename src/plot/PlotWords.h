@@ -97,6 +97,9 @@ struct PlotWords {
     //: The table's row for the state a change left: {time} "20:00"; {change}
     //: "+0.5 H2", "400 °C", "V ×0.5".
     std::string AfterChange = Translatable("PlotWords", "{time} after {change}");
+    //: A run kept for comparison, named at its end by its start: "1 1 0 at
+    //: 350 °C" ({h2} {i2} {hi} the entered concentrations).
+    std::string KeptRun = Translatable("PlotWords", "{h2} {i2} {hi} at {temperature}");
     // {values}: "H2 0.227 mol/L, I2 0.227 mol/L, HI 1.547 mol/L".
     //: Spoken by a screen reader at the end of a run.
     std::string EndNews =

@@ -14,10 +14,12 @@ namespace tavrolin {
 
 FinishedPlot DrawFinishedPlot(const Experiment& experiment, int width, double ratio,
                               const PlotColours& colours, PlotView view, const PlotWords& words,
-                              const std::string& decimalSeparator) {
+                              const std::string& decimalSeparator,
+                              const std::vector<KeptRun>& kept) {
     ImageRunHost host(width, kDesignHeight, ratio, colours, view);
     GraphSession session(PainterLettering());
     session.Start(experiment);
+    session.SetKept(kept);
     const RunLook look{width,
                        ratio,
                        colours,

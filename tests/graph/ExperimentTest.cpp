@@ -4,6 +4,7 @@
 // window; what can be kept is the companion's experiment, to the pixel and
 // to the byte; a refused change loses nothing.
 #include "graph/ChangeDialog.h"
+#include "graph/ComparisonControl.h"
 #include "graph/ExperimentControl.h"
 #include "graph/RunAnnouncer.h"
 #include "graph/RunResults.h"
@@ -41,6 +42,7 @@ using tavrolin::TShowGraph;
 using tavrolin::test::Announcer;
 using tavrolin::test::BitBtn1;
 using tavrolin::test::Companion;
+using tavrolin::test::Comparison;
 using tavrolin::test::Enter;
 using tavrolin::test::Experiments;
 using tavrolin::test::Label1;
@@ -296,6 +298,61 @@ private slots:
         QCOMPARE(undone.H2, before.H2);
         QCOMPARE(undone.Elapsed, before.Elapsed);
         QVERIFY(!before.Table.isEmpty());
+    }
+
+    // Lesson 1: three starts on one plot. K keeps a run; the next showings
+    // draw the kept runs behind, as the companion's --compare draws them;
+    // Clear Comparison forgets them.
+    void keptRunsAreDrawnBehindTheNextAsTheCompanionDrawsThem() {
+        TShowGraph window;
+        QStringList news;
+        const auto keep = [&] {
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QTest::keyClick(BitBtn1(window), Qt::Key_K);
+            news << Announcer(window)->Last();
+        };
+        Enter(1, 1, 0, 350);
+        Experimenting first(window);
+        first.AtEnd = [&] {
+            keep();
+            keep(); // the same run again
+        };
+        first.Run();
+        Enter(0, 0, 2, 350);
+        Experimenting second(window);
+        second.AtEnd = [&] { keep(); };
+        second.Run();
+        Enter(0.5L, 0.5L, 1, 350);
+        Experimenting third(window);
+        QImage picture;
+        third.AtEnd = [&] {
+            picture = Results(window)->Picture();
+            Comparison(window)->Clear->trigger();
+            news << Announcer(window)->Last();
+        };
+        third.Run();
+        QCOMPARE(news,
+                 (QStringList{"1 1 0 at 350 °C is kept for comparison (1 of 4); the next runs are "
+                              "drawn in front of it.",
+                              "1 1 0 at 350 °C is kept already.",
+                              "0 0 2 at 350 °C is kept for comparison (2 of 4); the next runs are "
+                              "drawn in front of it.",
+                              "The comparison is cleared."}));
+        picture.setDevicePixelRatio(1);
+        QCOMPARE(picture,
+                 CompanionPicture({}, {"0.5", "0.5", "1", "350"}, window.frameGeometry().width(),
+                                  window.devicePixelRatio(),
+                                  {"--compare", "1/1/0/350", "--compare", "0/0/2/350"}));
+
+        Enter(0.5L, 0.5L, 1, 350);
+        Experimenting cleared(window);
+        cleared.AtEnd = [&] { picture = Results(window)->Picture(); };
+        cleared.Run();
+        picture.setDevicePixelRatio(1);
+        QCOMPARE(picture,
+                 CompanionPicture({}, {"0.5", "0.5", "1", "350"}, window.frameGeometry().width(),
+                                  window.devicePixelRatio()));
     }
 
     void experimentOfThreeRunsIsTheCompanions() {

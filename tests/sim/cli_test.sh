@@ -28,7 +28,8 @@ expect failed-step 0 8 "" -- 1 1 0 450
 expect refused 2 0 "Temperature must be between 250 and 450 degrees C." -- 1 1 0 451
 expect overflow 2 0 "Floating point overflow." -- 1 1 0 1e40
 usage="usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S] [--colours C]
-                    [--view V]] [--steps 60|1] [--change C]... [--] H2 I2 HI TEMP
+                    [--view V] [--compare RUN]...] [--steps 60|1] [--change C]...
+                    [--] H2 I2 HI TEMP
        tavrolin-sim [--bytes] [--steps 60|1] --sweep FROM:TO:STEP [--] H2 I2 HI"
 expect one-second-steps 0 1202 "" -- --steps 1 1 1 0 440
 expect bad-steps 2 0 "tavrolin-sim: --steps: Value 30 is not 60 or 1
@@ -66,6 +67,18 @@ early, as a step failed, so it takes no change" -- --change H2+0.5 1 1 0 450
 expect nine-changes 2 0 "tavrolin-sim: an experiment takes at most 8 changes (--change), got 9
 $usage" -- --change T=300 --change T=300 --change T=300 --change T=300 --change T=300 \
     --change T=300 --change T=300 --change T=300 --change T=300 1 1 0 350
+expect compare-refused 2 0 "tavrolin-sim: --compare 0/0/5/350: Hydrogen Iodide concentration \
+must be between 2 and 0.0" -- --png "$tmp/compare.png" --compare 0/0/5/350 1 1 0 350
+expect compare-change-refused 2 0 "tavrolin-sim: --compare 0/0/2/350/HI+3: HI+3: Hydrogen \
+Iodide concentration after the change must be between 0 and 4" -- --png "$tmp/compare.png" \
+    --compare 0/0/2/350/HI+3 1 1 0 350
+expect compare-short 2 0 "tavrolin-sim: --compare 0/0/2: a run to compare is H2/I2/HI/TEMP, \
+then its changes, each after a slash" -- --png "$tmp/compare.png" --compare 0/0/2 1 1 0 350
+expect compare-without-picture 2 0 "tavrolin-sim: --compare requires --png
+$usage" -- --compare 0/0/2/350 1 1 0 350
+expect five-compares 2 0 "tavrolin-sim: a picture compares at most 4 runs (--compare), got 5
+$usage" -- --png "$tmp/compare.png" --compare 0/0/2/350 --compare 0/0/2/350 \
+    --compare 0/0/2/350 --compare 0/0/2/350 --compare 0/0/2/350 1 1 0 350
 expect change-with-sweep 2 0 "tavrolin-sim: --sweep excludes --change
 $usage" -- --change T=300 --sweep 250:300:50 1 1 0
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "graph/AccessiblePlot.h"
+#include "graph/ComparisonControl.h"
 #include "graph/ExperimentControl.h"
 #include "graph/PlotViewChoice.h"
 #include "graph/ReadingView.h"
@@ -53,6 +54,9 @@ inline QLabel* Label4(const QObject& w) {
 }
 inline RunResults* Results(const QObject& w) {
     return PartOf<RunResults>(w, "Results");
+}
+inline ComparisonControl* Comparison(const QObject& w) {
+    return PartOf<ComparisonControl>(w, "Comparison");
 }
 inline ExperimentControl* Experiments(const QObject& w) {
     return PartOf<ExperimentControl>(w, "Experiments");

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes what the plot asks of its canvases and its window in one run, for
 // the values and window width given, or in the last run of an experiment
-// with these changes, in a view: the desktop's side of the comparison with
-// the page's trace.
-// Usage: plot_trace [--view concentrations|rates|q] WIDTH H2 I2 HI TEMP [CHANGE...]
+// with these changes, in a view, in front of runs kept for comparison: the
+// desktop's side of the comparison with the page's trace.
+// Usage: plot_trace [--view concentrations|rates|q] [--compare RUN]... WIDTH H2 I2 HI TEMP
+//                   [CHANGE...]
 
 #include "entry/ChangeEntry.h"
+#include "entry/Comparison.h"
 #include "entry/EntryCheck.h"
 #include "model/ArithmeticEnvironment.h"
 #include "model/Reaction.h"
@@ -19,6 +21,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavrolin {
 namespace {
@@ -68,18 +71,23 @@ private:
 int main(int argc, char* argv[]) {
     using namespace tavrolin;
     PlotView view = PlotView::Concentrations;
-    if (argc > 2 && std::string_view(argv[1]) == "--view") {
-        const auto named = ViewNamed(argv[2]);
-        if (!named) {
+    std::vector<std::string_view> compare;
+    while (argc > 2 &&
+           (std::string_view(argv[1]) == "--view" || std::string_view(argv[1]) == "--compare")) {
+        if (std::string_view(argv[1]) == "--compare") {
+            compare.emplace_back(argv[2]);
+        } else if (const auto named = ViewNamed(argv[2])) {
+            view = *named;
+        } else {
             std::cerr << "plot_trace: no view " << argv[2] << '\n';
             return 2;
         }
-        view = *named;
         argc -= 2;
         argv += 2;
     }
     if (argc < 6 || !EstablishArithmeticEnvironment()) {
-        std::cerr << "usage: plot_trace [--view V] WIDTH H2 I2 HI TEMP [CHANGE...]\n";
+        std::cerr << "usage: plot_trace [--view V] [--compare RUN]... WIDTH H2 I2 HI TEMP "
+                     "[CHANGE...]\n";
         return 2;
     }
     try {
@@ -96,6 +104,15 @@ int main(int argc, char* argv[]) {
                 return 1;
             }
             experiment.Changes.push_back(*reading.Change);
+        }
+        std::vector<KeptRun> kept;
+        for (const std::string_view text : compare) {
+            const ComparisonReading reading = ReadComparison(text);
+            if (!reading.Run) {
+                std::cerr << reading.Message << '\n';
+                return 1;
+            }
+            kept.push_back(KeepRun(*reading.Run));
         }
         std::string trace;
         TraceHost host(trace, view);
@@ -114,7 +131,7 @@ int main(int argc, char* argv[]) {
                          1.0};
             return &viewTitle;
         };
-        RunExperimentGraph(host, 0, frame, experiment, ReactionState, PlotState);
+        RunExperimentGraph(host, 0, frame, experiment, ReactionState, PlotState, kept);
         std::cout << trace;
     } catch (const std::exception& error) { // the model's arithmetic, or a width not a number
         std::cerr << error.what() << '\n';

@@ -140,9 +140,12 @@ export async function change(page, kind, value, gas = 'H2') {
 }
 
 // The desktop's canvas calls for these values at this width, in the last
-// run of an experiment with these changes, in this view.
-export function nativeTrace(width, values, changes = [], view = 'concentrations') {
-    return execFileSync(plotTrace, ['--view', view, String(width), ...values, ...changes],
+// run of an experiment with these changes, in this view, in front of the
+// runs kept for comparison (their --compare texts).
+export function nativeTrace(width, values, changes = [], view = 'concentrations', compare = []) {
+    return execFileSync(plotTrace, ['--view', view,
+                                    ...compare.flatMap((run) => ['--compare', run]),
+                                    String(width), ...values, ...changes],
         { encoding: 'utf8', maxBuffer: 256 * 1024 * 1024 });
 }
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/Experiment.h"
 #include "plot/PlotColours.h"
 #include "plot/PlotView.h"
 
 #include <string>
+#include <vector>
 
 namespace tavrolin {
-
-struct Experiment;
 
 enum class PictureOutcome {
     Finished,     // the plot with its final values, as the window ends a run
@@ -31,6 +31,8 @@ struct PictureSetting {
     double Scale = 1.0; // device pixels per window pixel
     ColourScheme Colours = ColourScheme::Design;
     PlotView View = PlotView::Concentrations;
+    // Runs drawn behind for comparison (--compare).
+    std::vector<Experiment> Compare;
 };
 
 // Runs the graph window's scales, frame and plotting without a window or

@@ -44,8 +44,13 @@ PictureResult WritePlotPicture(const Experiment& experiment, const PictureSettin
         return {PictureOutcome::BadFileName, {}};
     }
     const auto application = EnsureApplication();
-    const FinishedPlot plot = DrawFinishedPlot(experiment, setting.Width, setting.Scale,
-                                               ColoursOf(setting.Colours), setting.View);
+    std::vector<KeptRun> kept;
+    for (const Experiment& run : setting.Compare) {
+        kept.push_back(KeepRun(run));
+    }
+    const FinishedPlot plot =
+        DrawFinishedPlot(experiment, setting.Width, setting.Scale, ColoursOf(setting.Colours),
+                         setting.View, {}, {}, kept);
     const QByteArray png = PngBytes(plot.Picture);
     if (png.isEmpty()) {
         // No picture (one too large to allocate) is never saved as an empty file.

@@ -2,6 +2,7 @@
 #include "SimArguments.h"
 
 #include "model/Experiment.h"
+#include "plot/KeptRuns.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -117,6 +118,10 @@ std::string CheckValues(const SimOptions& options) {
         return "an experiment takes at most " + std::to_string(kMostChanges) +
                " changes (--change), got " + std::to_string(options.Changes.size());
     }
+    if (options.Compare.size() > static_cast<std::size_t>(kMostKeptRuns)) {
+        return "a picture compares at most " + std::to_string(kMostKeptRuns) +
+               " runs (--compare), got " + std::to_string(options.Compare.size());
+    }
     if (static_cast<double>(options.Width) * options.Scale > kMaxWidth) {
         return "--width " + std::to_string(options.Width) + " times --scale " +
                CLI::detail::to_string(options.Scale) + " is wider than " +
@@ -163,6 +168,10 @@ ParsedArguments ParseSimArguments(std::span<const std::string_view> args) {
         ->type_name("C")
         ->allow_extra_args(false)
         ->excludes(sweep);
+    app.add_option("--compare", options.Compare)
+        ->type_name("RUN")
+        ->allow_extra_args(false)
+        ->needs(png);
     app.add_option("values", options.Values);
 
     // CLI11 takes the words last first.

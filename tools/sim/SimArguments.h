@@ -15,7 +15,8 @@ namespace tavrolin {
 
 inline constexpr std::string_view kSimUsage =
     "usage: tavrolin-sim [--bytes] [--png FILE [--width W] [--scale S] [--colours C]\n"
-    "                    [--view V]] [--steps 60|1] [--change C]... [--] H2 I2 HI TEMP\n"
+    "                    [--view V] [--compare RUN]...] [--steps 60|1] [--change C]...\n"
+    "                    [--] H2 I2 HI TEMP\n"
     "       tavrolin-sim [--bytes] [--steps 60|1] --sweep FROM:TO:STEP [--] H2 I2 HI";
 
 struct SimOptions {
@@ -30,6 +31,7 @@ struct SimOptions {
     StepLength Steps = StepLength::Sixty;
     std::optional<std::string> Sweep; // FROM:TO:STEP
     std::vector<std::string> Changes; // as written: H2+0.5, T=400, V=0.5
+    std::vector<std::string> Compare; // as written: 0/0/2/350, 1/1/0/350/H2+0.5
     std::vector<std::string> Values;
 };
 

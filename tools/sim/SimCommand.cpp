@@ -6,6 +6,7 @@
 #include "SimArguments.h"
 #include "Sweep.h"
 #include "entry/ChangeEntry.h"
+#include "entry/Comparison.h"
 #include "entry/EntryCheck.h"
 #include "entry/ErrorText.h"
 #include "model/ArithmeticError.h"
@@ -43,8 +44,13 @@ constexpr std::string_view kHelp =
     "  --steps N    60 (the default): each step of the table is one Euler step of 60\n"
     "               seconds, as the program was designed; 1: each is made of 60 steps\n"
     "               of one second, which stay at or above zero at every temperature\n"
+    "  --compare RUN\n"
+    "               with --png, draw another run behind, thin and dashed, named at its\n"
+    "               end by its start, on scales that hold both, up to 4 times: RUN is\n"
+    "               H2/I2/HI/TEMP, then its changes after slashes (0/0/2/350,\n"
+    "               1/1/0/350/H2+0.5), with the run's --steps\n"
     "  --change C   an experiment: after the run, change the vessel and run another\n"
-    "               twenty hours, up to 4 times. C is H2+0.5 or I2-0.2 (add or\n"
+    "               twenty hours, up to 8 times. C is H2+0.5 or I2-0.2 (add or\n"
     "               remove mol/L of H2, I2 or HI), T=400 (a new temperature) or V=0.5\n"
     "               (the volume times 0.5); the table runs on, with a row for the\n"
     "               state after each change\n"
@@ -57,10 +63,13 @@ constexpr std::string_view kHelp =
     "  --help       print this text\n"
     "  --           end of options: later arguments are values even when they start with -\n";
 
-int WritePicture(const SimOptions& options, const Experiment& experiment, std::ostream& err,
+int WritePicture(const SimOptions& options, const Experiment& experiment,
+                 std::vector<Experiment> compare, std::ostream& err,
                  const PictureWriter& pictures) {
-    const PictureResult result = pictures(
-        experiment, {options.Width, options.Scale, options.Colours, options.View}, options.Png);
+    const PictureResult result =
+        pictures(experiment,
+                 {options.Width, options.Scale, options.Colours, options.View, std::move(compare)},
+                 options.Png);
     switch (result.Outcome) {
     case PictureOutcome::Finished:
         return 0;
@@ -120,6 +129,19 @@ std::string ReadChanges(const SimOptions& options, Experiment& experiment) {
                                       "takes no change"));
 }
 
+// Reads the runs to compare, each with the run's step length. Returns the
+// message for the first that is refused, empty when all are good.
+std::string ReadComparisons(const SimOptions& options, std::vector<Experiment>& runs) {
+    for (const std::string& text : options.Compare) {
+        ComparisonReading reading = ReadComparison(text, options.Steps);
+        if (!reading.Run) {
+            return "--compare " + WithControlsEscaped(text) + ": " + reading.Message;
+        }
+        runs.push_back(std::move(*reading.Run));
+    }
+    return {};
+}
+
 } // namespace
 
 int RunSimCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
@@ -165,9 +187,14 @@ int RunSimCommand(std::span<const std::string_view> args, std::ostream& out, std
             err << "tavrolin-sim: " << problem << '\n';
             return kExitRefused;
         }
+        std::vector<Experiment> compare;
+        if (const std::string problem = ReadComparisons(options, compare); !problem.empty()) {
+            err << "tavrolin-sim: " << problem << '\n';
+            return kExitRefused;
+        }
         const TableValues values = options.Bytes ? TableValues::Bytes : TableValues::Decimal;
         if (!options.Png.empty()) {
-            return WritePicture(options, experiment, err, pictures);
+            return WritePicture(options, experiment, std::move(compare), err, pictures);
         }
         if (experiment.Changes.empty()) {
             WriteRunTable(out, state, values);

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Comparison.h"
+
+#include "ChangeEntry.h"
+#include "EntryCheck.h"
+#include "model/ArithmeticError.h"
+#include "model/RunTable.h"
+
+#include <vector>
+
+namespace tavrolin {
+namespace {
+
+std::vector<std::string_view> Parts(std::string_view text) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = text.find('/', start);
+        parts.push_back(text.substr(start, slash - start));
+        if (slash == std::string_view::npos) {
+            return parts;
+        }
+        start = slash + 1;
+    }
+}
+
+ComparisonReading Refused(std::string message) {
+    return {std::nullopt, std::move(message)};
+}
+
+} // namespace
+
+ComparisonReading ReadComparison(std::string_view text, StepLength steps) {
+    const std::vector<std::string_view> parts = Parts(text);
+    if (parts.size() < 4) {
+        return Refused("a run to compare is H2/I2/HI/TEMP, then its changes, each after a slash");
+    }
+    if (parts.size() > 4 + static_cast<std::size_t>(kMostChanges)) {
+        return Refused("a run to compare takes at most " + std::to_string(kMostChanges) +
+                       " changes");
+    }
+    Experiment run;
+    try {
+        if (const auto refusal =
+                AcceptEntries({parts[0], parts[1], parts[2], parts[3]}, run.Entered)) {
+            return Refused(std::string(refusal->Message));
+        }
+    } catch (const ArithmeticError& error) {
+        return Refused(error.what());
+    }
+    run.Entered.Steps = steps;
+    for (std::size_t i = 4; i < parts.size(); ++i) {
+        ChangeReading change = ParseChange(parts[i]);
+        if (!change.Change) {
+            return Refused(std::string(parts[i]) + ": " + change.Message);
+        }
+        run.Changes.push_back(*change.Change);
+    }
+    const ExperimentEnd end = RunExperiment(run);
+    if (end.RefusedChange) {
+        const ReactionChange& refused = run.Changes[static_cast<std::size_t>(*end.RefusedChange)];
+        return Refused(ChangeText(refused) + ": " +
+                       ChangeRefusalMessage(end.Problem, "the run before it ended early"));
+    }
+    return {run, {}};
+}
+
+std::string ComparisonText(const Experiment& run) {
+    const TReactionState& entered = run.Entered;
+    std::string text = TableDecimal(LoadSixByteReal(entered.H2Initial)) + '/' +
+                       TableDecimal(LoadSixByteReal(entered.I2Initial)) + '/' +
+                       TableDecimal(LoadSixByteReal(entered.HIInitial)) + '/' +
+                       TableDecimal(LoadSixByteReal(entered.TempKelvin) - Exact(273.0L));
+    for (const ReactionChange& change : run.Changes) {
+        text += '/' + ChangeText(change);
+    }
+    return text;
+}
+
+} // namespace tavrolin

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "entry/Comparison.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace tavrolin {
+namespace {
+
+// A run to compare reads as its texts are written and is written back in
+// the canonical form; what the entries or a change refuse is refused with
+// their words.
+TEST(ReadComparison, ReadsAndWritesBackOrRefusesWithTheEntriesWords) {
+    const struct {
+        const char* Text;
+        const char* Canonical; // empty: refused
+        const char* Message;
+    } cases[] = {
+        {"0/0/2/350", "0/0/2/350", ""},
+        {"0.50/.5/1/350.0", "0.5/0.5/1/350", ""},
+        {"1/1/0/350/H2+0.5/T=400", "1/1/0/350/H2+0.5/T=400", ""},
+        {"0/0/2", "", "a run to compare is H2/I2/HI/TEMP, then its changes, each after a slash"},
+        {"0/0/5/350", "", "Hydrogen Iodide concentration must be between 2 and 0.0"},
+        {"0/0/2/350/HI+3", "",
+         "HI+3: Hydrogen Iodide concentration after the change must be between 0 and 4"},
+        {"1/1/0/350/X", "", ""},
+        {"1/1/0/350/T=300/T=300/T=300/T=300/T=300/T=300/T=300/T=300/T=300", "",
+         "a run to compare takes at most 8 changes"},
+    };
+    for (const auto& c : cases) {
+        const ComparisonReading reading = ReadComparison(c.Text);
+        if (*c.Canonical == '\0') {
+            EXPECT_FALSE(reading.Run) << c.Text;
+            if (*c.Message != '\0') {
+                EXPECT_EQ(reading.Message, c.Message) << c.Text;
+            }
+        } else {
+            ASSERT_TRUE(reading.Run) << c.Text << ": " << reading.Message;
+            EXPECT_EQ(ComparisonText(*reading.Run), c.Canonical);
+        }
+    }
+}
+
+} // namespace
+} // namespace tavrolin
