@@ -106,6 +106,33 @@
     </message>
 </context>
 <context>
+    <name>ComparisonControl</name>
+    <message>
+        <source>The comparison is cleared.</source>
+        <translation>Der Vergleich ist geleert.</translation>
+    </message>
+    <message>
+        <source>Keep for Comparison</source>
+        <translation>Zum Vergleich behalten</translation>
+    </message>
+    <message>
+        <source>Clear Comparison</source>
+        <translation>Vergleich leeren</translation>
+    </message>
+    <message>
+        <source>{run} is kept for comparison ({count} of {most}); the next runs are drawn in front of it.</source>
+        <translation>{run} wird zum Vergleich behalten ({count} von {most}); die nächsten Läufe werden davor gezeichnet.</translation>
+    </message>
+    <message>
+        <source>{run} is kept already.</source>
+        <translation>{run} wird schon behalten.</translation>
+    </message>
+    <message>
+        <source>A comparison holds at most {most} runs; Clear Comparison makes room.</source>
+        <translation>Ein Vergleich fasst höchstens {most} Läufe; „Vergleich leeren“ schafft Platz.</translation>
+    </message>
+</context>
+<context>
     <name>Entry</name>
     <message>
         <source>The amount of Hydrogen to add must be between 0 and 4</source>
@@ -545,6 +572,11 @@
         <source>At {temperature} °C:</source>
         <extracomment>Leads the description of a plot of one run: K means nothing without its temperature.</extracomment>
         <translation>Bei {temperature} °C:</translation>
+    </message>
+    <message>
+        <source>{h2} {i2} {hi} at {temperature}</source>
+        <extracomment>A run kept for comparison, named at its end by its start: &quot;1 1 0 at 350 °C&quot; ({h2} {i2} {hi} the entered concentrations).</extracomment>
+        <translation>{h2} {i2} {hi} bei {temperature}</translation>
     </message>
 </context>
 <context>

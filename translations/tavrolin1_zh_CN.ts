@@ -106,6 +106,33 @@
     </message>
 </context>
 <context>
+    <name>ComparisonControl</name>
+    <message>
+        <source>The comparison is cleared.</source>
+        <translation>对比已清空。</translation>
+    </message>
+    <message>
+        <source>Keep for Comparison</source>
+        <translation>保留用于对比</translation>
+    </message>
+    <message>
+        <source>Clear Comparison</source>
+        <translation>清空对比</translation>
+    </message>
+    <message>
+        <source>{run} is kept for comparison ({count} of {most}); the next runs are drawn in front of it.</source>
+        <translation>{run} 已保留用于对比（{count}/{most}）；之后的运行画在它前面。</translation>
+    </message>
+    <message>
+        <source>{run} is kept already.</source>
+        <translation>{run} 已经保留。</translation>
+    </message>
+    <message>
+        <source>A comparison holds at most {most} runs; Clear Comparison makes room.</source>
+        <translation>一次对比最多保留 {most} 次运行；“清空对比”可腾出空间。</translation>
+    </message>
+</context>
+<context>
     <name>Entry</name>
     <message>
         <source>The amount of Hydrogen to add must be between 0 and 4</source>
@@ -545,6 +572,11 @@
         <source>At {temperature} °C:</source>
         <extracomment>Leads the description of a plot of one run: K means nothing without its temperature.</extracomment>
         <translation>在 {temperature} °C 时：</translation>
+    </message>
+    <message>
+        <source>{h2} {i2} {hi} at {temperature}</source>
+        <extracomment>A run kept for comparison, named at its end by its start: &quot;1 1 0 at 350 °C&quot; ({h2} {i2} {hi} the entered concentrations).</extracomment>
+        <translation>{h2} {i2} {hi}，{temperature}</translation>
     </message>
 </context>
 <context>

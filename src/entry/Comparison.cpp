@@ -55,7 +55,12 @@ ComparisonReading ReadComparison(std::string_view text, StepLength steps) {
         }
         run.Changes.push_back(*change.Change);
     }
-    const ExperimentEnd end = RunExperiment(run);
+    ExperimentEnd end;
+    try {
+        end = RunExperiment(run);
+    } catch (const ArithmeticError& error) {
+        return Refused(error.what());
+    }
     if (end.RefusedChange) {
         const ReactionChange& refused = run.Changes[static_cast<std::size_t>(*end.RefusedChange)];
         return Refused(ChangeText(refused) + ": " +

@@ -42,9 +42,9 @@ void ComparisonControl::KeepShown() {
     const QString run = QString::fromStdString(
         KeptRunLabel(session_.Current(), TranslatedPlotWords().KeptRun, ShownDecimalSeparator()));
     QString news;
-    if (session_.KeepsCurrent()) {
+    if (session_.Keeps(session_.Current())) {
         news = Tr("ComparisonControl", kKeptAlreadyNews);
-    } else if (session_.KeepCurrent()) {
+    } else if (session_.Keep(session_.Current())) {
         news = Tr("ComparisonControl", kKeptNews)
                    .replace(QStringLiteral("{count}"), QString::number(session_.Kept().size()));
     } else {

@@ -302,7 +302,7 @@ void TShowGraph::StartRun() {
     // What the run is drawn in front of, even if the comparison is cleared
     // meanwhile.
     std::vector<KeptRun> kept = session_.Kept();
-    session_.Run(*this, DelayCount, look, ReactionState, PlotState);
+    session_.Run(*this, DelayCount, look, ReactionState, PlotState, kept);
     plotting_ = false;
     if (overflowed_) {
         // A run that ended whole offered it with its final values.

@@ -19,7 +19,8 @@ void GraphSession::Start(const Experiment& experiment) {
 }
 
 void GraphSession::Run(RunHost& host, std::int32_t delayCount, const RunLook& look,
-                       TReactionState& reaction, TPlotState& plot) {
+                       TReactionState& reaction, TPlotState& plot,
+                       const std::vector<KeptRun>& kept) {
     if (axisTitle_.Ratio != look.Ratio) {
         titles_.clear();
     }
@@ -33,20 +34,20 @@ void GraphSession::Run(RunHost& host, std::int32_t delayCount, const RunLook& lo
     frame.AxisTitle = &axisTitle_;
     frame.TextWidth = lettering_.TextWidth;
     frame.TitleFor = [this](const std::string& text, int height) { return TitleFor(text, height); };
-    RunExperimentGraph(host, delayCount, frame, experiment_.Current(), reaction, plot, kept_);
+    RunExperimentGraph(host, delayCount, frame, experiment_.Current(), reaction, plot, kept);
 }
 
-bool GraphSession::KeepsCurrent() const {
-    const std::string name = RunName(Current());
+bool GraphSession::Keeps(const Experiment& run) const {
+    const std::string name = RunName(run);
     return std::any_of(kept_.begin(), kept_.end(),
                        [&name](const KeptRun& run) { return RunName(run.Kept) == name; });
 }
 
-bool GraphSession::KeepCurrent() {
-    if (kept_.size() >= static_cast<std::size_t>(kMostKeptRuns) || KeepsCurrent()) {
+bool GraphSession::Keep(const Experiment& run) {
+    if (kept_.size() >= static_cast<std::size_t>(kMostKeptRuns) || Keeps(run)) {
         return false;
     }
-    kept_.push_back(KeepRun(Current()));
+    kept_.push_back(KeepRun(run));
     return true;
 }
 

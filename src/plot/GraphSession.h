@@ -56,18 +56,19 @@ public:
     // The runs kept for comparison, drawn behind every run shown from now
     // on, for as long as the session lasts.
     [[nodiscard]] const std::vector<KeptRun>& Kept() const { return kept_; }
-    // Keeps the experiment as it stands, unless the comparison holds
-    // kMostKeptRuns runs or this one already; whether it did.
-    bool KeepCurrent();
-    [[nodiscard]] bool KeepsCurrent() const;
-    void SetKept(std::vector<KeptRun> kept) { kept_ = std::move(kept); }
+    // Keeps a run (the experiment as it stands, or a link's), unless the
+    // comparison holds kMostKeptRuns runs or this one already; whether it
+    // did.
+    bool Keep(const Experiment& run);
+    [[nodiscard]] bool Keeps(const Experiment& run) const;
     void ClearKept() { kept_.clear(); }
 
-    // Draws the experiment so far through host, its last run animated and
-    // paced from delayCount; reaction and plot end as the last run left
-    // them. Errors of the scales propagate before anything is drawn.
+    // Draws the experiment so far through host in front of the kept runs,
+    // its last run animated and paced from delayCount; reaction and plot end
+    // as the last run left them. Errors of the scales propagate before
+    // anything is drawn.
     void Run(RunHost& host, std::int32_t delayCount, const RunLook& look, TReactionState& reaction,
-             TPlotState& plot);
+             TPlotState& plot, const std::vector<KeptRun>& kept = {});
     // The run has ended in this state (overflowed: its plot could not go
     // on): its plotted steps can be read, and the experiment knows whether
     // it may take a change.

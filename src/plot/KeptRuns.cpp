@@ -104,7 +104,9 @@ void DrawKeptRuns(Canvas& window, Canvas& copy, const std::vector<KeptRun>& kept
         DrawCurves(window, copy, run, plot, colours, ends);
         const std::string label =
             KeptRunLabel(run.Kept, frame.Words.KeptRun, frame.DecimalSeparator);
-        const int width = MeasuredWidth(frame, label, kAxisFont);
+        // Placed by the estimate of its width, not a front-end's measure of
+        // it, so that every front-end puts it in the same place.
+        const int width = MeasuredWidth(FrameSetting{}, label, kAxisFont);
         // Above the end of the run's HI curve, or below it near the top;
         // a label another holds moves up (down near the top) out of its way.
         const Pen& hi = ends[2];

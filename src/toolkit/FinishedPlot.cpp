@@ -19,7 +19,6 @@ FinishedPlot DrawFinishedPlot(const Experiment& experiment, int width, double ra
     ImageRunHost host(width, kDesignHeight, ratio, colours, view);
     GraphSession session(PainterLettering());
     session.Start(experiment);
-    session.SetKept(kept);
     const RunLook look{width,
                        ratio,
                        colours,
@@ -28,7 +27,7 @@ FinishedPlot DrawFinishedPlot(const Experiment& experiment, int width, double ra
                         words}};
     TPlotState plot;
     TReactionState reaction;
-    session.Run(host, 0, look, reaction, plot);
+    session.Run(host, 0, look, reaction, plot, kept);
     return {host.Picture(), host.Overflowed()};
 }
 

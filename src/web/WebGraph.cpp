@@ -85,7 +85,10 @@ RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
     try {
         // The page has no calibration: its frame clock paces, so one
         // processing call follows each step.
-        session_.Run(*this, 0, look, ReactionState, PlotState);
+        if (!redrawing_) {
+            shownKept_ = session_.Kept();
+        }
+        session_.Run(*this, 0, look, ReactionState, PlotState, shownKept_);
     } catch (const ArithmeticError& error) {
         message_ = error.what();
         return RunOutcome::Failed;

@@ -41,6 +41,9 @@ public:
     // The experiment so far: the changes made, and whether the run that
     // ended may take another.
     [[nodiscard]] ExperimentSoFar& Experiments() { return session_.Experiments(); }
+    // The runs kept for comparison: every run from now on is drawn in front
+    // of them, for the visit.
+    [[nodiscard]] GraphSession& Session() { return session_; }
     // The experiment drawn again at once, to its end, in other colours or at
     // another size: the finished plot without pacing or messages, on the
     // copy's surface alone (the page copies it onto the window's).
@@ -124,6 +127,8 @@ private:
     FramePacer pacer_;
     bool hintVisible_ = true;
     GraphSession session_;
+    // What the last run was drawn in front of, which a redraw keeps.
+    std::vector<KeptRun> shownKept_;
     std::string message_;
 };
 

@@ -5,6 +5,7 @@
 #include "WebGraph.h"
 #include "entry/ChangeEntry.h"
 #include "entry/ChangeKinds.h"
+#include "entry/Comparison.h"
 #include "entry/EntryCheck.h"
 #include "entry/ErrorText.h"
 #include "model/ArithmeticEnvironment.h"
@@ -212,6 +213,58 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_undo() {
     const std::string undone = tavrolin::ChangeText(experiment.Current().Changes.back());
     experiment.Undo();
     return tavrolin::Hand(undone);
+}
+
+// Keeps the experiment shown for comparison: 0 kept, 1 kept already, 2 the
+// comparison is full, 3 nothing to keep (its scales could not be set up).
+// tavrolin_message() then holds its label.
+EMSCRIPTEN_KEEPALIVE int tavrolin_keep() {
+    tavrolin::WebGraph& graph = ThePage().Graph;
+    tavrolin::GraphSession& session = graph.Session();
+    tavrolin::Hand(
+        tavrolin::KeptRunLabel(session.Current(), graph.Words().KeptRun, graph.Separator()));
+    if (session.Keeps(session.Current())) {
+        return 1;
+    }
+    try {
+        return session.Keep(session.Current()) ? 0 : 2;
+    } catch (const tavrolin::ArithmeticError&) {
+        return 3;
+    }
+}
+
+// A run to compare as a link writes it ("0/0/2/350"), in steps of these
+// seconds: 0 kept, 1 refused (tavrolin_message() says why), 2 the
+// comparison is full or holds it.
+EMSCRIPTEN_KEEPALIVE int tavrolin_compare(const char* text, int seconds) {
+    const tavrolin::ComparisonReading reading = tavrolin::ReadComparison(
+        text, seconds == 1 ? tavrolin::StepLength::One : tavrolin::StepLength::Sixty);
+    if (!reading.Run) {
+        tavrolin::Hand(reading.Message);
+        return 1;
+    }
+    return ThePage().Graph.Session().Keep(*reading.Run) ? 0 : 2;
+}
+
+EMSCRIPTEN_KEEPALIVE int tavrolin_kept_count() {
+    return static_cast<int>(ThePage().Graph.Session().Kept().size());
+}
+
+// The kept runs as a link writes them, one a line.
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_kept_texts() {
+    std::string text;
+    for (const tavrolin::KeptRun& run : ThePage().Graph.Session().Kept()) {
+        text += tavrolin::ComparisonText(run.Kept) + '\n';
+    }
+    return tavrolin::Hand(text);
+}
+
+EMSCRIPTEN_KEEPALIVE void tavrolin_clear_kept() {
+    ThePage().Graph.Session().ClearKept();
+}
+
+EMSCRIPTEN_KEEPALIVE int tavrolin_most_kept() {
+    return tavrolin::kMostKeptRuns;
 }
 
 EMSCRIPTEN_KEEPALIVE int tavrolin_most_changes() {

@@ -76,6 +76,8 @@ void RightClick(QWidget* target) {
 // The view, zoom and colour entries, which the menu holds during a run too.
 const QStringList kViewEntries{QStringLiteral("View\t"),
                                QStringLiteral("Table and Description\u2026\tT"),
+                               QStringLiteral("Keep for Comparison\tK"),
+                               QStringLiteral("Clear Comparison\t"),
                                QStringLiteral("Zoom In\tCtrl++"),
                                QStringLiteral("Zoom Out\tCtrl+-"),
                                QStringLiteral("Actual Size\tCtrl+0"),

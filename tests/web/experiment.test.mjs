@@ -189,6 +189,42 @@ describe('an experiment in the page', () => {
         });
 });
 
+describe('runs kept for comparison', () => {
+    check('lesson 1 from a link: the kept runs drawn behind, the desktop\'s canvas calls; K keeps, Copy Link gives them back',
+        async (t) => {
+            const compare = ['1/1/0/350', '0/0/2/350'];
+            const values = ['0.5', '0.5', '1', '350'];
+            const { page } = await openPage(t, {}, pageUrl +
+                '#h2=0.5&i2=0.5&hi=1&t=350&compare=1/1/0/350&compare=0,0/0/2/350');
+            assert.equal(await shown(page, '#LinkNotice'), false);
+            await page.evaluate(() => window.tavrolinTrace.start());
+            await runToEnd(page);
+            assert.equal(await page.evaluate(() => window.tavrolinTrace.text()),
+                nativeTrace(1280, values, [], 'concentrations', compare));
+            assert.equal(await page.getAttribute('#KeepButton', 'title'),
+                         'Keep for Comparison (K)');
+            await page.focus('#CloseButton');
+            for (const news of [
+                '0.5 0.5 1 at 350 \u00B0C is kept for comparison (3 of 4); the next runs are ' +
+                    'drawn in front of it.',
+                '0.5 0.5 1 at 350 \u00B0C is kept already.',
+            ]) {
+                await page.keyboard.press('k');
+                await page.waitForFunction((text) =>
+                    document.getElementById('Announcer').textContent === text, news);
+            }
+            await page.click('#CopyLink');
+            assert.match(await page.inputValue('#LinkText'),
+                /#h2=0\.5&i2=0\.5&hi=1&t=350&compare=1\/1\/0\/350&compare=0\/0\/2\/350&compare=0\.5\/0\.5\/1\/350$/);
+            await page.click('#ClearComparison');
+            await page.waitForFunction(() => document.getElementById('Announcer').textContent ===
+                'The comparison is cleared.');
+            assert.equal(await page.$eval('#ClearComparison', (button) => button.disabled), true);
+            await page.click('#CopyLink');
+            assert.doesNotMatch(await page.inputValue('#LinkText'), /compare=/);
+        });
+});
+
 describe('a link that sets up an experiment', () => {
     const fragment = 'h2=1&i2=1&hi=0&t=350&change=H2+0.5&change=T=400&colours=projector';
 

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The link that sets up an experiment
 // (#h2=1&i2=1&hi=0&t=350&change=H2+0.5&change=T=400&colours=projector
-// &view=rates&lang=de&steps=1), read when the page opens, and given by Copy
-// Link after a run.
+// &view=rates&lang=de&steps=1&compare=0/0/2/350), read when the page opens,
+// and given by Copy Link after a run. Each compare= is a run kept for
+// comparison: its four values, then its changes, after slashes.
 //
 // app: core() (the module, once loaded), entries (the four entries),
 // steps (the step length), projector() and setProjector(on), view() and
 // setView(name) (the view's name; false for one that is none), language()
 // and setLanguage(code) (the language chosen, '' for the browser's; false
-// for one not shipped).
+// for one not shipped), comparison (the runs kept for comparison).
 function tavrolinLink(app) {
     'use strict';
 
@@ -24,7 +25,7 @@ function tavrolinLink(app) {
 
     // Keeps +, = and the characters of numbers as they are, so that a link
     // reads as it is written: change=H2+0.5&change=T=400.
-    const encode = (text) => text.replace(/[^A-Za-z0-9.+=_-]/g,
+    const encode = (text) => text.replace(/[^A-Za-z0-9./+=_-]/g,
         (c) => encodeURIComponent(c));
 
     // A link's numbers mean the same in every language: written with the
@@ -46,6 +47,7 @@ function tavrolinLink(app) {
         }
         const ignored = [];
         const changes = [];
+        const compared = [];
         for (const part of fragment.split('&')) {
             const equals = part.indexOf('=');
             const key = equals < 0 ? part : part.slice(0, equals);
@@ -62,6 +64,8 @@ function tavrolinLink(app) {
                        app.core().ccall('tavrolin_change_form', 'number', ['string'],
                                         [pointed(text)]) === 0) {
                 changes.push(app.core().ccall('tavrolin_message', 'string', [], []));
+            } else if (key === 'compare' && equals >= 0) {
+                compared.push(part); // read once the link's step length is known
             } else if (key === 'lang' && app.setLanguage(text)) {
                 // Spoken for the visit.
             } else if (key === 'steps' && app.steps.choose(text)) {
@@ -73,6 +77,11 @@ function tavrolinLink(app) {
             }
         }
         linkChanges = changes;
+        for (const part of compared) {
+            if (!app.comparison.read(pointed(decodeURIComponent(part.slice(8))))) {
+                ignored.push(part);
+            }
+        }
         if (ignored.length > 0) {
             notice.textContent =
                 qsTranslate('Page', 'Part of the link could not be used and was left out: ') +
@@ -90,6 +99,9 @@ function tavrolinLink(app) {
             kEntryKeys[i] + '=' + encode(pointed(box.value.trim())));
         for (const change of madeChanges()) {
             parts.push('change=' + encode(change));
+        }
+        for (const run of app.comparison.texts()) {
+            parts.push('compare=' + encode(run));
         }
         if (app.steps.shownInOneSecondSteps()) {
             parts.push('steps=1');

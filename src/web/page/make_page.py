@@ -28,7 +28,8 @@ FAMILY = "Tavrolin Sans"
 # The catalogues' contexts whose texts the page shows; the rest are the
 # desktop's alone.
 PAGE_CONTEXTS = {
-    "AccessiblePlot", "Animation", "Arithmetic", "ChangeDialog", "CloseQuestion", "Entry",
+    "AccessiblePlot", "Animation", "Arithmetic", "ChangeDialog", "CloseQuestion",
+    "ComparisonControl", "Entry",
     "ErrorMessage",
     "ExperimentControl", "KeyNames", "LanguageMenu", "Page", "PlotViewChoice", "PlotWords",
     "QGuiApplication", "RefusalBox", "RunAnnouncer", "RunResults", "RunTableDialog",

@@ -86,8 +86,16 @@
         runNext: () => graph.runNext(),
     });
 
+    const comparison = tavrolinComparison({
+        core: () => core,
+        offered: () => graph.finishedShown() && results.offered(),
+        seconds: () => steps.seconds(),
+        announce: (news) => access.announce(news),
+    });
+
     const link = tavrolinLink({
         core: () => core,
+        comparison,
         entries: entries.fields,
         steps,
         projector: () => projector.on(),
@@ -147,7 +155,8 @@
     const listen = tavrolinListen({ core: () => core, announce: (news) => access.announce(news) });
 
     tavrolinKeys({
-        boxes, graph, projector, results, reading, experiment, steps, views, table, listen,
+        boxes, graph, projector, results, reading, experiment, comparison, steps, views, table,
+        listen,
     });
 
     // ---- Start ----------------------------------------------------------
