@@ -578,6 +578,47 @@
         <extracomment>A run kept for comparison, named at its end by its start: &quot;1 1 0 at 350 °C&quot; ({h2} {i2} {hi} the entered concentrations).</extracomment>
         <translation>{h2} {i2} {hi} عند {temperature}</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <extracomment>The log of runs: its columns&apos; headings, and how a run ended.</extracomment>
+        <translation>التشغيل</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>متى</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>البداية</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>الخطوات</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>التغييرات</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>النهاية</translation>
+    </message>
+    <message>
+        <source>whole</source>
+        <translation>كامل</translation>
+    </message>
+    <message>
+        <source>failed step</source>
+        <translation>خطوة فاشلة</translation>
+    </message>
+    <message>
+        <source>overflow</source>
+        <translation>فيض</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>مغلق</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -592,6 +633,33 @@
     <message>
         <source>&amp;Retry</source>
         <translation>إعادة المحاولة (&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>RunLog</name>
+    <message>
+        <source>Runs</source>
+        <translation>التشغيلات</translation>
+    </message>
+    <message>
+        <source>No run has been shown yet.</source>
+        <translation>لم يُعرض أي تشغيل بعد.</translation>
+    </message>
+    <message>
+        <source>The runs shown, one row per showing</source>
+        <translation>التشغيلات المعروضة، صف لكل عرض</translation>
+    </message>
+    <message>
+        <source>Save Runs</source>
+        <translation>احفظ التشغيلات</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>احفظ…</translation>
+    </message>
+    <message>
+        <source>Runs…</source>
+        <translation>التشغيلات…</translation>
     </message>
 </context>
 <context>

@@ -578,6 +578,47 @@
         <extracomment>A run kept for comparison, named at its end by its start: &quot;1 1 0 at 350 °C&quot; ({h2} {i2} {hi} the entered concentrations).</extracomment>
         <translation>{h2} {i2} {hi} bei {temperature}</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <extracomment>The log of runs: its columns&apos; headings, and how a run ended.</extracomment>
+        <translation>Lauf</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>whole</source>
+        <translation>ganz</translation>
+    </message>
+    <message>
+        <source>failed step</source>
+        <translation>Schritt gescheitert</translation>
+    </message>
+    <message>
+        <source>overflow</source>
+        <translation>Überlauf</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>geschlossen</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -592,6 +633,33 @@
     <message>
         <source>&amp;Retry</source>
         <translation>&amp;Wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>RunLog</name>
+    <message>
+        <source>Runs</source>
+        <translation>Läufe</translation>
+    </message>
+    <message>
+        <source>No run has been shown yet.</source>
+        <translation>Noch wurde kein Lauf gezeigt.</translation>
+    </message>
+    <message>
+        <source>The runs shown, one row per showing</source>
+        <translation>Die gezeigten Läufe, eine Zeile je Anzeige</translation>
+    </message>
+    <message>
+        <source>Save Runs</source>
+        <translation>Läufe speichern</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>Runs…</source>
+        <translation>Läufe…</translation>
     </message>
 </context>
 <context>

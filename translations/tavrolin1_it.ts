@@ -578,6 +578,47 @@
         <extracomment>A run kept for comparison, named at its end by its start: &quot;1 1 0 at 350 °C&quot; ({h2} {i2} {hi} the entered concentrations).</extracomment>
         <translation>{h2} {i2} {hi} a {temperature}</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <extracomment>The log of runs: its columns&apos; headings, and how a run ended.</extracomment>
+        <translation>Prova</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Passi</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Modifiche</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>whole</source>
+        <translation>intera</translation>
+    </message>
+    <message>
+        <source>failed step</source>
+        <translation>passo fallito</translation>
+    </message>
+    <message>
+        <source>overflow</source>
+        <translation>overflow</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>chiusa</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -592,6 +633,33 @@
     <message>
         <source>&amp;Retry</source>
         <translation>&amp;Riprova</translation>
+    </message>
+</context>
+<context>
+    <name>RunLog</name>
+    <message>
+        <source>Runs</source>
+        <translation>Prove</translation>
+    </message>
+    <message>
+        <source>No run has been shown yet.</source>
+        <translation>Nessuna prova è stata ancora mostrata.</translation>
+    </message>
+    <message>
+        <source>The runs shown, one row per showing</source>
+        <translation>Le prove mostrate, una riga per visualizzazione</translation>
+    </message>
+    <message>
+        <source>Save Runs</source>
+        <translation>Salva le prove</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Salva…</translation>
+    </message>
+    <message>
+        <source>Runs…</source>
+        <translation>Prove…</translation>
     </message>
 </context>
 <context>

@@ -578,6 +578,47 @@
         <extracomment>A run kept for comparison, named at its end by its start: &quot;1 1 0 at 350 °C&quot; ({h2} {i2} {hi} the entered concentrations).</extracomment>
         <translation>{h2} {i2} {hi} bij {temperature}</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <extracomment>The log of runs: its columns&apos; headings, and how a run ended.</extracomment>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wanneer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Stappen</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Wijzigingen</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Einde</translation>
+    </message>
+    <message>
+        <source>whole</source>
+        <translation>volledig</translation>
+    </message>
+    <message>
+        <source>failed step</source>
+        <translation>stap mislukt</translation>
+    </message>
+    <message>
+        <source>overflow</source>
+        <translation>overloop</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>gesloten</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -592,6 +633,33 @@
     <message>
         <source>&amp;Retry</source>
         <translation>&amp;Opnieuw</translation>
+    </message>
+</context>
+<context>
+    <name>RunLog</name>
+    <message>
+        <source>Runs</source>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <source>No run has been shown yet.</source>
+        <translation>Er is nog geen run getoond.</translation>
+    </message>
+    <message>
+        <source>The runs shown, one row per showing</source>
+        <translation>De getoonde runs, één rij per weergave</translation>
+    </message>
+    <message>
+        <source>Save Runs</source>
+        <translation>Runs opslaan</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Opslaan…</translation>
+    </message>
+    <message>
+        <source>Runs…</source>
+        <translation>Runs…</translation>
     </message>
 </context>
 <context>

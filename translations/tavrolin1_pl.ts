@@ -578,6 +578,47 @@
         <extracomment>A run kept for comparison, named at its end by its start: &quot;1 1 0 at 350 °C&quot; ({h2} {i2} {hi} the entered concentrations).</extracomment>
         <translation>{h2} {i2} {hi} w {temperature}</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <extracomment>The log of runs: its columns&apos; headings, and how a run ended.</extracomment>
+        <translation>Przebieg</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Kiedy</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Kroki</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Zmiany</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>whole</source>
+        <translation>pełny</translation>
+    </message>
+    <message>
+        <source>failed step</source>
+        <translation>krok nieudany</translation>
+    </message>
+    <message>
+        <source>overflow</source>
+        <translation>przepełnienie</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>zamknięty</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -592,6 +633,33 @@
     <message>
         <source>&amp;Retry</source>
         <translation>&amp;Ponów</translation>
+    </message>
+</context>
+<context>
+    <name>RunLog</name>
+    <message>
+        <source>Runs</source>
+        <translation>Przebiegi</translation>
+    </message>
+    <message>
+        <source>No run has been shown yet.</source>
+        <translation>Nie pokazano jeszcze żadnego przebiegu.</translation>
+    </message>
+    <message>
+        <source>The runs shown, one row per showing</source>
+        <translation>Pokazane przebiegi, jeden wiersz na pokaz</translation>
+    </message>
+    <message>
+        <source>Save Runs</source>
+        <translation>Zapisz przebiegi</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Zapisz…</translation>
+    </message>
+    <message>
+        <source>Runs…</source>
+        <translation>Przebiegi…</translation>
     </message>
 </context>
 <context>

@@ -96,36 +96,39 @@ void RunResults::CopyToClipboard() {
 }
 
 void RunResults::SavePictureAs() {
-    const QString file = AskForFile(Tr("RunResults", "Save Picture"), QStringLiteral("png"),
-                                    Tr("RunResults", "PNG images (*.png)"),
-                                    StartingFolder(QStandardPaths::PicturesLocation));
+    const QString file = AskForFile(
+        Tr("RunResults", "Save Picture"), SuggestedName(QStringLiteral("png")),
+        Tr("RunResults", "PNG images (*.png)"), StartingFolder(QStandardPaths::PicturesLocation));
     if (!file.isEmpty()) {
         Write(file, PictureAsPng());
     }
 }
 
 void RunResults::SaveDataAs() {
-    const QString file = AskForFile(Tr("RunResults", "Save Data"), QStringLiteral("csv"),
-                                    Tr("RunResults", "CSV tables (*.csv)"),
+    SaveTableAs(Tr("RunResults", "Save Data"), SuggestedName(QStringLiteral("csv")),
+                QByteArray::fromStdString(RunTableText(experiment_, TableValues::Decimal)));
+}
+
+void RunResults::SaveTableAs(const QString& title, const QString& name, const QByteArray& table) {
+    const QString file = AskForFile(title, name, Tr("RunResults", "CSV tables (*.csv)"),
                                     StartingFolder(QStandardPaths::DocumentsLocation));
-    if (file.isEmpty()) {
-        return;
+    if (!file.isEmpty()) {
+        Write(file, table);
     }
-    Write(file, QByteArray::fromStdString(RunTableText(experiment_, TableValues::Decimal)));
 }
 
 QByteArray RunResults::PictureAsPng() const {
     return PngBytes(Picture());
 }
 
-QString RunResults::AskForFile(const QString& title, const QString& suffix, const QString& filter,
+QString RunResults::AskForFile(const QString& title, const QString& name, const QString& filter,
                                const QString& defaultFolder) {
     SaveDialog dialog(window_, title);
     dialog.setNameFilter(filter);
-    dialog.setDefaultSuffix(suffix);
+    dialog.setDefaultSuffix(QFileInfo(name).suffix());
     QString folder = lastFolder_.isEmpty() ? KeptSaveFolder() : lastFolder_;
     dialog.setDirectory(folder.isEmpty() ? defaultFolder : folder);
-    dialog.selectFile(SuggestedName(suffix));
+    dialog.selectFile(name);
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }

@@ -51,6 +51,9 @@ public:
     // The file name suggested for a save, from the entered values and the
     // changes.
     [[nodiscard]] QString SuggestedName(const QString& suffix) const;
+    // Asks where to save another CSV table of name and writes it there, in
+    // the folder saves go to.
+    void SaveTableAs(const QString& title, const QString& name, const QByteArray& table);
 
 private:
     void CopyToClipboard();
@@ -58,7 +61,7 @@ private:
     void SaveDataAs();
     [[nodiscard]] QByteArray PictureAsPng() const;
     // The file the user chose, or an empty text when the dialog was cancelled.
-    QString AskForFile(const QString& title, const QString& suffix, const QString& filter,
+    QString AskForFile(const QString& title, const QString& name, const QString& filter,
                        const QString& defaultFolder);
     // Writes the whole file or, failing, leaves none and shows why.
     void Write(const QString& file, const QByteArray& contents);

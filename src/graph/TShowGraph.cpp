@@ -16,6 +16,7 @@
 #include "graph/PlotViewChoice.h"
 #include "graph/ReadingCursor.h"
 #include "graph/RunAnnouncer.h"
+#include "graph/RunLogView.h"
 #include "graph/RunResults.h"
 #include "graph/RunValues.h"
 #include "graph/SingleKeys.h"
@@ -96,6 +97,7 @@ TShowGraph::TShowGraph()
     reading_ = std::make_unique<ReadingCursor>(this, Plot, Announcer, session_);
     Cursor = reading_->View();
     Values = new RunValues(this, session_);
+    Log = new RunLogView(this, session_, *Results);
     Comparison = new ComparisonControl(this, session_,
                                        [this](const QString& news) { Announcer->Announce(news); });
     Keys = new SingleKeys(this);
@@ -111,6 +113,7 @@ TShowGraph::TShowGraph()
     Keys->Govern(Views->Next);
     Keys->Govern(Values->Show);
     Keys->Govern(Comparison->Keep);
+    Keys->Govern(Log->Show);
     setMouseTracking(true);
     new ControlInput(this, *reading_, BitBtn1, Image2, {Label1, Label2, Label3, Label4});
     BitBtn1->raise(); // a window of its own: above the labels and the copy
@@ -138,7 +141,7 @@ TShowGraph::TShowGraph()
     viewKeys_ = std::make_unique<ViewActions>(this, view_, [this] { return look_->ChosenZoom(); });
     menu_ = std::make_unique<GraphMenu>(
         this, *Results,
-        QList<QAction*>{Views->Menu->menuAction(), Values->Show, Comparison->Keep,
+        QList<QAction*>{Views->Menu->menuAction(), Values->Show, Log->Show, Comparison->Keep,
                         Comparison->Clear} +
             viewKeys_->All() +
             QList<QAction*>{Keys->Toggle, Steps->menuAction(), Languages->menuAction()});
@@ -233,6 +236,7 @@ int TShowGraph::ShowModal() {
 
 void TShowGraph::MakeTop() {
     session_.Start(ReactionState);
+    session_.Log().Begin();
     Experiments->Withdraw();
     CloseRequested = false;
     ClearForRun();
@@ -246,6 +250,7 @@ void TShowGraph::MakeTop() {
 void TShowGraph::ClearForRun() {
     Results->Withdraw();
     Comparison->Withdraw();
+    Log->Show->setEnabled(false);
     Notice->Withdraw();
     DropReadings();
     overflowed_ = false;
@@ -284,6 +289,7 @@ void TShowGraph::ShowEndedAtOnce(const QString& news) {
     ShowReadings();
     Experiments->RunEnded();
     Comparison->RunEnded();
+    Log->Show->setEnabled(true);
     update();
 }
 
@@ -318,6 +324,7 @@ void TShowGraph::StartRun() {
     if (Results->Offered()) {
         Comparison->RunEnded();
     }
+    Log->Show->setEnabled(true);
     // A zoom or colours chosen during the run apply now.
     look_->Take();
 }
@@ -342,6 +349,7 @@ void TShowGraph::Retranslate() {
     Views->Retranslate();
     Values->Retranslate();
     Comparison->Retranslate();
+    Log->Retranslate();
     Keys->Retranslate();
     viewKeys_->Retranslate();
     look_->NamePlot();

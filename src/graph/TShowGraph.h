@@ -34,6 +34,7 @@ class PlotViewChoice;
 class ReadingCursor;
 class ReadingView;
 class RunAnnouncer;
+class RunLogView;
 class RunResults;
 class RunValues;
 class SingleKeys;
@@ -119,6 +120,8 @@ private:
     ExperimentControl* Experiments;
     // The runs kept to be drawn behind the next ones: K and the context menu.
     ComparisonControl* Comparison;
+    // The log of every showing that ran: R and the context menu, between runs.
+    RunLogView* Log;
     // The view the plot shows: chosen at any time, taken up by a run between
     // two steps and by a finished plot at once.
     PlotViewChoice* Views;

@@ -54,6 +54,7 @@ bool GraphSession::Keep(const Experiment& run) {
 void GraphSession::RunEnded(const TReactionState& ended, bool overflowed) {
     ReadUpTo(LastPlottedStep(ended, overflowed));
     experiment_.RunEnded(ended, overflowed);
+    log_.RunEnded(Current(), ended, EndingOf(End(), ended, experiment_.Runs(), overflowed));
 }
 
 void GraphSession::ReadUpTo(int lastStep) {

@@ -6,6 +6,7 @@
 #include "KeptRuns.h"
 #include "PlotState.h"
 #include "RunHost.h"
+#include "RunLog.h"
 #include "RunReadings.h"
 
 #include <cstdint>
@@ -53,6 +54,12 @@ public:
     [[nodiscard]] const Experiment& Current() const { return experiment_.Current(); }
     [[nodiscard]] const ExperimentEnd& End() const { return experiment_.End(); }
 
+    // The showings that ran, for as long as the session lasts: a showing
+    // begins its row with Log().Begin(), and each end of a run brings it up
+    // to date.
+    [[nodiscard]] RunLog& Log() { return log_; }
+    [[nodiscard]] const RunLog& Log() const { return log_; }
+
     // The runs kept for comparison, drawn behind every run shown from now
     // on, for as long as the session lasts.
     [[nodiscard]] const std::vector<KeptRun>& Kept() const { return kept_; }
@@ -91,6 +98,7 @@ private:
     PlotLettering lettering_;
     ExperimentSoFar experiment_;
     std::vector<KeptRun> kept_;
+    RunLog log_;
     RunReadings readings_;
     std::string axisTitleText_;
     Bitmap axisTitle_; // the frame points at it while a run draws

@@ -100,6 +100,17 @@ struct PlotWords {
     //: A run kept for comparison, named at its end by its start: "1 1 0 at
     //: 350 °C" ({h2} {i2} {hi} the entered concentrations).
     std::string KeptRun = Translatable("PlotWords", "{h2} {i2} {hi} at {temperature}");
+    //: The log of runs: its columns' headings, and how a run ended.
+    std::string LogRun = Translatable("PlotWords", "Run");
+    std::string LogWhen = Translatable("PlotWords", "When");
+    std::string LogStart = Translatable("PlotWords", "Start");
+    std::string LogSteps = Translatable("PlotWords", "Steps");
+    std::string LogChanges = Translatable("PlotWords", "Changes");
+    std::string LogEnded = Translatable("PlotWords", "Ended");
+    std::string EndedWhole = Translatable("PlotWords", "whole");
+    std::string EndedFailed = Translatable("PlotWords", "failed step");
+    std::string EndedOverflow = Translatable("PlotWords", "overflow");
+    std::string EndedClosed = Translatable("PlotWords", "closed");
     // {values}: "H2 0.227 mol/L, I2 0.227 mol/L, HI 1.547 mol/L".
     //: Spoken by a screen reader at the end of a run.
     std::string EndNews =

@@ -47,6 +47,7 @@ WebGraph::WebGraph()
 RunOutcome WebGraph::Run(int width, double ratio, const std::string& separator,
                          ColourScheme scheme) {
     session_.Start(ReactionState);
+    session_.Log().Begin();
     return Draw(width, ratio, separator, scheme);
 }
 

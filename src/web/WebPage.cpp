@@ -267,6 +267,30 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_most_kept() {
     return tavrolin::kMostKeptRuns;
 }
 
+// The log of runs as its table shows it: the headings, then a row for each
+// showing that ran, its cells between tabs, a row a line.
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_log_rows() {
+    const tavrolin::WebGraph& graph = ThePage().Graph;
+    const auto line = [](const auto& cells) {
+        std::string text;
+        for (const std::string& cell : cells) {
+            text += (text.empty() ? "" : "\t") + cell;
+        }
+        return text + '\n';
+    };
+    std::string text = line(tavrolin::RunLogHeadings(graph.Words()));
+    for (const auto& row : tavrolin::RunLogRows(ThePage().Graph.Session().Log().Rows(),
+                                                graph.Separator(), graph.Words())) {
+        text += line(row);
+    }
+    return tavrolin::Hand(text);
+}
+
+// The log of runs as a CSV file.
+EMSCRIPTEN_KEEPALIVE const char* tavrolin_log_csv() {
+    return tavrolin::Hand(tavrolin::RunLogText(ThePage().Graph.Session().Log().Rows()));
+}
+
 EMSCRIPTEN_KEEPALIVE int tavrolin_most_changes() {
     return tavrolin::kMostChanges;
 }

@@ -7,6 +7,7 @@
 #include "graph/ComparisonControl.h"
 #include "graph/ExperimentControl.h"
 #include "graph/RunAnnouncer.h"
+#include "graph/RunLogDialog.h"
 #include "graph/RunResults.h"
 #include "graph/RunTableDialog.h"
 #include "graph/RunValues.h"
@@ -23,6 +24,7 @@
 #include "support/Showing.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
@@ -353,6 +355,62 @@ private slots:
         QCOMPARE(picture,
                  CompanionPicture({}, {"0.5", "0.5", "1", "350"}, window.frameGeometry().width(),
                                   window.devicePixelRatio()));
+    }
+
+    // R shows a row for every showing that ran, an experiment closed with
+    // its question answered Close among them, each ended as it did.
+    void runsShowsEveryShowingThatRan() {
+        TShowGraph window;
+        Enter(1, 1, 0, 350);
+        Experimenting single(window);
+        single.Run();
+        Enter(0, 0, 2, 350);
+        Experimenting experiment(window);
+        experiment.Changes = 1;
+        experiment.Answers = {{ChangeKind::Add, 0, QStringLiteral("0.5")}};
+        experiment.Run();
+        QCOMPARE(experiment.Questions.size(), 1);
+        Enter(1, 1, 0, 450);
+        Experimenting overflowed(window);
+        QList<QStringList> rows;
+        QStringList headings;
+        QString rowHeader;
+        bool saves = false;
+        overflowed.OtherDialog = [&](QDialog& dialog) {
+            auto* log = dynamic_cast<tavrolin::RunLogDialog*>(&dialog);
+            QVERIFY(log != nullptr);
+            QCOMPARE(QAccessible::queryAccessibleInterface(log->Table)->role(), QAccessible::Table);
+            for (int column = 0; column < log->Table->columnCount(); ++column) {
+                headings << log->Table->horizontalHeaderItem(column)->text();
+            }
+            rowHeader = log->Table->verticalHeaderItem(1)->text();
+            for (int row = 0; row < log->Table->rowCount(); ++row) {
+                QStringList cells;
+                for (const int column : {1, 3, 4, 5, 7, 9}) {
+                    cells << log->Table->item(row, column)->text();
+                }
+                rows << cells;
+            }
+            saves = log->Save->isEnabled();
+            dialog.reject();
+        };
+        overflowed.AtEnd = [&] {
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QTest::keyClick(BitBtn1(window), Qt::Key_R);
+        };
+        overflowed.Run();
+        QCOMPARE(headings, (QStringList{"When", "Start", "Steps", "Changes", "H2 (mol/L)",
+                                        "I2 (mol/L)", "HI (mol/L)", "K", "Q", "Ended"}));
+        QCOMPARE(rowHeader, QStringLiteral("2"));
+        QCOMPARE(rows,
+                 (QList<QStringList>{
+                     {"1 1 0 at 350 °C", "", "0.2267", "0.2267", "46.54", "whole"},
+                     {"0 0 2 at 350 °C", "+0.5 H2", "0.6111", "0.1111", "46.54", "whole"},
+                     // Where the plot's point left its range, before the step failed.
+                     {"1 1 0 at 450 °C", "", "-3.053 × 10⁸", "-3.053 × 10⁸", "26.78", "overflow"},
+                 }));
+        QVERIFY(saves);
     }
 
     void experimentOfThreeRunsIsTheCompanions() {

@@ -76,6 +76,7 @@ void RightClick(QWidget* target) {
 // The view, zoom and colour entries, which the menu holds during a run too.
 const QStringList kViewEntries{QStringLiteral("View\t"),
                                QStringLiteral("Table and Description\u2026\tT"),
+                               QStringLiteral("Runs\u2026\tR"),
                                QStringLiteral("Keep for Comparison\tK"),
                                QStringLiteral("Clear Comparison\t"),
                                QStringLiteral("Zoom In\tCtrl++"),

@@ -189,6 +189,54 @@ describe('an experiment in the page', () => {
         });
 });
 
+describe('the log of runs', () => {
+    check('R shows every showing that ran, as the desktop does, and saves the CSV',
+        async (t) => {
+            const { page } = await openPage(t);
+            await enter(page, ['1', '1', '0', '350']);
+            await runToEnd(page);
+            await page.keyboard.press('Escape');
+            await enter(page, ['0', '0', '2', '350']);
+            await runToEnd(page);
+            await change(page, 'add', '0.5');
+            await waitForEnd(page);
+            await page.click('#CloseButton');
+            await page.click('#CloseAnyway'); // its runs stay in the log
+            await page.waitForSelector('#ShowGraph', { state: 'hidden' });
+            await enter(page, ['1', '1', '0', '450']);
+            await runToEnd(page);
+            await page.click('#ErrorButton'); // the overflow message
+            await page.waitForSelector('#Results:not([hidden])');
+            await page.focus('#CloseButton');
+            await page.keyboard.press('r');
+            await page.waitForSelector('#RunsPanel:not([hidden])');
+            const rows = await page.$$eval('#RunsTable tbody tr', (trs) => trs.map((tr) =>
+                [...tr.children].map((cell) => cell.textContent)));
+            // The number, start, changes, H2, I2, K and ending, as the desktop's table.
+            assert.deepEqual(rows.map((row) => [0, 2, 4, 5, 6, 8, 10].map((i) => row[i])), [
+                ['1', '1 1 0 at 350 \u00B0C', '', '0.2267', '0.2267', '46.54', 'whole'],
+                ['2', '0 0 2 at 350 \u00B0C', '+0.5 H2', '0.6111', '0.1111', '46.54', 'whole'],
+                ['3', '1 1 0 at 450 \u00B0C', '', '-3.053 \u00D7 10\u2078',
+                 '-3.053 \u00D7 10\u2078', '26.78', 'overflow'],
+            ]);
+            assert.equal(await page.$eval('#RunsTable tbody th', (th) => th.scope), 'row');
+            const [saved] = await Promise.all([page.waitForEvent('download'),
+                                               page.click('#SaveRuns')]);
+            assert.equal(saved.suggestedFilename(), 'Runs.csv');
+            // The companion's values; the time of each showing left out.
+            const lines = readFileSync(await saved.path(), 'utf8').trim().split('\n')
+                .map((line) => line.replace(/^(\d+),\d{4}-\d\d-\d\d \d\d:\d\d:\d\d,/, '$1,'));
+            assert.deepEqual(lines.slice(0, 3), [
+                'run,when,h2_start,i2_start,hi_start,temperature,steps,changes,h2,i2,hi,k,q,ended',
+                '1,1,1,0,350,60,,0.2267106914,0.2267106914,1.546578617,46.53717326,46.53717325,whole',
+                '2,0,0,2,350,60,H2+0.5,0.6111249197,0.1111249197,1.777750161,46.53717326,' +
+                    '46.53717326,whole',
+            ]);
+            assert.equal(lines[3], '3,1,1,0,450,60,,-305332840.7,-305332840.7,610665683.4,' +
+                                   '26.77934806,,overflow');
+        });
+});
+
 describe('runs kept for comparison', () => {
     check('lesson 1 from a link: the kept runs drawn behind, the desktop\'s canvas calls; K keeps, Copy Link gives them back',
         async (t) => {

@@ -5,7 +5,7 @@
 //
 // app: core(), geometry() (where the plot lies, from the core), canvas,
 // bridge, boxes, surfaces, and the modules it tells:
-// access(), table(), experiment(), steps(), reading(), results(),
+// access(), table(), runs(), experiment(), steps(), reading(), results(),
 // projector(), language(), listen(), entries().
 function tavrolinGraphView(app) {
     'use strict';
@@ -98,6 +98,7 @@ function tavrolinGraphView(app) {
         finished = outcome === 0;
         app.access().readable();
         app.table().refresh();
+        app.runs().refresh();
         if (finished && app.projector().on() !== projector) {
             await redraw(); // colours chosen during the run
         }
@@ -124,6 +125,7 @@ function tavrolinGraphView(app) {
         await redraw();
         app.access().readable();
         app.table().refresh();
+        app.runs().refresh();
         app.results().offer();
         app.experiment().afterRun();
         app.steps().afterRun();

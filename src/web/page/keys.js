@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's keys: Ctrl+Shift+H for Projector Colours anywhere; in the
-// graph view the single keys (C, N, F, 1, 2, 3, V, T, K, L, P, unless the user has
+// graph view the single keys (C, N, F, 1, 2, 3, V, T, R, K, L, P, unless the user has
 // turned them off), the reading cursor's arrows, Enter, Esc and Space for
 // Close, Pause, Ctrl+S, Ctrl+Shift+S and Ctrl+C for what a run leaves, and
 // Ctrl+Z for Undo Last Change.
 //
 // app: boxes, graph (the graph view), projector, results, reading,
-// experiment, comparison, steps, views, table, listen.
+// experiment, comparison, steps, views, table, runs, listen.
 function tavrolinKeys(app) {
     'use strict';
     const $ = (id) => document.getElementById(id);
@@ -25,6 +25,7 @@ function tavrolinKeys(app) {
         { key: '3', act: () => app.views.choose(2), named: 'ViewQuotient' },
         { key: 'v', act: app.views.next },
         { key: 't', act: app.table.toggle, named: 'TableButton' },
+        { key: 'r', act: app.runs.toggle, named: 'RunsButton' },
         { key: 'k', afterRun: true, act: app.comparison.keep, named: 'KeepButton' },
         { key: 'l', act: app.listen.start, named: 'ListenButton' },
     ];

@@ -32,7 +32,7 @@ PAGE_CONTEXTS = {
     "ComparisonControl", "Entry",
     "ErrorMessage",
     "ExperimentControl", "KeyNames", "LanguageMenu", "Page", "PlotViewChoice", "PlotWords",
-    "QGuiApplication", "RefusalBox", "RunAnnouncer", "RunResults", "RunTableDialog",
+    "QGuiApplication", "RefusalBox", "RunAnnouncer", "RunLog", "RunResults", "RunTableDialog",
     "SingleKeys", "StepLengthMenu", "StepNotice", "TShowGraph", "TStartUP", "ViewActions",
 }
 

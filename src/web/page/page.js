@@ -51,7 +51,7 @@
 
     const graph = tavrolinGraphView({
         core: () => core, geometry: () => geometry, canvas, bridge, boxes, surfaces,
-        access: () => access, table: () => table, experiment: () => experiment,
+        access: () => access, table: () => table, runs: () => runs, experiment: () => experiment,
         steps: () => steps, reading: () => reading, results: () => results,
         projector: () => projector, language: () => language, listen: () => listen,
         entries: () => entries,
@@ -143,6 +143,7 @@
         steps.refresh();
         access.readable();
         table.refresh();
+        runs.refresh();
         if (graph.running()) {
             bridge.wake();
         } else if (graph.finishedShown()) {
@@ -152,11 +153,12 @@
     }
     const language = tavrolinLanguage({ changed: languageChanged });
     const table = tavrolinTable({ core: () => core });
+    const runs = tavrolinRuns({ core: () => core });
     const listen = tavrolinListen({ core: () => core, announce: (news) => access.announce(news) });
 
     tavrolinKeys({
         boxes, graph, projector, results, reading, experiment, comparison, steps, views, table,
-        listen,
+        runs, listen,
     });
 
     // ---- Start ----------------------------------------------------------
