@@ -619,6 +619,15 @@
         <source>closed</source>
         <translation>cerrada</translation>
     </message>
+    <message>
+        <source>Drawn behind for comparison: {runs}.</source>
+        <extracomment>The described plot&apos;s last sentence where runs are kept for comparison: {runs} each KeptEnding, after semicolons.</extracomment>
+        <translation>Dibujadas detrás para comparar: {runs}.</translation>
+    </message>
+    <message>
+        <source>{run}, ending with H2 {h2}, I2 {i2}, HI {hi} mol/L</source>
+        <translation>{run}, que termina con H2 {h2}, I2 {i2}, HI {hi} mol/L</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

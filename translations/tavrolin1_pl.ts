@@ -619,6 +619,15 @@
         <source>closed</source>
         <translation>zamknięty</translation>
     </message>
+    <message>
+        <source>Drawn behind for comparison: {runs}.</source>
+        <extracomment>The described plot&apos;s last sentence where runs are kept for comparison: {runs} each KeptEnding, after semicolons.</extracomment>
+        <translation>Narysowane z tyłu do porównania: {runs}.</translation>
+    </message>
+    <message>
+        <source>{run}, ending with H2 {h2}, I2 {i2}, HI {hi} mol/L</source>
+        <translation>{run}, kończy się z H2 {h2}, I2 {i2}, HI {hi} mol/L</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -27,9 +27,8 @@ void RunValues::Retranslate() {
 }
 
 QString RunValues::Description(const GraphSession& session) {
-    return QString::fromStdString(DescriptionText(
-        DescribeRuns(session.Current(), session.End(), session.Readings(), ShownDecimalSeparator()),
-        TranslatedPlotWords().Description));
+    return QString::fromStdString(
+        session.Description(TranslatedPlotWords(), ShownDecimalSeparator()));
 }
 
 void RunValues::Open() {

@@ -275,7 +275,7 @@ void TShowGraph::ShowEndedAtOnce(const QString& news) {
     surface_->SizeCopy();
     ReactionState = session_.End().Final;
     Results->Offer(session_.Current(), surface_->PlotOuterWidth(), surface_->PlotRatio(),
-                   look_->Colours(), Views->View(), session_.Kept());
+                   look_->Colours(), Views->View(), session_.ShownKept());
     look_->RedrawFinishedPlot();
     HideHint();
     ShowCopy();
@@ -305,10 +305,7 @@ void TShowGraph::StartRun() {
                        language_};
     plotting_ = true;
     look_->PlacePlot(PlotWidthFor(look.OuterWidth));
-    // What the run is drawn in front of, even if the comparison is cleared
-    // meanwhile.
-    std::vector<KeptRun> kept = session_.Kept();
-    session_.Run(*this, DelayCount, look, ReactionState, PlotState, kept);
+    session_.Run(*this, DelayCount, look, ReactionState, PlotState, session_.Kept());
     plotting_ = false;
     if (overflowed_) {
         // A run that ended whole offered it with its final values.
@@ -317,7 +314,7 @@ void TShowGraph::StartRun() {
     // Reached when the run has ended, by its last step, a failed one or the
     // overflow message; a failure of the scales leaves nothing to keep.
     Results->Offer(session_.Current(), look.OuterWidth, look.Ratio, look.Colours, PlotState.View,
-                   std::move(kept));
+                   session_.ShownKept());
     session_.RunEnded(ReactionState, overflowed_);
     ShowReadings();
     Experiments->RunEnded();

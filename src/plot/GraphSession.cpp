@@ -2,6 +2,7 @@
 #include "GraphSession.h"
 
 #include "ExperimentGraph.h"
+#include "PlotDescription.h"
 #include "model/RunTable.h"
 
 #include <algorithm>
@@ -34,7 +35,10 @@ void GraphSession::Run(RunHost& host, std::int32_t delayCount, const RunLook& lo
     frame.AxisTitle = &axisTitle_;
     frame.TextWidth = lettering_.TextWidth;
     frame.TitleFor = [this](const std::string& text, int height) { return TitleFor(text, height); };
-    RunExperimentGraph(host, delayCount, frame, experiment_.Current(), reaction, plot, kept);
+    if (&kept != &shownKept_) {
+        shownKept_ = kept;
+    }
+    RunExperimentGraph(host, delayCount, frame, experiment_.Current(), reaction, plot, shownKept_);
 }
 
 bool GraphSession::Keeps(const Experiment& run) const {
@@ -59,6 +63,17 @@ void GraphSession::RunEnded(const TReactionState& ended, bool overflowed) {
 
 void GraphSession::ReadUpTo(int lastStep) {
     readings_ = lastStep >= 0 ? RunReadings(experiment_.Current(), lastStep) : RunReadings();
+}
+
+std::string GraphSession::Description(const PlotWords& words,
+                                      std::string_view decimalSeparator) const {
+    std::string text = DescriptionText(DescribeRuns(Current(), End(), readings_, decimalSeparator),
+                                       words.Description);
+    if (const std::string kept = KeptRunsDescription(shownKept_, words, decimalSeparator);
+        !kept.empty()) {
+        text += ' ' + kept;
+    }
+    return text;
 }
 
 void GraphSession::Retitle(const std::string& title) {

@@ -63,6 +63,9 @@ public:
     // The runs kept for comparison, drawn behind every run shown from now
     // on, for as long as the session lasts.
     [[nodiscard]] const std::vector<KeptRun>& Kept() const { return kept_; }
+    // What the last run was drawn in front of (its redraws and pictures
+    // keep it, whatever is kept since).
+    [[nodiscard]] const std::vector<KeptRun>& ShownKept() const { return shownKept_; }
     // Keeps a run (the experiment as it stands, or a link's), unless the
     // comparison holds kMostKeptRuns runs or this one already; whether it
     // did.
@@ -85,6 +88,10 @@ public:
     // experiment's steps up to lastStep (none for a negative one).
     [[nodiscard]] const RunReadings& Readings() const { return readings_; }
     void ReadUpTo(int lastStep);
+    // The plot in words, up to the readings' last step, and the runs it was
+    // drawn in front of.
+    [[nodiscard]] std::string Description(const PlotWords& words,
+                                          std::string_view decimalSeparator) const;
     void DropReadings() { readings_ = RunReadings(); }
 
     // The concentrations' axis title in other words: a run that shows it
@@ -98,6 +105,7 @@ private:
     PlotLettering lettering_;
     ExperimentSoFar experiment_;
     std::vector<KeptRun> kept_;
+    std::vector<KeptRun> shownKept_;
     RunLog log_;
     RunReadings readings_;
     std::string axisTitleText_;

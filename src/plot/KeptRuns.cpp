@@ -63,7 +63,25 @@ void DrawCurves(Canvas& window, Canvas& copy, const KeptRun& run, const TPlotSta
 } // namespace
 
 KeptRun KeepRun(const Experiment& experiment) {
-    return {experiment, RunStarts(experiment)};
+    ExperimentEnd end = RunExperiment(experiment);
+    return {experiment, std::move(end.Starts), end.Final};
+}
+
+std::string KeptRunsDescription(const std::vector<KeptRun>& kept, const PlotWords& words,
+                                std::string_view decimalSeparator) {
+    std::string runs;
+    for (const KeptRun& run : kept) {
+        const auto value = [decimalSeparator](const SixByteReal& concentration) {
+            return FormatFixed3(LoadSixByteReal(concentration), 0, decimalSeparator);
+        };
+        runs += (runs.empty() ? "" : "; ") +
+                FillPhrase(words.KeptEnding,
+                           {{"run", KeptRunLabel(run.Kept, words.KeptRun, decimalSeparator)},
+                            {"h2", value(run.Final.ConcH2)},
+                            {"i2", value(run.Final.ConcI2)},
+                            {"hi", value(run.Final.ConcHI)}});
+    }
+    return runs.empty() ? std::string() : FillPhrase(words.KeptBehind, {{"runs", runs}});
 }
 
 std::string KeptRunLabel(const Experiment& kept, std::string_view phrase,

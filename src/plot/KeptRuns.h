@@ -5,6 +5,7 @@
 #include "Frame.h"
 #include "PlotColours.h"
 #include "PlotState.h"
+#include "PlotWords.h"
 #include "model/Experiment.h"
 #include "model/Translatable.h"
 
@@ -34,11 +35,12 @@ inline constexpr const char* kComparisonClearedNews =
     Translatable("ComparisonControl", "The comparison is cleared.");
 
 // A run (or a whole experiment) kept for comparison, drawn behind the runs
-// shown after it: what it was made of, and the state each of its runs
-// started from.
+// shown after it: what it was made of, the state each of its runs started
+// from, and where it ended.
 struct KeptRun {
     Experiment Kept;
     std::vector<TReactionState> Starts;
+    TReactionState Final;
 };
 
 // The kept run of an experiment as it stands: its runs up to the last that
@@ -52,6 +54,12 @@ std::string KeptRunLabel(const Experiment& kept, std::string_view phrase,
 // The scales grown to hold every kept run: the concentration scale to the
 // largest of their runs' scales, the time axis to the longest of them.
 void FitScalesToKept(const std::vector<KeptRun>& kept, TPlotState& plot);
+
+// What a screen reader is told of the kept runs behind a plot: "Drawn
+// behind for comparison: 1 1 0 at 350 °C, ending with H2 0.227, I2 0.227,
+// HI 1.547 mol/L; …". Empty without kept runs.
+std::string KeptRunsDescription(const std::vector<KeptRun>& kept, const PlotWords& words,
+                                std::string_view decimalSeparator);
 
 // Each kept run's three concentration curves, thin and dashed in the
 // species' colours, each named at its right end (the names stacked where

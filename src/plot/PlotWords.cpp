@@ -21,6 +21,8 @@ std::vector<std::string*> AllWords(PlotWords& words) {
             &words.TimeHeading,
             &words.AfterChange,
             &words.KeptRun,
+            &words.KeptBehind,
+            &words.KeptEnding,
             &words.LogRun,
             &words.LogWhen,
             &words.LogStart,

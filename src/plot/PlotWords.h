@@ -100,6 +100,11 @@ struct PlotWords {
     //: A run kept for comparison, named at its end by its start: "1 1 0 at
     //: 350 °C" ({h2} {i2} {hi} the entered concentrations).
     std::string KeptRun = Translatable("PlotWords", "{h2} {i2} {hi} at {temperature}");
+    //: The described plot's last sentence where runs are kept for comparison:
+    //: {runs} each KeptEnding, after semicolons.
+    std::string KeptBehind = Translatable("PlotWords", "Drawn behind for comparison: {runs}.");
+    std::string KeptEnding =
+        Translatable("PlotWords", "{run}, ending with H2 {h2}, I2 {i2}, HI {hi} mol/L");
     //: The log of runs: its columns' headings, and how a run ended.
     std::string LogRun = Translatable("PlotWords", "Run");
     std::string LogWhen = Translatable("PlotWords", "When");

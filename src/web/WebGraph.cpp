@@ -86,10 +86,9 @@ RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
     try {
         // The page has no calibration: its frame clock paces, so one
         // processing call follows each step.
-        if (!redrawing_) {
-            shownKept_ = session_.Kept();
-        }
-        session_.Run(*this, 0, look, ReactionState, PlotState, shownKept_);
+        // A redraw keeps what the run was drawn in front of.
+        session_.Run(*this, 0, look, ReactionState, PlotState,
+                     redrawing_ ? session_.ShownKept() : session_.Kept());
     } catch (const ArithmeticError& error) {
         message_ = error.what();
         return RunOutcome::Failed;

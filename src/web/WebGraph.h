@@ -127,8 +127,6 @@ private:
     FramePacer pacer_;
     bool hintVisible_ = true;
     GraphSession session_;
-    // What the last run was drawn in front of, which a redraw keeps.
-    std::vector<KeptRun> shownKept_;
     std::string message_;
 };
 

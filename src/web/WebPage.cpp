@@ -376,9 +376,7 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_reading(int step) {
 // and K and Q at the end of each run.
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_description() {
     const tavrolin::WebGraph& graph = ThePage().Graph;
-    return tavrolin::Hand(tavrolin::DescriptionText(
-        tavrolin::DescribeRuns(graph.Current(), graph.End(), graph.Readings(), graph.Separator()),
-        graph.Words().Description));
+    return tavrolin::Hand(ThePage().Graph.Session().Description(graph.Words(), graph.Separator()));
 }
 
 // The table view's rows, a line each, cells split by tabs: "change" for the

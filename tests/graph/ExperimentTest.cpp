@@ -328,8 +328,10 @@ private slots:
         Enter(0.5L, 0.5L, 1, 350);
         Experimenting third(window);
         QImage picture;
+        QString description;
         third.AtEnd = [&] {
             picture = Results(window)->Picture();
+            description = tavrolin::test::Plot(window)->accessibleDescription();
             Comparison(window)->Clear->trigger();
             news << Announcer(window)->Last();
         };
@@ -346,6 +348,12 @@ private slots:
                  CompanionPicture({}, {"0.5", "0.5", "1", "350"}, window.frameGeometry().width(),
                                   window.devicePixelRatio(),
                                   {"--compare", "1/1/0/350", "--compare", "0/0/2/350"}));
+        // A screen reader hears where the kept runs ended: here all alike.
+        QVERIFY2(description.endsWith(
+                     "Drawn behind for comparison: 1 1 0 at 350 °C, ending with H2 0.227, I2 "
+                     "0.227, HI 1.547 mol/L; 0 0 2 at 350 °C, ending with H2 0.227, I2 0.227, HI "
+                     "1.547 mol/L."),
+                 qPrintable(description));
 
         Enter(0.5L, 0.5L, 1, 350);
         Experimenting cleared(window);
