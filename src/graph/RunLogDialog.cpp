@@ -60,6 +60,9 @@ RunLogDialog::RunLogDialog(QWidget* window, const std::vector<LoggedRun>& rows,
     Save->setEnabled(!rows.empty());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->addButton(Save, QDialogButtonBox::ActionRole);
+    // Enter closes, as in the table of a run; saving is asked for.
+    Save->setAutoDefault(false);
+    buttons->button(QDialogButtonBox::Close)->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(Save, &QPushButton::clicked, this,
             [save = std::move(save)] { RunGuarded([&save] { save(); }); });
@@ -72,8 +75,9 @@ RunLogDialog::RunLogDialog(QWidget* window, const std::vector<LoggedRun>& rows,
     layout->addWidget(Table, 1);
     layout->addWidget(buttons);
 
-    const int width = Table->horizontalHeader()->length() + Table->verticalHeader()->width() +
-                      2 * Table->frameWidth() + Table->verticalScrollBar()->sizeHint().width() + 24;
+    const int width = Table->horizontalHeader()->length() +
+                      Table->verticalHeader()->sizeHint().width() + 2 * Table->frameWidth() +
+                      Table->verticalScrollBar()->sizeHint().width();
     resize(width + layout->contentsMargins().left() + layout->contentsMargins().right(),
            Table->horizontalHeader()->height() * 12 + 80);
     Table->setFocus();

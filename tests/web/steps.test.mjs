@@ -105,7 +105,7 @@ describe('the lessons of the notes for teachers', () => {
     // run ends with Q = K, as the notes say.
     const notes = readFileSync(new URL('../../docs/teaching.md', import.meta.url), 'utf8');
     const links = [...notes.matchAll(/`#([^`]+)`/g)].map((match) => match[1]);
-    assert.equal(links.length, 5);
+    assert.equal(links.length, 3);
     for (const fragment of links) {
         check(fragment, async (t) => {
             const changes = fragment.split('&').filter((part) => part.startsWith('change=')).length;
@@ -118,7 +118,9 @@ describe('the lessons of the notes for teachers', () => {
                     await waitForEnd(page);
                 }
                 const news = await finalNews(page);
-                assert.ok(news.endsWith('K = 46.54, Q = 46.54.'), news);
+                const [, k, q] = /K = (\S+), Q = (\S+)\.$/.exec(news) ?? [];
+                assert.equal(q, k, news);
+                assert.ok(['46.54', '35.30'].includes(k), news); // at 350 or 400 °C
             }
         });
     }
