@@ -232,6 +232,10 @@
         <source>Undo Last Change</source>
         <translation>تراجع عن آخر تغيير</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>تراجع (&amp;U)</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

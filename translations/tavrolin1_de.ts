@@ -232,6 +232,10 @@
         <source>Undo Last Change</source>
         <translation>Letzte Änderung rückgängig</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

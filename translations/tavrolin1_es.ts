@@ -232,6 +232,10 @@
         <source>Undo Last Change</source>
         <translation>Deshacer el último cambio</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

@@ -232,6 +232,10 @@
         <source>Undo Last Change</source>
         <translation>Annuler la dernière modification</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

@@ -232,6 +232,10 @@
         <source>Undo Last Change</source>
         <translation>Annulla l’ultima modifica</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

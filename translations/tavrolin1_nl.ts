@@ -232,6 +232,10 @@
         <source>Undo Last Change</source>
         <translation>Laatste wijziging ongedaan maken</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Terugdraaien</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

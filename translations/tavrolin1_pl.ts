@@ -232,6 +232,10 @@
         <source>Undo Last Change</source>
         <translation>Cofnij ostatnią zmianę</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>C&amp;ofnij</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

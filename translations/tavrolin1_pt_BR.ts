@@ -232,6 +232,10 @@
         <source>Undo Last Change</source>
         <translation>Desfazer a última mudança</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

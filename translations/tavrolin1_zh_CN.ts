@@ -232,6 +232,10 @@
         <source>Undo Last Change</source>
         <translation>撤销上一次更改</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

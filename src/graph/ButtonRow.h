@@ -10,8 +10,8 @@ class ZoomLayout;
 
 // The row under the plot as wide as its words need: the design's Close (12,
 // 69 wide) and Change… (80 wide, 7 to its right), where the pause hint
-// starts while a run is on, then Undo Last Change; grown only for a
-// translation's longer words.
+// starts while a run is on, then Undo (short: the time axis's title stands
+// at 287); grown only for a translation's longer words.
 void FitButtonRow(ZoomLayout& layout, QPushButton* close, QPushButton* change, QPushButton* undo,
                   QLabel* hint);
 

@@ -47,7 +47,10 @@ void ExperimentControl::Retranslate() {
              : WithKeys(Tr("ExperimentControl", "Change the vessel and run another twenty hours"),
                         QStringLiteral("C")));
     Button->setAccessibleDescription(full ? FullReason() : QString());
-    UndoButton->setText(Tr("ExperimentControl", "Undo Last Change"));
+    // The row has room for one short word before the time axis's title; a
+    // screen reader and the menu say the whole name.
+    UndoButton->setText(Tr("ExperimentControl", "&Undo"));
+    UndoButton->setAccessibleName(Tr("ExperimentControl", "Undo Last Change"));
     Undo->setText(Tr("ExperimentControl", "Undo Last Change"));
     UndoButton->setToolTip(
         WithKeys(Tr("ExperimentControl", "Back to the experiment before its last change"),

@@ -142,7 +142,7 @@ TShowGraph::TShowGraph()
     menu_ = std::make_unique<GraphMenu>(
         this, *Results,
         QList<QAction*>{Views->Menu->menuAction(), Values->Show, Log->Show, Comparison->Keep,
-                        Comparison->Clear} +
+                        Comparison->Clear, Experiments->Undo} +
             viewKeys_->All() +
             QList<QAction*>{Keys->Toggle, Steps->menuAction(), Languages->menuAction()});
     // A run takes the zoom and colours chosen during it at its end.

@@ -277,7 +277,10 @@ private slots:
         Experimenting showing;
         showing.Changes = 1;
         showing.Answers = {{ChangeKind::Add, 0, QStringLiteral("0.5")}};
+        int undoRight = 0;
         showing.AtEnd = [&] {
+            undoRight = Experiments(showing.Window)->UndoButton->geometry().right() * 100 /
+                        showing.Window.ZoomPercent();
             undoShown << Experiments(showing.Window)->UndoButton->isVisible();
             showing.Window.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&showing.Window));
@@ -290,6 +293,8 @@ private slots:
         showing.Run();
         QCOMPARE(showing.ButtonAfterRun, (QList<bool>{true, true}));
         QCOMPARE(undoShown, (QList<bool>{true, false, true}));
+        // Clear of the time axis's title, which the plot writes at 287.
+        QVERIFY2(undoRight < 287, qPrintable(QString::number(undoRight)));
         QVERIFY(news.startsWith(QStringLiteral("The change H2+0.5 is undone. The run has ended.")));
         // One run again: Close asked nothing.
         QVERIFY(showing.Questions.isEmpty());

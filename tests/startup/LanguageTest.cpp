@@ -27,6 +27,7 @@ using tavrolin::UseLanguage;
 using tavrolin::test::BitBtn1;
 using tavrolin::test::DeliverLanguageChange;
 using tavrolin::test::Enter;
+using tavrolin::test::Experiments;
 using tavrolin::test::Label1;
 using tavrolin::test::Label2;
 using tavrolin::test::Label4;
@@ -74,6 +75,25 @@ private slots:
         QVERIFY(names.contains(QStringLiteral("de=Deutsch")));
         QVERIFY(names.contains(QStringLiteral("pt_BR=Português (Brasil)")));
         QCOMPARE(names.size(), 10);
+    }
+
+    // Close, Change… and Undo stand in a row in every language, clear of
+    // the time axis's title, which the plot writes at 287.
+    void theButtonRowFitsBeforeTheTimeTitleInEveryLanguage() {
+        TShowGraph graph;
+        for (const tavrolin::Language& language : tavrolin::Languages()) {
+            Speak(language.Code);
+            const auto designed = [&graph](const QWidget* button) {
+                const QRect place = button->geometry();
+                return std::pair{place.left() * 100 / graph.ZoomPercent(),
+                                 place.right() * 100 / graph.ZoomPercent()};
+            };
+            const auto close = designed(BitBtn1(graph));
+            const auto change = designed(Experiments(graph)->Button);
+            const auto undo = designed(Experiments(graph)->UndoButton);
+            QVERIFY2(close.second < change.first && change.second < undo.first && undo.second < 287,
+                     qPrintable(language.Code + u' ' + QString::number(undo.second)));
+        }
     }
 
     void bothWindowsSpeakTheChosenLanguageAtOnce() {

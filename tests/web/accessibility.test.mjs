@@ -60,6 +60,9 @@ describe('axe-core', () => {
                 seen.ended = await audit(page);
                 await page.keyboard.press('t');
                 seen.table = await audit(page);
+                await page.keyboard.press('k');
+                await page.keyboard.press('r');
+                seen.runs = await audit(page);
                 for (const [state, found] of Object.entries(seen)) {
                     assert.deepEqual(found.filter((violation) => !excepted(violation)), [],
                                      state);
