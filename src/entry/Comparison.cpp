@@ -23,16 +23,24 @@ std::vector<std::string_view> Parts(std::string_view text) {
     }
 }
 
+constexpr std::string_view kOneSecondPart = "steps=1";
+
 ComparisonReading Refused(std::string message) {
     return {std::nullopt, std::move(message)};
 }
 
 } // namespace
 
-ComparisonReading ReadComparison(std::string_view text, StepLength steps) {
-    const std::vector<std::string_view> parts = Parts(text);
+ComparisonReading ReadComparison(std::string_view text) {
+    std::vector<std::string_view> parts = Parts(text);
+    StepLength steps = StepLength::Sixty;
+    if (parts.size() > 4 && parts.back() == kOneSecondPart) {
+        steps = StepLength::One;
+        parts.pop_back();
+    }
     if (parts.size() < 4) {
-        return Refused("a run to compare is H2/I2/HI/TEMP, then its changes, each after a slash");
+        return Refused("a run to compare is H2/I2/HI/TEMP, then its changes, each after a slash, "
+                       "then steps=1 for 1-second steps");
     }
     if (parts.size() > 4 + static_cast<std::size_t>(kMostChanges)) {
         return Refused("a run to compare takes at most " + std::to_string(kMostChanges) +
@@ -77,6 +85,10 @@ std::string ComparisonText(const Experiment& run) {
                        TableDecimal(LoadSixByteReal(entered.TempKelvin) - Exact(273.0L));
     for (const ReactionChange& change : run.Changes) {
         text += '/' + ChangeText(change);
+    }
+    if (entered.Steps == StepLength::One) {
+        text += '/';
+        text += kOneSecondPart;
     }
     return text;
 }

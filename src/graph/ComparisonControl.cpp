@@ -40,7 +40,7 @@ void ComparisonControl::Withdraw() {
 void ComparisonControl::KeepShown() {
     const QString most = QString::number(kMostKeptRuns);
     const QString run = QString::fromStdString(
-        KeptRunLabel(session_.Current(), TranslatedPlotWords().KeptRun, ShownDecimalSeparator()));
+        KeptRunLabel(session_.Current(), TranslatedPlotWords(), ShownDecimalSeparator()));
     QString news;
     if (session_.Keeps(session_.Current())) {
         news = Tr("ComparisonControl", kKeptAlreadyNews);

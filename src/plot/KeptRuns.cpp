@@ -6,6 +6,7 @@
 #include "PlotText.h"
 #include "PlotWords.h"
 #include "Scales.h"
+#include "model/ArithmeticError.h"
 #include "model/RunTable.h"
 #include "model/WorkingArithmetic.h"
 
@@ -20,6 +21,12 @@ namespace {
 // of the run shown, in every colour scheme.
 bool InDash(std::int32_t x) {
     return (x - kPlotLeft) % 7 < 4;
+}
+
+// Kept runs stay inside the frame: a run whose steps went wrong would
+// otherwise cross the header and the axis's labels.
+bool InPlot(std::int32_t y) {
+    return y >= kPlotTop && y <= kPlotBottom;
 }
 
 // Between two labels' tops at least this much, so that they never touch.
@@ -39,7 +46,7 @@ void DrawCurves(Canvas& window, Canvas& copy, const KeptRun& run, const TPlotSta
         const std::array<std::int32_t, 3> ys{PlotY(state.ConcH2, plot), PlotY(state.ConcI2, plot),
                                              PlotY(state.ConcHI, plot)};
         for (std::size_t gas = 0; gas < 3; ++gas) {
-            if (!first && InDash(x)) {
+            if (!first && InDash(x) && InPlot(pens[gas].Y) && InPlot(ys[gas])) {
                 OnBoth(window, copy, [&](Canvas& c) {
                     c.SetPenColor(inks[gas]);
                     c.MoveTo(pens[gas].X, pens[gas].Y);
@@ -50,13 +57,17 @@ void DrawCurves(Canvas& window, Canvas& copy, const KeptRun& run, const TPlotSta
         }
         first = false;
     };
-    for (std::size_t start = 0; start < run.Starts.size(); ++start) {
-        TReactionState replay = run.Starts[start];
-        // Across a change the curves jump, as the run's own do.
-        point(replay);
-        for (int step = 1; step <= kRunSteps && StepReaction(replay); ++step) {
+    try {
+        for (TReactionState replay : run.Starts) {
+            // Across a change the curves jump, as the run's own do.
             point(replay);
+            for (int step = 1; step <= kRunSteps && StepReaction(replay); ++step) {
+                point(replay);
+            }
         }
+    } catch (const ArithmeticError&) {
+        // A kept run whose point leaves the pixel range ends there, as its
+        // own plot did; the run shown goes on.
     }
 }
 
@@ -74,19 +85,25 @@ std::string KeptRunsDescription(const std::vector<KeptRun>& kept, const PlotWord
         const auto value = [decimalSeparator](const SixByteReal& concentration) {
             return FormatFixed3(LoadSixByteReal(concentration), 0, decimalSeparator);
         };
-        runs += (runs.empty() ? "" : "; ") +
-                FillPhrase(words.KeptEnding,
-                           {{"run", KeptRunLabel(run.Kept, words.KeptRun, decimalSeparator)},
-                            {"h2", value(run.Final.ConcH2)},
-                            {"i2", value(run.Final.ConcI2)},
-                            {"hi", value(run.Final.ConcHI)}});
+        runs +=
+            (runs.empty() ? "" : "; ") +
+            FillPhrase(words.KeptEnding, {{"run", KeptRunLabel(run.Kept, words, decimalSeparator)},
+                                          {"h2", value(run.Final.ConcH2)},
+                                          {"i2", value(run.Final.ConcI2)},
+                                          {"hi", value(run.Final.ConcHI)}});
     }
     return runs.empty() ? std::string() : FillPhrase(words.KeptBehind, {{"runs", runs}});
 }
 
-std::string KeptRunLabel(const Experiment& kept, std::string_view phrase,
+std::string KeptRunLabel(const Experiment& kept, const PlotWords& words,
                          std::string_view decimalSeparator) {
-    const TReactionState& entered = kept.Entered;
+    // Two kept runs may differ by their steps alone: then the label says so.
+    return StartLabel(kept.Entered, words.KeptRun, decimalSeparator) +
+           (kept.Entered.Steps == StepLength::One ? ", " + words.OneSecondSteps : std::string());
+}
+
+std::string StartLabel(const TReactionState& entered, std::string_view phrase,
+                       std::string_view decimalSeparator) {
     return FillPhrase(phrase,
                       {{"h2", TableDecimal(LoadSixByteReal(entered.H2Initial), decimalSeparator)},
                        {"i2", TableDecimal(LoadSixByteReal(entered.I2Initial), decimalSeparator)},
@@ -120,18 +137,17 @@ void DrawKeptRuns(Canvas& window, Canvas& copy, const std::vector<KeptRun>& kept
     for (const KeptRun& run : kept) {
         std::array<Pen, 3> ends{};
         DrawCurves(window, copy, run, plot, colours, ends);
-        const std::string label =
-            KeptRunLabel(run.Kept, frame.Words.KeptRun, frame.DecimalSeparator);
+        const std::string label = KeptRunLabel(run.Kept, frame.Words, frame.DecimalSeparator);
         // Placed by the estimate of its width, not a front-end's measure of
         // it, so that every front-end puts it in the same place.
         const int width = MeasuredWidth(FrameSetting{}, label, kAxisFont);
         // Above the end of the run's HI curve, or below it near the top;
         // a label another holds moves up (down near the top) out of its way.
         const Pen& hi = ends[2];
-        std::int32_t top = hi.Y - kLabelRow - 1;
+        std::int32_t top = std::clamp(hi.Y, kPlotTop, kPlotBottom) - kLabelRow - 1;
         const std::int32_t way = top < kPlotTop ? kLabelRow : -kLabelRow;
         if (top < kPlotTop) {
-            top = hi.Y + 3;
+            top = std::clamp(hi.Y, kPlotTop, kPlotBottom) + 3;
         }
         while (std::any_of(tops.begin(), tops.end(), [top](std::int32_t other) {
             return std::abs(other - top) < kLabelRow;

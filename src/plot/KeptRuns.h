@@ -47,9 +47,13 @@ struct KeptRun {
 // could start.
 KeptRun KeepRun(const Experiment& experiment);
 
-// A kept run's name at its right end: its entered start, "1 1 0 at 350 °C".
-std::string KeptRunLabel(const Experiment& kept, std::string_view phrase,
+// A kept run's name at its right end: its entered start, "1 1 0 at 350 °C",
+// and ", 1-second steps" where it was made of them.
+std::string KeptRunLabel(const Experiment& kept, const PlotWords& words,
                          std::string_view decimalSeparator);
+// An entered start in phrase's words ("{h2} {i2} {hi} at {temperature}").
+std::string StartLabel(const TReactionState& entered, std::string_view phrase,
+                       std::string_view decimalSeparator);
 
 // The scales grown to hold every kept run: the concentration scale to the
 // largest of their runs' scales, the time axis to the longest of them.

@@ -155,7 +155,7 @@ std::vector<std::array<std::string, kRunLogColumns>> RunLogRows(const std::vecto
         const TReactionState& final = row.Final;
         const auto k = EquilibriumConstant(final);
         shown.push_back({std::to_string(++number), row.When,
-                         KeptRunLabel(row.Run, words.KeptRun, decimalSeparator),
+                         StartLabel(row.Run.Entered, words.KeptRun, decimalSeparator),
                          row.Run.Entered.Steps == StepLength::One ? "1 s" : "60 s",
                          Changes(row.Run, ", ",
                                  [decimalSeparator](const ReactionChange& change) {

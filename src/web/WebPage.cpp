@@ -221,8 +221,7 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_undo() {
 EMSCRIPTEN_KEEPALIVE int tavrolin_keep() {
     tavrolin::WebGraph& graph = ThePage().Graph;
     tavrolin::GraphSession& session = graph.Session();
-    tavrolin::Hand(
-        tavrolin::KeptRunLabel(session.Current(), graph.Words().KeptRun, graph.Separator()));
+    tavrolin::Hand(tavrolin::KeptRunLabel(session.Current(), graph.Words(), graph.Separator()));
     if (session.Keeps(session.Current())) {
         return 1;
     }
@@ -233,12 +232,10 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_keep() {
     }
 }
 
-// A run to compare as a link writes it ("0/0/2/350"), in steps of these
-// seconds: 0 kept, 1 refused (tavrolin_message() says why), 2 the
-// comparison is full or holds it.
-EMSCRIPTEN_KEEPALIVE int tavrolin_compare(const char* text, int seconds) {
-    const tavrolin::ComparisonReading reading = tavrolin::ReadComparison(
-        text, seconds == 1 ? tavrolin::StepLength::One : tavrolin::StepLength::Sixty);
+// A run to compare as a link writes it ("0/0/2/350"): 0 kept, 1 refused
+// (tavrolin_message() says why), 2 the comparison is full or holds it.
+EMSCRIPTEN_KEEPALIVE int tavrolin_compare(const char* text) {
+    const tavrolin::ComparisonReading reading = tavrolin::ReadComparison(text);
     if (!reading.Run) {
         tavrolin::Hand(reading.Message);
         return 1;

@@ -19,7 +19,11 @@ TEST(ReadComparison, ReadsAndWritesBackOrRefusesWithTheEntriesWords) {
         {"0/0/2/350", "0/0/2/350", ""},
         {"0.50/.5/1/350.0", "0.5/0.5/1/350", ""},
         {"1/1/0/350/H2+0.5/T=400", "1/1/0/350/H2+0.5/T=400", ""},
-        {"0/0/2", "", "a run to compare is H2/I2/HI/TEMP, then its changes, each after a slash"},
+        {"1/1/0/440/steps=1", "1/1/0/440/steps=1", ""},
+        {"1/1/0/350/T=400/steps=1", "1/1/0/350/T=400/steps=1", ""},
+        {"0/0/2", "", "a run to compare is H2/I2/HI/TEMP, then its changes, each after a slash, "
+                      "then steps=1 for 1-second steps"},
+        {"1/1/0/350/steps=1/T=400", "", ""},
         {"0/0/5/350", "", "Hydrogen Iodide concentration must be between 2 and 0.0"},
         {"0/0/2/350/HI+3", "",
          "HI+3: Hydrogen Iodide concentration after the change must be between 0 and 4"},
@@ -37,6 +41,8 @@ TEST(ReadComparison, ReadsAndWritesBackOrRefusesWithTheEntriesWords) {
         } else {
             ASSERT_TRUE(reading.Run) << c.Text << ": " << reading.Message;
             EXPECT_EQ(ComparisonText(*reading.Run), c.Canonical);
+            EXPECT_EQ(reading.Run->Entered.Steps == StepLength::One,
+                      std::string_view(c.Canonical).ends_with("steps=1"));
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "model/RunTable.h"
 #include "support/ByteText.h"
+#include "support/CsvRows.h"
 #include "support/Entered.h"
 
 #include <gtest/gtest.h>
@@ -16,19 +17,11 @@ namespace {
 
 using test::Entered;
 using test::Hex;
+using test::Lines;
 using test::Stored;
 
 ReactionChange Change(ChangeKind kind, Gas gas, long double value) {
     return {kind, gas, Stored(value)};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 TEST(ExperimentTable, WithoutChangesIsTheRunsTableByteForByte) {

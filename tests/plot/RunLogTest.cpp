@@ -3,6 +3,7 @@
 // last run ended, its values the companion's.
 #include "plot/RunLog.h"
 
+#include "support/CsvRows.h"
 #include "support/Entered.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 
 namespace tavrolin {
 namespace {
+
+using test::Lines;
 
 // A showing of this experiment whose last run ended in ended.
 void Show(RunLog& log, const char* when, const Experiment& experiment, const TReactionState& ended,
@@ -22,15 +25,6 @@ void Show(RunLog& log, const char* when, const Experiment& experiment, const TRe
 
 void Show(RunLog& log, const char* when, const Experiment& experiment) {
     Show(log, when, experiment, RunExperiment(experiment).Final);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 // The rows' final values are those of the companion for the same values:

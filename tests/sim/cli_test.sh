@@ -73,7 +73,8 @@ expect compare-change-refused 2 0 "tavrolin-sim: --compare 0/0/2/350/HI+3: HI+3:
 Iodide concentration after the change must be between 0 and 4" -- --png "$tmp/compare.png" \
     --compare 0/0/2/350/HI+3 1 1 0 350
 expect compare-short 2 0 "tavrolin-sim: --compare 0/0/2: a run to compare is H2/I2/HI/TEMP, \
-then its changes, each after a slash" -- --png "$tmp/compare.png" --compare 0/0/2 1 1 0 350
+then its changes, each after a slash, then steps=1 for 1-second steps" -- \
+    --png "$tmp/compare.png" --compare 0/0/2 1 1 0 350
 expect compare-without-picture 2 0 "tavrolin-sim: --compare requires --png
 $usage" -- --compare 0/0/2/350 1 1 0 350
 expect five-compares 2 0 "tavrolin-sim: a picture compares at most 4 runs (--compare), got 5

@@ -7,6 +7,16 @@
 
 namespace tavrolin::test {
 
+// A text's lines, the header's too.
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 // A table's rows after its header, each split into its comma-separated cells.
 inline std::vector<std::vector<std::string>> CsvRows(const std::string& table) {
     std::istringstream lines(table);

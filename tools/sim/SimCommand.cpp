@@ -47,8 +47,8 @@ constexpr std::string_view kHelp =
     "  --compare RUN\n"
     "               with --png, draw another run behind, thin and dashed, named at its\n"
     "               end by its start, on scales that hold both, up to 4 times: RUN is\n"
-    "               H2/I2/HI/TEMP, then its changes after slashes (0/0/2/350,\n"
-    "               1/1/0/350/H2+0.5), with the run's --steps\n"
+    "               H2/I2/HI/TEMP, then its changes after slashes, then steps=1 for\n"
+    "               1-second steps (0/0/2/350, 1/1/0/350/H2+0.5, 1/1/0/440/steps=1)\n"
     "  --change C   an experiment: after the run, change the vessel and run another\n"
     "               twenty hours, up to 8 times. C is H2+0.5 or I2-0.2 (add or\n"
     "               remove mol/L of H2, I2 or HI), T=400 (a new temperature) or V=0.5\n"
@@ -129,11 +129,11 @@ std::string ReadChanges(const SimOptions& options, Experiment& experiment) {
                                       "takes no change"));
 }
 
-// Reads the runs to compare, each with the run's step length. Returns the
+// Reads the runs to compare, each with its own step length. Returns the
 // message for the first that is refused, empty when all are good.
 std::string ReadComparisons(const SimOptions& options, std::vector<Experiment>& runs) {
     for (const std::string& text : options.Compare) {
-        ComparisonReading reading = ReadComparison(text, options.Steps);
+        ComparisonReading reading = ReadComparison(text);
         if (!reading.Run) {
             return "--compare " + WithControlsEscaped(text) + ": " + reading.Message;
         }

@@ -5,7 +5,6 @@
 // link's compare= parts are kept as the page opens.
 //
 // app: core() (the module, once loaded), offered() (a finished run shows),
-// seconds() (the step length of the runs from the entries),
 // announce(news) (for a screen reader).
 function tavrolinComparison(app) {
     'use strict';
@@ -50,8 +49,7 @@ function tavrolinComparison(app) {
     return {
         keep,
         // A link's run to compare; whether it was kept.
-        read: (text) => app.core().ccall('tavrolin_compare', 'number', ['string', 'number'],
-                                         [text, app.seconds()]) === 0,
+        read: (text) => app.core().ccall('tavrolin_compare', 'number', ['string'], [text]) === 0,
         // The kept runs as a link writes them.
         texts: () => app.core().ccall('tavrolin_kept_texts', 'string', [], [])
             .split('\n').filter((run) => run !== ''),

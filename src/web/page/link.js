@@ -3,7 +3,8 @@
 // (#h2=1&i2=1&hi=0&t=350&change=H2+0.5&change=T=400&colours=projector
 // &view=rates&lang=de&steps=1&compare=0/0/2/350), read when the page opens,
 // and given by Copy Link after a run. Each compare= is a run kept for
-// comparison: its four values, then its changes, after slashes.
+// comparison: its four values, then its changes, after slashes (and
+// steps=1 for one made of 1-second steps).
 //
 // app: core() (the module, once loaded), entries (the four entries),
 // steps (the step length), projector() and setProjector(on), view() and
@@ -65,7 +66,7 @@ function tavrolinLink(app) {
                                         [pointed(text)]) === 0) {
                 changes.push(app.core().ccall('tavrolin_message', 'string', [], []));
             } else if (key === 'compare' && equals >= 0) {
-                compared.push(part); // read once the link's step length is known
+                compared.push(part); // kept once the link's own changes are read
             } else if (key === 'lang' && app.setLanguage(text)) {
                 // Spoken for the visit.
             } else if (key === 'steps' && app.steps.choose(text)) {

@@ -89,7 +89,6 @@
     const comparison = tavrolinComparison({
         core: () => core,
         offered: () => graph.finishedShown() && results.offered(),
-        seconds: () => steps.seconds(),
         announce: (news) => access.announce(news),
     });
 
