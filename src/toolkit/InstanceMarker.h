@@ -11,9 +11,10 @@ enum class InstanceMarkResult {
     Unavailable,   // the marker could not be made; run unguarded
 };
 
-// Creates a named, per-user marker that lives exactly as long as some process
-// holds it; creation is atomic across processes, and a marker another user
-// made never counts as this user's. The handle is never closed: the system
+// Creates a named marker of this user's graphical session (its display)
+// that lives exactly as long as some process holds it; creation is atomic
+// across processes, and a marker another user, or this user in another
+// session, made never counts. The handle is never closed: the system
 // releases it when the process ends.
 InstanceMarkResult CreateInstanceMarker(const std::string& name);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "InstanceMarker.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -171,12 +173,44 @@ InstanceMarkResult MarkAbstract(const std::string& scoped) {
 
 } // namespace
 
+// The graphical session a copy shows itself in, read from its environment
+// before anything touches the window system: the X display without its
+// screen (":0" for ":0.0") and the Wayland display, each as far as set;
+// empty for neither. Copies in one session share it; a copy on another
+// seat, in a remote session or on a test's own X server does not.
+std::string SessionKey() {
+    std::string key;
+    if (const char* display = std::getenv("DISPLAY"); display != nullptr && display[0] != '\0') {
+        std::string x(display);
+        const std::size_t colon = x.rfind(':');
+        if (const std::size_t dot = x.find('.', colon == std::string::npos ? 0 : colon);
+            colon != std::string::npos && dot != std::string::npos) {
+            x.resize(dot);
+        }
+        key += "-x" + x;
+    }
+    if (const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        wayland != nullptr && wayland[0] != '\0') {
+        key += "-w" + std::string(wayland);
+    }
+    // A name in the abstract namespace and a file name: plain characters,
+    // short enough for both.
+    constexpr std::size_t kLongestKey = 48;
+    key.resize(std::min(key.size(), kLongestKey));
+    for (char& c : key) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0 && c != ':' && c != '.' && c != '-') {
+            c = '_';
+        }
+    }
+    return key;
+}
+
 // Every copy marks the abstract name, whatever its environment says, so a
 // copy started with a runtime folder and one started without (su, ssh) meet
 // there. The lock in a private runtime folder is taken as well: it reaches
 // copies in another network namespace (a sandbox) that share the folder.
 InstanceMarkResult CreateInstanceMarker(const std::string& name) {
-    const std::string scoped = name + '-' + std::to_string(::getuid());
+    const std::string scoped = name + '-' + std::to_string(::getuid()) + SessionKey();
     const InstanceMarkResult abstract = MarkAbstract(scoped);
     if (abstract == InstanceMarkResult::AlreadyExists) {
         return abstract;

@@ -96,12 +96,16 @@ private:
     // A first copy runs on the offscreen platform; a copy that must end at
     // once gets no display at all, so reaching the window system would fail.
     // runtime is its XDG_RUNTIME_DIR (empty: none); wrapper, when given, is
-    // the command that starts it.
+    // the command that starts it; display, when given, its DISPLAY (which
+    // the offscreen platform never opens).
     void Start(QProcess& process, bool withPlatform, const QString& runtime,
-               const QStringList& wrapper = {}) const {
+               const QStringList& wrapper = {}, const QString& display = {}) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        if (!display.isEmpty()) {
+            environment.insert(QStringLiteral("DISPLAY"), display);
+        }
         environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         if (!runtime.isEmpty()) {
             environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
@@ -274,6 +278,32 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(MarkerHeld(), kGuard);
         QCOMPARE(third.state(), QProcess::Running);
         Stop(third);
+    }
+
+    // The guard keeps one copy to a graphical session: a copy on another
+    // display (another seat, a remote session, a test's own X server) runs
+    // beside the first; one on the same display, another screen of it, ends.
+    void copiesOnTwoDisplaysBothRunOneOnTheSameEnds() {
+        const auto held = [](const QByteArray& display) {
+            return std::ranges::any_of(ProcLines("/proc/net/unix"),
+                                       [&display](const QByteArray& line) {
+                                           return line.simplified().split(' ').constLast() ==
+                                                  '@' + MarkerName() + "-x" + display;
+                                       });
+        };
+        QProcess first;
+        Start(first, true, runtimeFolder_, {}, QStringLiteral(":71"));
+        QTRY_VERIFY_WITH_TIMEOUT(held(":71"), kGuard);
+        QProcess elsewhere;
+        Start(elsewhere, true, runtimeFolder_, {}, QStringLiteral(":72"));
+        QTRY_VERIFY_WITH_TIMEOUT(held(":72"), kGuard);
+        QCOMPARE(elsewhere.state(), QProcess::Running);
+        QProcess same; // xcb on a display nobody serves: it must not get that far
+        Start(same, false, runtimeFolder_, {}, QStringLiteral(":71.1"));
+        SecondEndedFirstRuns(first, same);
+        QCOMPARE(elsewhere.state(), QProcess::Running);
+        Stop(elsewhere);
+        QTRY_VERIFY_WITH_TIMEOUT(!held(":72"), kGuard);
     }
 
     void firstCopyWithoutADisplaySaysSoAndExitsOne() {
