@@ -649,6 +649,25 @@
     </message>
 </context>
 <context>
+    <name>RunAnnouncer</name>
+    <message>
+        <source>The table and the description are shown below the plot.</source>
+        <translation>الجدول والوصف معروضان تحت الرسم.</translation>
+    </message>
+    <message>
+        <source>View: {view}.</source>
+        <translation>العرض: {view}.</translation>
+    </message>
+    <message>
+        <source>Projector Colours on.</source>
+        <translation>ألوان جهاز العرض مفعّلة.</translation>
+    </message>
+    <message>
+        <source>Projector Colours off.</source>
+        <translation>ألوان جهاز العرض معطّلة.</translation>
+    </message>
+</context>
+<context>
     <name>RunLog</name>
     <message>
         <source>Runs</source>

@@ -649,6 +649,25 @@
     </message>
 </context>
 <context>
+    <name>RunAnnouncer</name>
+    <message>
+        <source>The table and the description are shown below the plot.</source>
+        <translation>Tabelle und Beschreibung stehen unter dem Diagramm.</translation>
+    </message>
+    <message>
+        <source>View: {view}.</source>
+        <translation>Ansicht: {view}.</translation>
+    </message>
+    <message>
+        <source>Projector Colours on.</source>
+        <translation>Beamerfarben an.</translation>
+    </message>
+    <message>
+        <source>Projector Colours off.</source>
+        <translation>Beamerfarben aus.</translation>
+    </message>
+</context>
+<context>
     <name>RunLog</name>
     <message>
         <source>Runs</source>

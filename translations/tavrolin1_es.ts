@@ -649,6 +649,25 @@
     </message>
 </context>
 <context>
+    <name>RunAnnouncer</name>
+    <message>
+        <source>The table and the description are shown below the plot.</source>
+        <translation>La tabla y la descripción se muestran debajo del gráfico.</translation>
+    </message>
+    <message>
+        <source>View: {view}.</source>
+        <translation>Vista: {view}.</translation>
+    </message>
+    <message>
+        <source>Projector Colours on.</source>
+        <translation>Colores para proyector activados.</translation>
+    </message>
+    <message>
+        <source>Projector Colours off.</source>
+        <translation>Colores para proyector desactivados.</translation>
+    </message>
+</context>
+<context>
     <name>RunLog</name>
     <message>
         <source>Runs</source>

@@ -649,6 +649,25 @@
     </message>
 </context>
 <context>
+    <name>RunAnnouncer</name>
+    <message>
+        <source>The table and the description are shown below the plot.</source>
+        <translation>Le tableau et la description sont affichés sous le graphique.</translation>
+    </message>
+    <message>
+        <source>View: {view}.</source>
+        <translation>Vue : {view}.</translation>
+    </message>
+    <message>
+        <source>Projector Colours on.</source>
+        <translation>Couleurs pour projecteur activées.</translation>
+    </message>
+    <message>
+        <source>Projector Colours off.</source>
+        <translation>Couleurs pour projecteur désactivées.</translation>
+    </message>
+</context>
+<context>
     <name>RunLog</name>
     <message>
         <source>Runs</source>

@@ -649,6 +649,25 @@
     </message>
 </context>
 <context>
+    <name>RunAnnouncer</name>
+    <message>
+        <source>The table and the description are shown below the plot.</source>
+        <translation>La tabella e la descrizione sono mostrate sotto il grafico.</translation>
+    </message>
+    <message>
+        <source>View: {view}.</source>
+        <translation>Vista: {view}.</translation>
+    </message>
+    <message>
+        <source>Projector Colours on.</source>
+        <translation>Colori per proiettore attivi.</translation>
+    </message>
+    <message>
+        <source>Projector Colours off.</source>
+        <translation>Colori per proiettore disattivati.</translation>
+    </message>
+</context>
+<context>
     <name>RunLog</name>
     <message>
         <source>Runs</source>

@@ -649,6 +649,25 @@
     </message>
 </context>
 <context>
+    <name>RunAnnouncer</name>
+    <message>
+        <source>The table and the description are shown below the plot.</source>
+        <translation>De tabel en de beschrijving staan onder de grafiek.</translation>
+    </message>
+    <message>
+        <source>View: {view}.</source>
+        <translation>Weergave: {view}.</translation>
+    </message>
+    <message>
+        <source>Projector Colours on.</source>
+        <translation>Projectorkleuren aan.</translation>
+    </message>
+    <message>
+        <source>Projector Colours off.</source>
+        <translation>Projectorkleuren uit.</translation>
+    </message>
+</context>
+<context>
     <name>RunLog</name>
     <message>
         <source>Runs</source>

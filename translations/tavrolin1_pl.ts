@@ -649,6 +649,25 @@
     </message>
 </context>
 <context>
+    <name>RunAnnouncer</name>
+    <message>
+        <source>The table and the description are shown below the plot.</source>
+        <translation>Tabela i opis są pokazane pod wykresem.</translation>
+    </message>
+    <message>
+        <source>View: {view}.</source>
+        <translation>Widok: {view}.</translation>
+    </message>
+    <message>
+        <source>Projector Colours on.</source>
+        <translation>Kolory dla projektora włączone.</translation>
+    </message>
+    <message>
+        <source>Projector Colours off.</source>
+        <translation>Kolory dla projektora wyłączone.</translation>
+    </message>
+</context>
+<context>
     <name>RunLog</name>
     <message>
         <source>Runs</source>

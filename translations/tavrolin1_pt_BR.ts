@@ -649,6 +649,25 @@
     </message>
 </context>
 <context>
+    <name>RunAnnouncer</name>
+    <message>
+        <source>The table and the description are shown below the plot.</source>
+        <translation>A tabela e a descrição aparecem abaixo do gráfico.</translation>
+    </message>
+    <message>
+        <source>View: {view}.</source>
+        <translation>Visão: {view}.</translation>
+    </message>
+    <message>
+        <source>Projector Colours on.</source>
+        <translation>Cores para projetor ativadas.</translation>
+    </message>
+    <message>
+        <source>Projector Colours off.</source>
+        <translation>Cores para projetor desativadas.</translation>
+    </message>
+</context>
+<context>
     <name>RunLog</name>
     <message>
         <source>Runs</source>

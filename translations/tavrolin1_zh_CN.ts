@@ -649,6 +649,25 @@
     </message>
 </context>
 <context>
+    <name>RunAnnouncer</name>
+    <message>
+        <source>The table and the description are shown below the plot.</source>
+        <translation>表格和说明显示在图下方。</translation>
+    </message>
+    <message>
+        <source>View: {view}.</source>
+        <translation>视图：{view}。</translation>
+    </message>
+    <message>
+        <source>Projector Colours on.</source>
+        <translation>投影仪配色已开启。</translation>
+    </message>
+    <message>
+        <source>Projector Colours off.</source>
+        <translation>投影仪配色已关闭。</translation>
+    </message>
+</context>
+<context>
     <name>RunLog</name>
     <message>
         <source>Runs</source>

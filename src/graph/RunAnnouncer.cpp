@@ -15,6 +15,11 @@ RunAnnouncer::RunAnnouncer(QWidget* window) : QWidget(window) {
     hide();
 }
 
+void RunAnnouncer::Clear() {
+    hide();
+    setAccessibleName(QString());
+}
+
 void RunAnnouncer::Announce(const QString& news) {
     // Shown afresh, so the same news twice (two pauses at one step) is
     // spoken twice too.

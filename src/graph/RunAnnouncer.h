@@ -15,6 +15,8 @@ public:
     explicit RunAnnouncer(QWidget* window);
 
     void Announce(const QString& news);
+    // No news: a showing has ended, and the next must not open with its last.
+    void Clear();
     [[nodiscard]] QString Last() const { return accessibleName(); }
 };
 

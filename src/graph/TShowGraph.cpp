@@ -28,6 +28,7 @@
 #include "plot/PlotDescription.h"
 #include "plot/PlotGeometry.h"
 #include "plot/PlotState.h"
+#include "plot/ViewNews.h"
 #include "toolkit/AccessibleRole.h"
 #include "toolkit/AxisTitle.h"
 #include "toolkit/ErrorBox.h"
@@ -91,7 +92,12 @@ TShowGraph::TShowGraph()
     Experiments = new ExperimentControl(
         this, session_.Experiments(), [this] { RunNextOfExperiment(); },
         [this](const QString& news) { ShowEndedAtOnce(news); });
-    Views = new PlotViewChoice(this, [this] { look_->FollowPlotView(running_); });
+    Views = new PlotViewChoice(this, [this] {
+        look_->FollowPlotView(running_);
+        Announcer->Announce(
+            Tr("RunAnnouncer", kViewNews)
+                .replace(QStringLiteral("{view}"), Views->ActionFor(Views->View())->text()));
+    });
     Plot = new AccessiblePlot(this);
     Announcer = new RunAnnouncer(this);
     reading_ = std::make_unique<ReadingCursor>(this, Plot, Announcer, session_);
@@ -139,6 +145,9 @@ TShowGraph::TShowGraph()
         view_, WindowLook::Parts{this, layout_.get(), surface_, hint_, finalValues_, Results,
                                  Notice, reading_.get(), Plot, Views});
     viewKeys_ = std::make_unique<ViewActions>(this, view_, [this] { return look_->ChosenZoom(); });
+    connect(viewKeys_->Projector, &QAction::triggered, this, [this](bool on) {
+        Announcer->Announce(Tr("RunAnnouncer", on ? kProjectorOnNews : kProjectorOffNews));
+    });
     menu_ = std::make_unique<GraphMenu>(
         this, *Results,
         QList<QAction*>{Views->Menu->menuAction(), Values->Show, Log->Show, Comparison->Keep,
@@ -220,7 +229,9 @@ std::vector<WindowKeys::Key> TShowGraph::OwnKeys() {
 }
 
 int TShowGraph::ShowModal() {
-    return showing_->Run(
+    // The window shows its notification again as it opens: with no news.
+    Announcer->Clear();
+    const int result = showing_->Run(
         [this] {
             running_ = true;
             RunGuarded([this] { MakeTop(); });
@@ -232,6 +243,8 @@ int TShowGraph::ShowModal() {
                 Timer1->start();
             }
         });
+    Announcer->Clear();
+    return result;
 }
 
 void TShowGraph::MakeTop() {

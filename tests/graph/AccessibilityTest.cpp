@@ -15,6 +15,7 @@
 #include "support/QtTestMain.h"
 #include "support/ScriptedRun.h"
 #include "support/Showing.h"
+#include "toolkit/ViewActions.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -119,9 +120,18 @@ private slots:
             QCOMPARE(NameOf(Label2(window)), QStringLiteral("HI 1.547 mol/L"));
             QTest::keyClick(BitBtn1(window), Qt::Key_3);
             QCOMPARE(NameOf(Plot(window)), QStringLiteral("Plot: Q and K"));
+            news << Announcer(window)->Last();
+            window.ViewKeys().Projector->trigger();
+            news << Announcer(window)->Last();
+            window.ViewKeys().Projector->trigger();
         };
         showing.Run();
         QVERIFY(showing.RunEnded);
+        // The next showing opens with no news of this one.
+        QVERIFY(Announcer(window)->Last().isEmpty());
+        QVERIFY(!Announcer(window)->isVisible());
+        QCOMPARE(news.mid(3), (QStringList{"View: Q and K.", "Projector Colours on."}));
+        news.resize(3);
         QCOMPARE(news.size(), 3);
         QVERIFY2(news[0].startsWith(QStringLiteral("Paused at ")), qPrintable(news[0]));
         QCOMPARE(news[1], QStringLiteral("Resumed"));
@@ -174,10 +184,12 @@ private slots:
                     QTest::keyClick(BitBtn1(window), Qt::Key_Pause);
                 }
             };
+            QString news;
+            showing.AfterRun = [&] { news = Announcer(window)->Last(); };
             showing.Run();
             QCOMPARE(hint, QStringLiteral("Click mouse on screen to pause"));
             QCOMPARE(Views(window)->View(), tavrolin::PlotView::Concentrations);
-            QCOMPARE(Announcer(window)->Last().left(6), QStringLiteral("The ru"));
+            QCOMPARE(news.left(6), QStringLiteral("The ru"));
         }
         TShowGraph next;
         QVERIFY(!Keys(next)->On());

@@ -191,6 +191,18 @@ describe('accessibility tree', () => {
             assert.equal(await page.textContent('#FinalValues'),
                          'The run has ended. H2 0.227 mol/L, I2 0.227 mol/L, HI 1.547 mol/L. ' +
                          'K = 46.54, Q = 46.54.');
+            // The slider reads the end at once, before any key.
+            assert.match(await valueText(page), /^20:00 at 350 \u00B0C; H2 0\.227/);
+            // A view, the colours and the table chosen are told too.
+            const told = async (key, news) => {
+                await page.keyboard.press(key);
+                await page.waitForFunction((text) =>
+                    document.getElementById('Announcer').textContent === text, news);
+            };
+            await page.focus('#CloseButton');
+            await told('3', 'View: Q and K.');
+            await told('Control+Shift+H', 'Projector Colours on.');
+            await told('t', 'The table and the description are shown below the plot.');
         });
 
     check('the cursor\'s spoken text is the table\'s row at three steps', async (t) => {

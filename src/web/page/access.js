@@ -37,7 +37,9 @@ function tavrolinAccess(app) {
         plot.style.height = g.markHeight + 'px';
     }
 
-    // What can be read changed: the run paused, resumed or ended.
+    // What can be read changed: the run paused, resumed or ended. A run
+    // that can be read is read at its last step until the cursor moves, so
+    // the slider never says the run is on after it has stopped.
     function readable() {
         const last = app.core()._tavrolin_reading_last();
         plot.setAttribute('aria-valuemax', String(Math.max(last, 0)));
@@ -48,6 +50,9 @@ function tavrolinAccess(app) {
             return;
         }
         description.textContent = text(app.core()._tavrolin_description());
+        plot.setAttribute('aria-valuenow', String(last));
+        plot.setAttribute('aria-valuetext',
+                          text(app.core()._tavrolin_reading(last)).split('\n').join('; '));
     }
 
     return {

@@ -66,7 +66,9 @@
     const results = tavrolinResults({ core: () => core, surfaces, showError: boxes.error });
 
     const projector = tavrolinProjector({
-        async changed() {
+        async changed(on) {
+            access.announce(qsTranslate('RunAnnouncer',
+                on ? 'Projector Colours on.' : 'Projector Colours off.'));
             if (graph.finishedShown() && !graph.running()) {
                 await graph.redraw();
                 reading.refresh(); // in the new colours
@@ -124,6 +126,7 @@
         redraw: graph.redraw,
         readingChanged: () => reading.refresh(),
         viewChanged: (title) => access.viewName(title),
+        announce: (news) => access.announce(news),
     });
 
     const access = tavrolinAccess({ core: () => core, geometry: () => geometry });
@@ -151,7 +154,7 @@
         reading.refresh();
     }
     const language = tavrolinLanguage({ changed: languageChanged });
-    const table = tavrolinTable({ core: () => core });
+    const table = tavrolinTable({ core: () => core, announce: (news) => access.announce(news) });
     const runs = tavrolinRuns({ core: () => core });
     const listen = tavrolinListen({ core: () => core, announce: (news) => access.announce(news) });
 

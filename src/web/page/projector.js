@@ -3,7 +3,7 @@
 // the button or Ctrl+Shift+H; a run keeps the colours it started with, and a
 // finished plot is drawn again in the new ones.
 //
-// app: changed() (the colours were switched).
+// app: changed(on) (the colours were switched, on for the projector's).
 function tavrolinProjector(app) {
     'use strict';
     const button = document.getElementById('Projector');
@@ -17,7 +17,7 @@ function tavrolinProjector(app) {
 
     async function toggle() {
         set(!on);
-        await app.changed();
+        await app.changed(on);
     }
     button.addEventListener('click', toggle);
 

@@ -5,7 +5,7 @@
 // each change left, to four significant figures. It fills while the run is paused and once it has ended; it stays
 // open for the visit until closed.
 //
-// app: core() (the module).
+// app: core() (the module), announce(news) (for a screen reader).
 function tavrolinTable(app) {
     'use strict';
 
@@ -52,6 +52,10 @@ function tavrolinTable(app) {
         panel.hidden = !panel.hidden;
         button.setAttribute('aria-expanded', panel.hidden ? 'false' : 'true');
         fill();
+        if (!panel.hidden) {
+            app.announce(qsTranslate('RunAnnouncer',
+                'The table and the description are shown below the plot.'));
+        }
     }
 
     button.addEventListener('click', toggle);

@@ -7,7 +7,8 @@
 // app: core() (the module), running(), wake() (a held run sees the choice),
 // finished() (a plot that has ended and shows), redraw() (the finished plot
 // drawn again), readingChanged() (the reading cursor's text again, in the
-// view) and viewChanged(title) (the view's name, "Rates").
+// view), viewChanged(title) (the view's name, "Rates") and announce(news)
+// (for a screen reader: a view the user chose).
 function tavrolinViews(app) {
     'use strict';
 
@@ -35,6 +36,8 @@ function tavrolinViews(app) {
             button.setAttribute('aria-pressed', i === view ? 'true' : 'false');
         });
         name();
+        app.announce(qsTranslate('RunAnnouncer', 'View: {view}.')
+            .replace('{view}', qsTranslate('PlotViewChoice', kTitles[view])));
         app.core()._tavrolin_set_view(view);
         if (app.running()) {
             app.wake();

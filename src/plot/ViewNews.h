@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/Translatable.h"
+
+namespace tavrolin {
+
+// What a screen reader is told when what the plot shows changes without a
+// run: a view chosen ({view} its name, "Q and K"), the projector's colours
+// switched, the page's table opened.
+inline constexpr const char* kViewNews = Translatable("RunAnnouncer", "View: {view}.");
+inline constexpr const char* kProjectorOnNews =
+    Translatable("RunAnnouncer", "Projector Colours on.");
+inline constexpr const char* kProjectorOffNews =
+    Translatable("RunAnnouncer", "Projector Colours off.");
+inline constexpr const char* kTableShownNews =
+    Translatable("RunAnnouncer", "The table and the description are shown below the plot.");
+
+} // namespace tavrolin
