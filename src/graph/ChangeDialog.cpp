@@ -4,22 +4,27 @@
 #include "entry/ChangeEntry.h"
 #include "entry/ChangeKinds.h"
 #include "toolkit/Language.h"
+#include "toolkit/RadioChoice.h"
 #include "toolkit/RefusalBox.h"
 
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace tavrolin {
 
 ChangeDialog::ChangeDialog(QWidget* parent, Check check)
-    : QDialog(parent), Kind(new QButtonGroup(this)), Species(new QComboBox(this)),
+    : QDialog(parent), Kind(new QButtonGroup(this)), Species(new QButtonGroup(this)),
       Value(new QLineEdit(this)), ValueLabel(new QLabel(this)), ValueRange(new QLabel(this)),
+      gases_(new QGroupBox(
+          Tr("ChangeDialog", "&Gas:").remove(QRegularExpression(QStringLiteral(u"[:：]$"))), this)),
       check_(std::move(check)) {
     setWindowTitle(Tr("ChangeDialog", "Change"));
     // A small fixed dialog with a close box only.
@@ -32,13 +37,18 @@ ChangeDialog::ChangeDialog(QWidget* parent, Check check)
         kinds->addWidget(choice);
     }
     Kind->button(static_cast<int>(ChangeKind::Add))->setChecked(true);
-    Species->addItems({QStringLiteral("H2"), QStringLiteral("I2"), QStringLiteral("HI")});
-    Species->setAccessibleName(Tr("ChangeDialog", "Gas"));
+    auto* gases = new QHBoxLayout(gases_);
+    for (const Gas gas : {Gas::H2, Gas::I2, Gas::HI}) {
+        auto* choice = new QRadioButton(QString::fromStdString(std::string(Formula(gas))), gases_);
+        Species->addButton(choice, static_cast<int>(gas));
+        gases->addWidget(choice);
+    }
+    Species->button(static_cast<int>(Gas::H2))->setChecked(true);
+    ChooseWithArrows(*Kind);
+    ChooseWithArrows(*Species);
 
     auto* form = new QFormLayout;
-    auto* gasLabel = new QLabel(Tr("ChangeDialog", "&Gas:"), this);
-    gasLabel->setBuddy(Species);
-    form->addRow(gasLabel, Species);
+    form->addRow(gases_);
     ValueLabel->setBuddy(Value);
     form->addRow(ValueLabel, Value);
     form->addRow(QString(), ValueRange);
@@ -55,8 +65,9 @@ ChangeDialog::ChangeDialog(QWidget* parent, Check check)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // The kind, the gas, the value, then the buttons, as they stand.
-    QWidget::setTabOrder(Kind->button(static_cast<int>(ChangeKind::Volume)), Species);
-    QWidget::setTabOrder(Species, Value);
+    QWidget::setTabOrder(Kind->button(static_cast<int>(ChangeKind::Volume)),
+                         Species->button(static_cast<int>(Gas::H2)));
+    QWidget::setTabOrder(Species->button(static_cast<int>(Gas::HI)), Value);
     QWidget::setTabOrder(Value, buttons);
 
     connect(Kind, &QButtonGroup::idToggled, this, [this](int, bool checked) {
@@ -79,13 +90,12 @@ void ChangeDialog::FollowKind() {
     ValueLabel->setText(Tr("ChangeDialog", kind.Value));
     ValueRange->setText(Tr("ChangeDialog", kind.Range));
     Value->setAccessibleName(ValueLabel->text().remove(u'&').remove(u':'));
-    Species->setEnabled(kind.NeedsGas);
+    gases_->setEnabled(kind.NeedsGas);
 }
 
 void ChangeDialog::accept() {
-    const ChangeReading reading =
-        ReadChange(ChosenKind(), static_cast<Gas>(Species->currentIndex()),
-                   Value->text().toStdString(), TypedDecimalMarks());
+    const ChangeReading reading = ReadChange(ChosenKind(), static_cast<Gas>(Species->checkedId()),
+                                             Value->text().toStdString(), TypedDecimalMarks());
     if (!reading.Change) {
         Refuse(Tr("Entry", reading.Message));
         return;

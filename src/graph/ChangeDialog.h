@@ -9,7 +9,7 @@
 #include <optional>
 
 class QButtonGroup;
-class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 
@@ -27,11 +27,12 @@ public:
 
     ChangeDialog(QWidget* parent, Check check);
 
-    QButtonGroup* Kind; // Add gas, Remove gas, Temperature, Volume
-    QComboBox* Species; // H2, I2, HI
-    QLineEdit* Value;   // the amount, temperature or factor
-    QLabel* ValueLabel; // what Value holds, with its unit
-    QLabel* ValueRange; // the values it takes
+    QButtonGroup* Kind;    // Add gas, Remove gas, Temperature, Volume
+    QButtonGroup* Species; // H2, I2, HI: a radio group a screen reader speaks
+                           // with its state, as it does the kind
+    QLineEdit* Value;      // the amount, temperature or factor
+    QLabel* ValueLabel;    // what Value holds, with its unit
+    QLabel* ValueRange;    // the values it takes
 
     // The change made, once the dialog was accepted.
     [[nodiscard]] const std::optional<ReactionChange>& Made() const { return made_; }
@@ -43,6 +44,7 @@ private:
     void FollowKind();
     void Refuse(const QString& message);
 
+    QGroupBox* gases_;
     Check check_;
     std::optional<ReactionChange> made_;
 };

@@ -134,7 +134,7 @@ private:
             }
             const Answer answer = Answers.takeFirst();
             dialog->Kind->button(static_cast<int>(answer.Kind))->click();
-            dialog->Species->setCurrentIndex(answer.Gas);
+            dialog->Species->button(answer.Gas)->click();
             dialog->Value->setText(answer.Value);
             // Posted: a refusal's box runs a loop of its own, in which this
             // poll must go on.
