@@ -4,7 +4,7 @@
 #include <QList>
 
 class QAction;
-class QPoint;
+class QContextMenuEvent;
 class QWidget;
 
 namespace tavrolin {
@@ -18,7 +18,8 @@ class GraphMenu {
 public:
     GraphMenu(QWidget* window, const RunResults& results, QList<QAction*> choices);
 
-    void Show(const QPoint& globalPosition) const;
+    // Where the event asks; opened by a key, on its first item.
+    void Show(const QContextMenuEvent& event) const;
 
 private:
     QWidget* window_;

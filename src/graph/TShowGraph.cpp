@@ -525,7 +525,7 @@ void TShowGraph::closeEvent(QCloseEvent* event) {
 void TShowGraph::contextMenuEvent(QContextMenuEvent* event) {
     // During a run the menu holds only the zoom and colours, which wait for
     // the run's end; the press that brought it pauses as any press does.
-    RunGuarded([this, event] { menu_->Show(event->globalPos()); });
+    RunGuarded([this, event] { menu_->Show(*event); });
 }
 
 } // namespace tavrolin

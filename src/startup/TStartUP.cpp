@@ -227,7 +227,7 @@ void TStartUP::contextMenuEvent(QContextMenuEvent* event) {
     menu.addSeparator();
     menu.addMenu(steps_);
     menu.addMenu(languages_);
-    menu.exec(event->globalPos());
+    ShowContextMenu(menu, *event);
 }
 
 int TStartUP::ZoomPercent() const {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MenuKeys.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QMenu>
 #include <QShortcut>
 #include <QWidget>
 
@@ -22,6 +24,18 @@ void OpenMenuWithKeys(QWidget* window) {
             QApplication::sendEvent(window, &event);
         });
     }
+}
+
+void ShowContextMenu(QMenu& menu, const QContextMenuEvent& event) {
+    if (event.reason() == QContextMenuEvent::Keyboard) {
+        for (QAction* action : menu.actions()) {
+            if (!action->isSeparator() && action->isEnabled() && action->isVisible()) {
+                menu.setActiveAction(action);
+                break;
+            }
+        }
+    }
+    menu.exec(event.globalPos());
 }
 
 } // namespace tavrolin

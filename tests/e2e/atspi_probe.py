@@ -3,7 +3,11 @@
 """What a screen reader finds in the real program over AT-SPI: starts the
 program in the caller's X and D-Bus session, types a run with xdotool,
 pauses and resumes it with P and checks the names, roles and descriptions
-of the windows and the news the program sends at pause, resume and end.
+of the windows and the news the program sends at pause, resume and end;
+then Shift+F10's menu, a view's news, the change dialog worked by keyboard
+(the kind and the gas as radio groups, their checked states, the change
+applied as chosen), Undo, and a second showing that opens without the
+first one's news.
 
 Usage: atspi_probe.py TAVROLIN1"""
 import os
@@ -19,6 +23,7 @@ LIMIT_SECONDS = 120
 
 failures = []
 news = []
+focused_items = []  # menu items as they took the focus
 
 
 def check(condition, what):
@@ -66,6 +71,15 @@ def on_event(event):
         pass
 
 
+def on_focus(event):
+    try:
+        source = event.source
+        if source.getRoleName().endswith("menu item") and event.detail1 == 1:
+            focused_items.append(source.name)
+    except Exception:
+        pass
+
+
 class Probe:
     """Each step runs when the one before it is done, polled on the main loop."""
 
@@ -73,7 +87,11 @@ class Probe:
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.process = subprocess.Popen([app], env=env)
         self.steps = [self.parameter_window, self.run_paused, self.resumed,
-                      self.run_ended, self.graph_window, self.close]
+                      self.run_ended, self.graph_window, self.menu_shown, self.view_told,
+                      self.change_dialog, self.kind_chosen, self.gas_chosen,
+                      self.changed_run_ended, self.undone, self.close, self.second_showing,
+                      self.no_stale_news, self.close]
+        self.heard = 0  # news heard before the second showing
         self.loop = GLib.MainLoop()
 
     def parameter_window(self):
@@ -130,6 +148,91 @@ class Probe:
               "pause and resume are announced: %r" % news[:2])
         check(news[-1] == "The run has ended. H2 0.227 mol/L, I2 0.227 mol/L, "
               "HI 1.547 mol/L. K = 46.54, Q = 46.54.", "the end is announced: %r" % news[-1])
+        key("shift+F10")
+        return True
+
+    # A popup menu is not in the tree: a screen reader hears of it through
+    # the item that takes the focus as it opens.
+    def menu_shown(self):
+        if not focused_items:
+            return False
+        check(focused_items[0] == "Copy Picture",
+              "Shift+F10 opens the context menu on its first item: %r" % focused_items)
+        key("Escape")
+        return True
+
+    def view_told(self):
+        if "View: Q and K." not in news:
+            key("3")
+            return False
+        key("1")
+        return True
+
+    def change_dialog(self):
+        if find(program(), "dialog", "Change") is None:
+            key("c")
+            return False
+        dialog = find(program(), "dialog", "Change")
+        gases = [node for node in walk(dialog) if node.getRoleName() == "radio button"
+                 and node.name in ("H2", "I2", "HI")]
+        check([node.name for node in gases] == ["H2", "I2", "HI"] and
+              gases[0].getState().contains(pyatspi.STATE_CHECKED),
+              "the gas is a radio group, H2 checked")
+        key("alt+r")
+        return True
+
+    def kind_chosen(self):
+        remove = find(find(program(), "dialog", "Change"), "radio button", "Remove a gas")
+        state = remove.getState()
+        if not state.contains(pyatspi.STATE_FOCUSED):
+            return False
+        check(state.contains(pyatspi.STATE_CHECKED), "Alt+R gives the focus to a checked kind")
+        key("Tab", "Down")
+        return True
+
+    def gas_chosen(self):
+        iodine = find(find(program(), "dialog", "Change"), "radio button", "I2")
+        state = iodine.getState()
+        if not state.contains(pyatspi.STATE_FOCUSED):
+            return False
+        check(state.contains(pyatspi.STATE_CHECKED), "Down chooses the gas it moves to")
+        key("Tab")
+        subprocess.run(["xdotool", "type", "--delay", "40", "0.1"], check=True)
+        key("Return")
+        return True
+
+    def changed_run_ended(self):
+        if sum(n.startswith("The run has ended.") for n in news) < 2:
+            return False
+        plot = find(find(program(), "frame", "Graph of results"), "image", starts="Plot: ")
+        check(plot is not None and "0.1 mol/L I2 was removed" in plot.description,
+              "the change applied is the one chosen: %r" % (plot and plot.description[-160:]))
+        key("ctrl+z")
+        return True
+
+    def undone(self):
+        if not any(n.startswith("The change I2-0.1 is undone.") for n in news):
+            return False
+        key("Escape")  # one run again: no question
+        return True
+
+    def second_showing(self):
+        self.heard = len(news)
+        frame = find(program(), "frame", "Hydrogen - Iodine - Hydrogen Iodide Equilibrium")
+        window = subprocess.run(["xdotool", "search", "--name", frame.name],
+                                capture_output=True, text=True).stdout.split()
+        subprocess.run(["xdotool", "windowactivate", "--sync", window[0]], check=True)
+        key("Return")
+        return True
+
+    def no_stale_news(self):
+        graph = find(program(), "frame", "Graph of results")
+        if graph is None or not graph.getState().contains(pyatspi.STATE_SHOWING):
+            return False
+        if not any(n.startswith("The run has ended.") for n in news[self.heard:]):
+            return False
+        check(all(n.startswith("The run has ended.") for n in news[self.heard:]),
+              "a new showing opens with no news of the last: %r" % news[self.heard:])
         key("Escape")
         return True
 
@@ -169,6 +272,7 @@ class Probe:
 
     def run(self):
         pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing")
+        pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
         GLib.timeout_add(200, self.tick)
         GLib.timeout_add_seconds(LIMIT_SECONDS, self.give_up)
         self.loop.run()
