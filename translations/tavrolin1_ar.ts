@@ -365,6 +365,10 @@
         <source>Listen to a curve; the arrow keys choose the gas</source>
         <translation>الاستماع إلى منحنى؛ تختار مفاتيح الأسهم الغاز</translation>
     </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
 </context>
 <context>
     <name>PlotViewChoice</name>

@@ -365,6 +365,10 @@
         <source>Listen to a curve; the arrow keys choose the gas</source>
         <translation>Eine Kurve anhören; die Pfeiltasten wählen das Gas</translation>
     </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
 </context>
 <context>
     <name>PlotViewChoice</name>

@@ -365,6 +365,10 @@
         <source>Listen to a curve; the arrow keys choose the gas</source>
         <translation>Écouter une courbe ; les flèches choisissent le gaz</translation>
     </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
 </context>
 <context>
     <name>PlotViewChoice</name>

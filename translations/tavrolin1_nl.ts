@@ -365,6 +365,10 @@
         <source>Listen to a curve; the arrow keys choose the gas</source>
         <translation>Naar een curve luisteren; de pijltoetsen kiezen het gas</translation>
     </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauze</translation>
+    </message>
 </context>
 <context>
     <name>PlotViewChoice</name>

@@ -365,6 +365,10 @@
         <source>Listen to a curve; the arrow keys choose the gas</source>
         <translation>Posłuchaj krzywej; strzałki wybierają gaz</translation>
     </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
 </context>
 <context>
     <name>PlotViewChoice</name>

@@ -365,6 +365,10 @@
         <source>Listen to a curve; the arrow keys choose the gas</source>
         <translation>Ouvir uma curva; as setas escolhem o gás</translation>
     </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
 </context>
 <context>
     <name>PlotViewChoice</name>

@@ -365,6 +365,10 @@
         <source>Listen to a curve; the arrow keys choose the gas</source>
         <translation>收听一条曲线；方向键选择气体</translation>
     </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
 </context>
 <context>
     <name>PlotViewChoice</name>

@@ -288,6 +288,11 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_log_csv() {
     return tavrolin::Hand(tavrolin::RunLogText(ThePage().Graph.Session().Log().Rows()));
 }
 
+// Whether the run is held by a pause.
+EMSCRIPTEN_KEEPALIVE int tavrolin_held() {
+    return ThePage().Graph.Held() ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE int tavrolin_most_changes() {
     return tavrolin::kMostChanges;
 }

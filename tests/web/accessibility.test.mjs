@@ -205,6 +205,56 @@ describe('accessibility tree', () => {
             await told('t', 'The table and the description are shown below the plot.');
         });
 
+    // A screen reader in browse mode takes single keys for itself: the
+    // graph's area is an application, which hands them to the page, every
+    // control names its keys, and Pause is a button too.
+    check('the graph view hands its keys to the page, names them, and has a Pause button',
+        async (t) => {
+            const { page } = await openPage(t);
+            await enter(page, ['1', '1', '0', '350']);
+            await page.click('#BitBtn1');
+            assert.equal(await page.getAttribute('#GraphArea', 'role'), 'application');
+            const keys = await page.$$eval('[aria-keyshortcuts]', (elements) =>
+                Object.fromEntries(elements.map((e) => [e.id, e.getAttribute('aria-keyshortcuts')])));
+            for (const [id, shortcut] of [['CloseButton', 'Enter Escape Space'],
+                                          ['PauseButton', 'P Pause'], ['KeepButton', 'K'],
+                                          ['RunsButton', 'R'], ['TableButton', 'T'],
+                                          ['SaveData', 'Control+Shift+S'], ['UndoButton', 'Control+Z'],
+                                          ['ViewQuotient', '3']]) {
+                assert.equal(keys[id], shortcut, id);
+            }
+            await page.waitForFunction(() => window.tavrolinTrace.minutes() > 10);
+            await page.click('#PauseButton');
+            await page.waitForFunction(() =>
+                document.getElementById('Announcer').textContent.startsWith('Paused at '));
+            assert.equal(await page.getAttribute('#PauseButton', 'aria-pressed'), 'true');
+            await page.click('#PauseButton');
+            await page.waitForFunction(() =>
+                document.getElementById('Announcer').textContent === 'Resumed');
+            assert.equal(await page.getAttribute('#PauseButton', 'aria-pressed'), 'false');
+            await page.waitForSelector('#Results:not([hidden])', { timeout: 30000 });
+            assert.equal(await page.$eval('#PauseButton', (button) => button.disabled), true);
+        });
+
+    // A table's region scrolls with the arrows, Home and End, which the
+    // reading cursor leaves to it.
+    check('the tables scroll by keyboard at a phone\'s width', async (t) => {
+        const { page } = await openPage(t, { viewport: { width: 390, height: 844 } });
+        await enter(page, ['1', '1', '0', '350']);
+        await runToEnd(page);
+        await page.focus('#CloseButton');
+        await page.keyboard.press('r');
+        await page.focus('#RunsScroll');
+        for (const key of ['ArrowRight', 'ArrowRight', 'ArrowRight', 'End']) {
+            await page.keyboard.press(key);
+        }
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'RunsScroll');
+        // Scrolled, smoothly where the engine animates it.
+        await page.waitForFunction(() => document.getElementById('RunsScroll').scrollLeft > 0);
+        await page.keyboard.press('Home');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'RunsScroll');
+    });
+
     check('the cursor\'s spoken text is the table\'s row at three steps', async (t) => {
         const { page } = await openPage(t);
         await enter(page, ['1', '1', '0', '350']);

@@ -16,7 +16,16 @@ function tavrolinGraphView(app) {
     const graphArea = $('GraphArea');
     const axisCaption = $('AxisCaption');
     const closeButton = $('CloseButton');
+    const pauseButton = $('PauseButton');
     const hint = app.bridge.hint;
+
+    // The Pause button, pressed while the run is held; a press of it, or P,
+    // works while the run is on, as the plot's press does.
+    function followPause() {
+        pauseButton.disabled = hint.hidden;
+        pauseButton.setAttribute('aria-pressed',
+                                 !hint.hidden && app.core()._tavrolin_held() === 1 ? 'true' : 'false');
+    }
 
     let running = false; // between Show Graph and the end of the run
     let finished = false; // the last run ended and its plot stays
@@ -89,6 +98,7 @@ function tavrolinGraphView(app) {
         finished = false;
         app.access().clear();
         app.table().refresh();
+        followPause();
         const projector = app.projector().on();
         const outcome = await app.core().ccall(call, 'number',
             ['number', 'number', 'string', 'number'],
@@ -96,6 +106,7 @@ function tavrolinGraphView(app) {
             { async: true });
         running = false;
         finished = outcome === 0;
+        followPause();
         app.access().readable();
         app.table().refresh();
         app.runs().refresh();
@@ -164,7 +175,9 @@ function tavrolinGraphView(app) {
             app.access().paused();
             app.table().refresh();
         }
+        followPause();
     }
+    pauseButton.addEventListener('click', () => press());
 
     // Close: a single run closes at once; an experiment with a change asks
     // first, as closing loses its runs.

@@ -33,12 +33,19 @@ function tavrolinKeys(app) {
     const kNamedKeys = {
         CloseButton: 'Enter, Esc, Space', SavePicture: 'Ctrl+S', SaveData: 'Ctrl+Shift+S',
         CopyPicture: 'Ctrl+C', Projector: 'Ctrl+Shift+H', UndoButton: 'Ctrl+Z',
+        PauseButton: 'P, Pause',
     };
+    // The keys as a screen reader names them (aria-keyshortcuts): it tells
+    // its user the key, and passes it to the page in the graph view.
+    const ariaKeys = (keys) => keys.split(', ').map((combination) =>
+        combination.replace('Ctrl', 'Control').replace('Esc', 'Escape')).join(' ');
     for (const { key, named } of kSingleKeys.filter((row) => row.named)) {
         $(named).dataset.keys = key.toUpperCase();
+        $(named).setAttribute('aria-keyshortcuts', key.toUpperCase());
     }
     for (const [id, keys] of Object.entries(kNamedKeys)) {
         $(id).dataset.keys = keys;
+        $(id).setAttribute('aria-keyshortcuts', ariaKeys(keys));
     }
 
     // Acts on a single key; false where it is none or does nothing now.

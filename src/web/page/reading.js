@@ -122,8 +122,11 @@ function tavrolinReading(app) {
             const core = app.core();
             // In the order of the core's ReadingKey.
             const key = ['ArrowLeft', 'ArrowRight', 'Home', 'End'].indexOf(event.key);
+            // A table's scroll region keeps its arrows, Home and End: they
+            // scroll it, as a keyboard user reaches its far columns.
             if (key < 0 || event.ctrlKey || event.altKey || event.metaKey ||
-                event.target instanceof HTMLInputElement || !tavrolinReadable(core)) {
+                event.target instanceof HTMLInputElement || !tavrolinReadable(core) ||
+                (event.target instanceof Element && event.target.closest('[role="region"]'))) {
                 return false;
             }
             event.preventDefault();
