@@ -16,8 +16,8 @@ namespace tavrolin {
 RunTableDialog::RunTableDialog(QWidget* window, const QString& description,
                                const std::vector<HourlyRow>& rows)
     : QDialog(window), Description(new QLabel(description, this)),
-      Table(
-          new QTableWidget(static_cast<int>(rows.size()), static_cast<int>(kHourlyColumns), this)) {
+      Table(new QTableWidget(static_cast<int>(rows.size()), static_cast<int>(kHourlyColumns) - 1,
+                             this)) {
     setWindowTitle(Tr("RunTableDialog", "Table and Description"));
     Description->setObjectName(QStringLiteral("Description"));
     Description->setWordWrap(true);
@@ -28,19 +28,22 @@ RunTableDialog::RunTableDialog(QWidget* window, const QString& description,
 
     Table->setObjectName(QStringLiteral("Table"));
     Table->setAccessibleName(Tr("RunTableDialog", "Values of the run, one row per hour"));
+    // Each row is headed by its time, which a screen reader says with every
+    // value of the row; the columns by the values' names.
+    const auto names = HourlyHeadings(TranslatedPlotWords());
     QStringList headings;
-    for (const std::string& heading : HourlyHeadings(TranslatedPlotWords())) {
-        headings << QString::fromStdString(heading);
+    for (std::size_t column = 1; column < names.size(); ++column) {
+        headings << QString::fromStdString(names.at(column));
     }
     Table->setHorizontalHeaderLabels(headings);
-    Table->verticalHeader()->hide();
+    Table->verticalHeader()->setToolTip(QString::fromStdString(names.front()));
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectItems);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->setTabKeyNavigation(false); // Tab leaves the table; arrows walk it
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const HourlyRow& values = rows[row];
-        const auto put = [this, row, &values](int column, const std::string& text) {
+        const auto styled = [&values](const std::string& text) {
             auto* item = new QTableWidgetItem(QString::fromStdString(text));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (values.AfterChange) {
@@ -49,11 +52,12 @@ RunTableDialog::RunTableDialog(QWidget* window, const QString& description,
                 font.setBold(true);
                 item->setFont(font);
             }
-            Table->setItem(static_cast<int>(row), column, item);
+            return item;
         };
-        put(0, values.Time);
+        Table->setVerticalHeaderItem(static_cast<int>(row), styled(values.Time));
         for (std::size_t column = 0; column < values.Values.size(); ++column) {
-            put(static_cast<int>(column) + 1, values.Values.at(column));
+            Table->setItem(static_cast<int>(row), static_cast<int>(column),
+                           styled(values.Values.at(column)));
         }
     }
     Table->resizeColumnsToContents();
@@ -68,7 +72,8 @@ RunTableDialog::RunTableDialog(QWidget* window, const QString& description,
     layout->addWidget(buttons);
 
     // Wide enough for every column, tall enough for a dozen rows.
-    const int width = Table->horizontalHeader()->length() + 2 * Table->frameWidth() +
+    const int width = Table->horizontalHeader()->length() +
+                      Table->verticalHeader()->sizeHint().width() + 2 * Table->frameWidth() +
                       Table->verticalScrollBar()->sizeHint().width() + 24;
     Description->setMinimumWidth(width);
     resize(width + layout->contentsMargins().left() + layout->contentsMargins().right(),

@@ -503,6 +503,14 @@ void TShowGraph::mouseDoubleClickEvent(QMouseEvent* /*event*/) {
 }
 
 void TShowGraph::keyPressEvent(QKeyEvent* event) {
+    // Esc first dismisses the reading box the pointer brought up, as content
+    // shown on hover must be; the next one closes.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        reading_->Step() >= 0) {
+        reading_->Hide();
+        event->accept();
+        return;
+    }
     if (reading_->Move(*event) || keys_->Press(*event)) {
         event->accept();
         return;

@@ -134,8 +134,11 @@ Reading RunReadings::At(int step, std::string_view decimalSeparator) const {
     reading.Q = TwoDecimals(q, decimalSeparator);
     reading.Forward = RateText(forward, ratePower_, decimalSeparator);
     reading.Reverse = RateText(reverse, ratePower_, decimalSeparator);
+    // Without HI nothing goes back yet: the ratio is infinite, as Q is 0.
     reading.RateRatio =
-        figures(reverse != Working{} ? std::optional(Divide(forward, reverse)) : std::nullopt);
+        reverse != Working{}  ? figures(Divide(forward, reverse))
+        : forward > Working{} ? std::string("\u221E")
+                              : std::string();
     reading.QFigures = QuotientText(q, threeFigures);
     reading.K = figures(k);
     reading.QOverK = QuotientText(QuotientOverK(q, k), threeFigures);

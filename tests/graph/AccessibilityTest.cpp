@@ -211,12 +211,21 @@ private slots:
             auto& table = static_cast<tavrolin::RunTableDialog&>(dialog);
             description << table.Description->text();
             QCOMPARE(RoleOf(table.Table), QAccessible::Table);
+            // A screen reader says each value with its row's time.
+            QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(table.Table)
+                                             ->tableInterface()
+                                             ->cellAt(1, 0);
+            const auto headers = cell->tableCellInterface()->rowHeaderCells();
+            QCOMPARE(headers.size(), 1);
+            QCOMPARE(headers.constFirst()->text(QAccessible::Name),
+                     table.Table->verticalHeaderItem(1)->text());
             headings.clear();
             for (int column = 0; column < table.Table->columnCount(); ++column) {
                 headings << table.Table->horizontalHeaderItem(column)->text();
             }
             for (int row = 0; row < table.Table->rowCount(); ++row) {
-                QStringList cells;
+                // The time heads its row.
+                QStringList cells{table.Table->verticalHeaderItem(row)->text()};
                 for (int column = 0; column < table.Table->columnCount(); ++column) {
                     cells << table.Table->item(row, column)->text();
                 }
@@ -236,8 +245,7 @@ private slots:
         showing.Run();
         QCOMPARE(description.size(), 2);
         QCOMPARE(description[1], Plot(window)->accessibleDescription());
-        QCOMPARE(headings, (QStringList{"Time (h:min)", "H2 (mol/L)", "I2 (mol/L)", "HI (mol/L)",
-                                        "Q", "K", "Q/K"}));
+        QCOMPARE(headings, (QStringList{"H2 (mol/L)", "I2 (mol/L)", "HI (mol/L)", "Q", "K", "Q/K"}));
         const QList<QStringList> csv = CsvRows();
         const auto last = rows.mid(rows.size() - 21);
         QCOMPARE(last.size(), 21);

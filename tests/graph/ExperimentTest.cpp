@@ -249,7 +249,7 @@ private slots:
                 auto& table = static_cast<tavrolin::RunTableDialog&>(dialog);
                 kept.Description = table.Description->text();
                 for (int row = 0; row < table.Table->rowCount(); ++row) {
-                    QStringList cells;
+                    QStringList cells{table.Table->verticalHeaderItem(row)->text()};
                     for (int column = 0; column < table.Table->columnCount(); ++column) {
                         cells << table.Table->item(row, column)->text();
                     }

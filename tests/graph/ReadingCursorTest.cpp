@@ -19,6 +19,7 @@ using tavrolin::PlotX;
 using tavrolin::ReactionState;
 using tavrolin::TShowGraph;
 using tavrolin::test::BitBtn1;
+using tavrolin::test::Results;
 using tavrolin::test::Cursor;
 using tavrolin::test::Enter;
 using tavrolin::test::Image2;
@@ -111,6 +112,25 @@ private slots:
         };
         showing.Run();
         QVERIFY(showing.RunEnded);
+    }
+
+    // The box the pointer brings up is dismissed by Esc without moving the
+    // pointer; the window closes only with the next Esc.
+    void escDismissesTheReadingBeforeItCloses() {
+        Enter(1, 1, 0, 350);
+        Showing showing;
+        TShowGraph& window = showing.Window;
+        QList<int> steps;
+        showing.AfterRun = [&] {
+            MoveTo(window, AtStep(600));
+            steps << window.CursorStep();
+            Press(window, Qt::Key_Escape);
+            steps << window.CursorStep();
+            // Still open: the results are still offered to the next press.
+            steps << (Results(window)->Offered() ? 1 : 0);
+        };
+        showing.Run();
+        QCOMPARE(steps, (QList<int>{600, -1, 1}));
     }
 
     void keysMoveTheCursorStepByStep() {

@@ -176,6 +176,8 @@ TEST(RunReadings, RatesReadInTheRatesAxissUnit) {
             EXPECT_EQ(lines.at(line).substr(lines.at(line).size() - unit.size()), unit)
                 << c.Case << ": " << lines.at(line) << " against the axis's " << unit;
         }
+        // No reading ends in an empty value: at the start nothing goes back.
+        EXPECT_NE(lines.at(3), "forward/reverse ") << c.Case;
     }
 }
 

@@ -234,6 +234,15 @@ describe('accessibility tree', () => {
             assert.equal(await page.getAttribute('#PauseButton', 'aria-pressed'), 'false');
             await page.waitForSelector('#Results:not([hidden])', { timeout: 30000 });
             assert.equal(await page.$eval('#PauseButton', (button) => button.disabled), true);
+            // Esc dismisses the box the pointer brought up; the next one closes.
+            const box = await page.$eval('#GraphArea', (a) => a.getBoundingClientRect().toJSON());
+            await page.mouse.move(box.x + 600, box.y + 200);
+            await page.waitForFunction(() => !document.getElementById('Reading').hidden);
+            await page.keyboard.press('Escape');
+            await page.waitForFunction(() => document.getElementById('Reading').hidden);
+            assert.equal(await page.$eval('#ShowGraph', (view) => view.hidden), false);
+            await page.keyboard.press('Escape');
+            await page.waitForSelector('#ShowGraph', { state: 'hidden' });
         });
 
     // A table's region scrolls with the arrows, Home and End, which the

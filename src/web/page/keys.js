@@ -95,6 +95,13 @@ function tavrolinKeys(app) {
         if (app.reading.key(event)) {
             return;
         }
+        // Esc first dismisses the reading box, as content shown on hover
+        // must be; the next one closes the view.
+        if (event.key === 'Escape' && app.reading.shown()) {
+            event.preventDefault();
+            app.reading.hide();
+            return;
+        }
         if (event.key === 'Escape' ||
             ((event.key === 'Enter' || event.key === ' ') && plain && !onControl)) {
             event.preventDefault();

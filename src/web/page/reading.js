@@ -105,6 +105,8 @@ function tavrolinReading(app) {
 
     return {
         hide,
+        // Whether the box shows; Esc dismisses it before it closes the view.
+        shown: () => step >= 0,
         // The step shown again, as the run's colours or language now are.
         refresh() {
             if (step >= 0) {
