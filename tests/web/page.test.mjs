@@ -530,8 +530,19 @@ describe('screens', () => {
             await page.tap('#BitBtn1');
             await page.waitForFunction(() =>
                 document.getElementById('GraphLabel1').textContent === 'Tap to pause');
+            // A finger that slides off the plot before it lifts pauses nothing.
+            const cdp = await page.context().newCDPSession(page);
+            const plot = await page.$eval('#GraphArea', (a) => a.getBoundingClientRect().toJSON());
+            const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent', {
+                type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }],
+            });
+            await touch('touchStart', plot.x + 100, plot.y + 100);
+            await touch('touchMove', plot.x + 100, plot.bottom + 200);
+            await touch('touchEnd');
+            assert.equal(await page.textContent('#GraphLabel1'), 'Tap to pause');
             await page.tap('#WindowSurface', { position: { x: 300, y: 200 } });
-            assert.equal(await page.textContent('#GraphLabel1'), 'Tap to resume');
+            await page.waitForFunction(() =>
+                document.getElementById('GraphLabel1').textContent === 'Tap to resume');
             await page.tap('#WindowSurface', { position: { x: 300, y: 200 } });
             await page.waitForSelector('#Results:not([hidden])', { timeout: 30000 });
             // Every control a finger can reach is at least 24 by 24 pixels.

@@ -196,15 +196,34 @@ function tavrolinGraphView(app) {
 
     // A press on the plot pauses and resumes; one on the hint or the Close
     // button goes to that control instead. A finger also reads the plot.
+    // A finger pauses as it lifts, so one that slides off the plot first
+    // pauses nothing (a mouse presses down, as the desktop's window does).
+    let touching = null; // the touch that may pause when it lifts
     graphArea.addEventListener('pointerdown', (event) => {
         if (event.target === hint || closeButton.contains(event.target)) {
             return;
         }
         event.preventDefault();
         closeButton.focus();
-        press();
+        if (event.pointerType === 'touch') {
+            touching = event.pointerId;
+        } else {
+            press();
+        }
         app.reading().pointAt(event);
     });
+    graphArea.addEventListener('pointerup', (event) => {
+        if (event.pointerId !== touching) {
+            return;
+        }
+        touching = null;
+        const area = graphArea.getBoundingClientRect();
+        if (event.clientX >= area.left && event.clientX < area.right &&
+            event.clientY >= area.top && event.clientY < area.bottom) {
+            press();
+        }
+    });
+    graphArea.addEventListener('pointercancel', () => { touching = null; });
     closeButton.addEventListener('click', pressClose);
 
     return {
