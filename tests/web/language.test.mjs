@@ -114,6 +114,15 @@ describe('the chosen language', () => {
             const link = await german.page.inputValue('#LinkText');
             assert.equal(link.slice(link.indexOf('#')),
                          '#h2=0.5&i2=0.5&hi=0&t=350&change=H2+0.25&lang=de');
+            // The link's status follows a switch of language.
+            await german.page.waitForFunction(() =>
+                document.getElementById('LinkStatus').textContent !== '');
+            const copied = await german.page.textContent('#LinkStatus');
+            assert.ok(['Link kopiert.', 'Den Link markieren und kopieren.'].includes(copied), copied);
+            await german.page.selectOption('#LanguageChoice', 'en');
+            await german.page.waitForFunction((text) =>
+                document.getElementById('LinkStatus').textContent === text,
+                copied === 'Link kopiert.' ? 'Link copied.' : 'Select the link and copy it.');
             // As an earlier copy wrote it in German, opened in English.
             const { page } = await openPage(t, {},
                 pageUrl + '#h2=0%2C5&i2=0,5&hi=0&t=350&change=H2%2B0%2C25&lang=en');

@@ -119,6 +119,12 @@ function tavrolinLink(app) {
         return location.href.replace(/#.*$/, '') + '#' + parts.join('&');
     }
 
+    // The status in the language spoken now, also after a switch.
+    let status = '';
+    const sayStatus = () => {
+        linkStatus.textContent = status === '' ? '' : qsTranslate('Page', status);
+    };
+
     async function copyLink() {
         const link = linkOfExperiment();
         linkText.value = link;
@@ -126,10 +132,11 @@ function tavrolinLink(app) {
         linkText.select();
         try {
             await navigator.clipboard.writeText(link);
-            linkStatus.textContent = qsTranslate('Page', 'Link copied.');
+            status = QT_TRANSLATE_NOOP('Page', 'Link copied.');
         } catch (error) {
-            linkStatus.textContent = qsTranslate('Page', 'Select the link and copy it.');
+            status = QT_TRANSLATE_NOOP('Page', 'Select the link and copy it.');
         }
+        sayStatus();
     }
     $('CopyLink').addEventListener('click', copyLink);
 
@@ -147,7 +154,10 @@ function tavrolinLink(app) {
         // The link copied is withdrawn: a run begins, or the view closes.
         withdraw() {
             linkText.hidden = true;
-            linkStatus.textContent = '';
+            status = '';
+            sayStatus();
         },
+        // The language changed.
+        retranslate: sayStatus,
     };
 }

@@ -137,6 +137,7 @@
     async function languageChanged() {
         views.retranslate();
         experiment.retranslate();
+        link.retranslate();
         steps.retranslate();
         if (core === null) {
             return;
