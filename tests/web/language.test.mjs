@@ -133,6 +133,26 @@ describe('the chosen language', () => {
             assert.equal(await page.textContent('#LinkNext'), 'Next from the link: H2+0.25 (N)');
         });
 
+    // Written right to left, the page keeps its plot from its left edge on a
+    // phone, and no text shows a desktop's access-key mark.
+    check('switched to Arabic at 390 pixels, the finished plot stays inside the page',
+        async (t) => {
+            const { page } = await openPage(t, {
+                viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true,
+            });
+            await enter(page, ['1', '1', '0', '350']);
+            await runToEnd(page);
+            await page.selectOption('#LanguageChoice', 'ar');
+            await page.waitForFunction(() => document.documentElement.dir === 'rtl');
+            const [plot, close] = await Promise.all(['#GraphArea', '#CloseButton'].map((id) =>
+                page.$eval(id, (e) => e.getBoundingClientRect().toJSON())));
+            assert.ok(plot.left >= 0 && plot.right <= 390, JSON.stringify(plot));
+            assert.ok(close.left >= 0, JSON.stringify(close));
+            const marked = await page.evaluate(() => [...document.querySelectorAll('label, button')]
+                .map((e) => e.textContent).filter((text) => /&[^\s&]/u.test(text)));
+            assert.deepEqual(marked, []);
+        });
+
     // Switched at minute 300, the run goes on at its step and ends as a run
     // made in German from the start.
     check('switching during a run keeps its step and ends in the new language', async (t) => {

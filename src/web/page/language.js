@@ -176,16 +176,17 @@ function tavrolinLanguage(app) {
 }
 
 // A desktop text as the page shows it: without its access key ("&Retry",
-// "重试(&R)") and a label's closing colon.
+// "重试(&R)", "ال&خطوات": a letter of any script) and a label's closing colon.
 function tavrolinPlain(text) {
     'use strict';
-    return text.replace(/\s*\(&\w\)/, '').replace(/&(\w)/, '$1').replace(/\s*[:：]$/, '');
+    return text.replace(/\s*\(&[\p{L}\p{N}]\)/u, '').replace(/&([\p{L}\p{N}])/u, '$1')
+        .replace(/\s*[:：]$/, '');
 }
 
 // The access key a desktop text marks with "&", lower case; '' for none.
 function tavrolinAccessKey(text) {
     'use strict';
-    const marked = /&(\w)/.exec(text);
+    const marked = /&([\p{L}\p{N}])/u.exec(text);
     return marked ? marked[1].toLowerCase() : '';
 }
 
