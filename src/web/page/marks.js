@@ -93,10 +93,16 @@ function tavrolinMarks(sans) {
 
     // Text on an opaque box of the fill colour, its first cell's top-left
     // corner at (x, y).
+    const kRightToLeft = /^[^\p{L}]*[\p{Script=Arabic}\p{Script=Hebrew}]/u;
+
     function text(c, state, x, y, value, pixels, bold, color, fill) {
         set(c, state, 'font', font(pixels, bold));
         set(c, state, 'textBaseline', 'alphabetic');
-        set(c, state, 'direction', 'ltr'); // from x, as the desktop writes, in every language
+        // From x, as the desktop writes, in every language; a text whose first
+        // letter is of a script written right to left is laid out right to
+        // left, so its brackets and numbers stand where its reader expects.
+        set(c, state, 'textAlign', 'left');
+        set(c, state, 'direction', kRightToLeft.test(value) ? 'rtl' : 'ltr');
         const metrics = c.measureText(value);
         // Browsers without the font's box metrics get Liberation Sans's own.
         const ascent = Math.round(metrics.fontBoundingBoxAscent ?? pixels * 0.905);
