@@ -39,17 +39,20 @@ mergeInto(LibraryManager.library, {
     },
     tavrolin_next_frame__deps: ['$Asyncify'],
     tavrolin_next_frame: function () {
+        Module.page.flush();
         return Asyncify.handleAsync(function () {
             return new Promise(function (resolve) { requestAnimationFrame(resolve); });
         });
     },
     tavrolin_wait_event__deps: ['$Asyncify'],
     tavrolin_wait_event: function () {
+        Module.page.flush();
         return Asyncify.handleAsync(function () { return Module.page.nextEvent(); });
     },
     tavrolin_overflow_box__deps: ['$Asyncify'],
     tavrolin_overflow_box: function (message) {
         var text = UTF8ToString(message);
+        Module.page.flush();
         return Asyncify.handleAsync(function () { return Module.page.overflowBox(text); });
     },
 });

@@ -137,6 +137,40 @@ for (const engine of engines) {
                 await noErrors();
             });
 
+        // An experiment's next run draws the earlier ones at once: the page
+        // must not stall doing it (WebKit did, for a minute and more).
+        test('a run after a change keeps the page answering, every frame within a second',
+            { timeout: 3 * kLimit }, async (t) => {
+                await fresh();
+                await session.click('#BitBtn1');
+                await session.until('the end of the run', ended, kLimit);
+                await session.run(() => {
+                    window.longestGap = 0;
+                    let last = performance.now();
+                    const tick = (now) => {
+                        window.longestGap = Math.max(window.longestGap, now - last);
+                        last = now;
+                        if (!window.gapsDone) {
+                            requestAnimationFrame(tick);
+                        }
+                    };
+                    requestAnimationFrame(tick);
+                });
+                await session.click('input[name="ChangeKind"][value="3"]');
+                await session.fill('#ChangeValue', '0.5');
+                await session.click('#ChangeRun');
+                await session.until('the next run', () =>
+                    document.getElementById('Results').hidden, kLimit);
+                await session.until('the end of the next run', ended, kLimit);
+                const gap = await session.run(() => {
+                    window.gapsDone = true;
+                    return window.longestGap;
+                });
+                t.diagnostic(`the longest frame: ${Math.round(gap)} ms`);
+                assert.ok(gap < 1000, `the page stalled for ${Math.round(gap)} ms`);
+                await noErrors();
+            });
+
         test('Projector Colours after a run: the plot drawn again, and back',
             { timeout: 3 * kLimit }, async () => {
                 await fresh();

@@ -70,13 +70,14 @@ function tavrolinBridge(app) {
         // What the core calls.
         page: {
             line: canvas.line, text: canvas.text, textWidth: canvas.textWidth,
-            bitmap, clear: canvas.clear, axisTitle,
+            bitmap, clear: canvas.clear, axisTitle, flush: canvas.flush,
             hint(value, visible) {
                 hint.dataset.en = value;
                 hint.textContent = qsTranslate('TShowGraph', value);
                 hint.hidden = !visible;
             },
             showCopy() {
+                canvas.flush();
                 app.surfaces[1].hidden = false;
                 app.surfaces[0].hidden = true;
             },

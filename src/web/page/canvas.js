@@ -35,6 +35,12 @@ function tavrolinCanvas(app) {
     // The redraw under way, 0 for none: a new mark or redraw stops it.
     let playing = 0;
 
+    // The core's marks, kept for each surface until the core yields: an
+    // engine that switches canvases with every stroke (WebKit) stalls for
+    // seconds on an experiment's earlier runs, drawn in one task; one
+    // surface after the other costs it nothing, and each ends the same.
+    const pending = [[], []];
+
     function mark(surface, name, args) {
         if (recording !== null) {
             if (surface === 1) {
@@ -43,7 +49,16 @@ function tavrolinCanvas(app) {
             return;
         }
         stop();
-        marks.draw[name](contexts[surface], states[surface], ...args);
+        pending[surface].push([name, args]);
+    }
+
+    function flush() {
+        pending.forEach((kept, surface) => {
+            for (const [name, args] of kept) {
+                marks.draw[name](contexts[surface], states[surface], ...args);
+            }
+            kept.length = 0;
+        });
     }
 
     function stop() {
@@ -130,6 +145,9 @@ function tavrolinCanvas(app) {
         bitmap: (surface, x, y, pixels, width, height, ratio, transparent) =>
             mark(surface, 'picture', [x, y, pictureOf(pixels, width, height, transparent), ratio]),
         clear: (surface, fill) => mark(surface, 'clear', [fill]),
+        // Draws the marks kept: before the core yields to the page, and
+        // once a run has ended.
+        flush,
         textWidth(value, pixels, bold) {
             measure.font = marks.font(pixels, bold);
             return Math.round(measure.measureText(value).width);
@@ -138,6 +156,7 @@ function tavrolinCanvas(app) {
         // Both surfaces plotWidth plot pixels wide at ratio device pixels
         // per plot pixel, sharp at any scale.
         resize(plotWidth, plotHeight, deviceRatio) {
+            flush();
             stop();
             width = plotWidth;
             height = plotHeight;
@@ -159,6 +178,7 @@ function tavrolinCanvas(app) {
         // which are then played; resolves once the plot shows whole, or
         // something else was drawn instead.
         async redraw(draw) {
+            flush();
             stop();
             const me = ++plays;
             playing = me;

@@ -104,6 +104,7 @@ function tavrolinGraphView(app) {
             ['number', 'number', 'string', 'number'],
             [layout.width, layout.ratio, app.language().separator(), projector ? 1 : 0],
             { async: true });
+        app.canvas.flush(); // what the run's end drew
         running = false;
         finished = outcome === 0;
         followPause();
