@@ -47,7 +47,9 @@ std::vector<float> ToneSamples(const RunReadings& readings, int species,
             }
         }
     }
-    const double totalSteps = kRunSteps * readings.Runs();
+    // Five seconds for every twenty hours, an experiment's runs too: its
+    // hours sound as long as a single run's.
+    const double totalSteps = kRunSteps;
     const auto count = static_cast<std::size_t>(
         std::lround(setting.Seconds * setting.SampleRate * std::max(steps, 1) / totalSteps));
     const double samplesPerStep = setting.Seconds * setting.SampleRate / totalSteps;

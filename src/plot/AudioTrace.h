@@ -12,7 +12,7 @@ namespace tavrolin {
 // who cannot see the plot hears it rise, fall and settle.
 struct ToneSetting {
     int SampleRate = 44100;
-    double Seconds = 5.0;  // for twenty hours; a shorter run takes its share
+    double Seconds = 5.0;  // for every twenty hours; a shorter run takes its share
     double LowHz = 220.0;  // at 0 mol/L
     double HighHz = 880.0; // at the highest concentration any gas reaches
     double Loudness = 0.25;

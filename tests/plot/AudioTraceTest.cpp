@@ -53,6 +53,11 @@ TEST(AudioTrace, ClicksMarkTheHoursAndAShorterRunIsShorter) {
     EXPECT_EQ(ToneSamples(RunReadings(test::Entered(1, 1, 0, 350), 300), 0).size(),
               static_cast<std::size_t>(1.25 * kRate));
     EXPECT_TRUE(ToneSamples(RunReadings(), 0).empty());
+    // An experiment of two runs sounds for ten seconds: its hours as long.
+    Experiment heated{test::Entered(1, 1, 0, 350), {}};
+    heated.Changes.push_back({ChangeKind::Temperature, Gas::H2, test::Stored(400)});
+    EXPECT_EQ(ToneSamples(RunReadings(heated, 2 * kRunSteps), 0).size(),
+              static_cast<std::size_t>(10 * kRate));
 }
 
 TEST(AudioTrace, PitchTable) {
