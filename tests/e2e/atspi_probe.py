@@ -24,6 +24,7 @@ LIMIT_SECONDS = 120
 failures = []
 news = []
 focused_items = []  # menu items as they took the focus
+box_events = []  # (box, "focus" or "caret") as the entry boxes tell them
 
 
 def check(condition, what):
@@ -76,6 +77,16 @@ def on_focus(event):
         source = event.source
         if source.getRoleName().endswith("menu item") and event.detail1 == 1:
             focused_items.append(source.name)
+        if source.getRoleName() == "text" and event.detail1 == 1:
+            box_events.append((source.name, "focus"))
+    except Exception:
+        pass
+
+
+def on_caret(event):
+    try:
+        if event.source.getRoleName() == "text":
+            box_events.append((event.source.name, "caret"))
     except Exception:
         pass
 
@@ -118,6 +129,13 @@ class Probe:
         return True
 
     def run_paused(self):
+        # A screen reader hears the first box's label as the window opens:
+        # its focus is told before its caret moves. (The bus delivers the
+        # later boxes' events only to a reader that has walked to them.)
+        first = [kind for box, kind in box_events
+                 if box == "Hydrogen gas starting concentration (M)"]
+        check(first[:1] == ["focus"], "the first box tells of its focus before its caret: %r"
+              % box_events)
         application = program()
         if find(application, "frame", "Graph of results") is None:
             return False
@@ -273,6 +291,7 @@ class Probe:
     def run(self):
         pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing")
         pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+        pyatspi.Registry.registerEventListener(on_caret, "object:text-caret-moved")
         GLib.timeout_add(200, self.tick)
         GLib.timeout_add_seconds(LIMIT_SECONDS, self.give_up)
         self.loop.run()
