@@ -212,13 +212,18 @@ private slots:
             description << table.Description->text();
             QCOMPARE(RoleOf(table.Table), QAccessible::Table);
             // A screen reader says each value with its row's time.
-            QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(table.Table)
-                                             ->tableInterface()
-                                             ->cellAt(1, 0);
+            QAccessibleInterface* cell =
+                QAccessible::queryAccessibleInterface(table.Table)->tableInterface()->cellAt(1, 0);
             const auto headers = cell->tableCellInterface()->rowHeaderCells();
+            const QString header =
+                headers.isEmpty() ? QString() : headers.constFirst()->text(QAccessible::Name);
+            // Made for the asking and not kept by the toolkit: the asker's to free.
+            for (QAccessibleInterface* made : headers) {
+                QAccessible::deleteAccessibleInterface(
+                    QAccessible::registerAccessibleInterface(made));
+            }
             QCOMPARE(headers.size(), 1);
-            QCOMPARE(headers.constFirst()->text(QAccessible::Name),
-                     table.Table->verticalHeaderItem(1)->text());
+            QCOMPARE(header, table.Table->verticalHeaderItem(1)->text());
             headings.clear();
             for (int column = 0; column < table.Table->columnCount(); ++column) {
                 headings << table.Table->horizontalHeaderItem(column)->text();
@@ -245,7 +250,8 @@ private slots:
         showing.Run();
         QCOMPARE(description.size(), 2);
         QCOMPARE(description[1], Plot(window)->accessibleDescription());
-        QCOMPARE(headings, (QStringList{"H2 (mol/L)", "I2 (mol/L)", "HI (mol/L)", "Q", "K", "Q/K"}));
+        QCOMPARE(headings,
+                 (QStringList{"H2 (mol/L)", "I2 (mol/L)", "HI (mol/L)", "Q", "K", "Q/K"}));
         const QList<QStringList> csv = CsvRows();
         const auto last = rows.mid(rows.size() - 21);
         QCOMPARE(last.size(), 21);

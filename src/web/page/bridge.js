@@ -41,11 +41,14 @@ function tavrolinBridge(app) {
         c.font = canvas.font(11 * ratio, false);
         c.textAlign = 'center';
         c.textBaseline = 'middle';
-        c.direction = 'ltr';
+        // A title in a script written right to left keeps its brackets in place.
+        c.direction = /^[^\p{L}]*[\p{Script=Arabic}\p{Script=Hebrew}]/u.test(text) ? 'rtl' : 'ltr';
         c.fillText(text, height / 2, width / 2);
         const data = c.getImageData(0, 0, width, height).data;
+        // Three quarters dark is ink: an engine that draws thin strokes in
+        // light grey (WebKit) keeps its subscripts and the dots of letters.
         for (let i = 0; i < width * height; ++i) {
-            const dark = data[4 * i] + data[4 * i + 1] + data[4 * i + 2] < 3 * 160;
+            const dark = data[4 * i] + data[4 * i + 1] + data[4 * i + 2] < 3 * 192;
             pixels[i] = dark ? 0x000000 : 0xffffff;
         }
     }
