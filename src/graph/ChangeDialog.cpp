@@ -37,12 +37,13 @@ ChangeDialog::ChangeDialog(QWidget* parent, Check check)
         kinds->addWidget(choice);
     }
     Kind->button(static_cast<int>(ChangeKind::Add))->setChecked(true);
-    auto* gases = new QHBoxLayout(gases_);
+    auto* gases = new QHBoxLayout;
     for (const Gas gas : {Gas::H2, Gas::I2, Gas::HI}) {
         auto* choice = new QRadioButton(QString::fromStdString(std::string(Formula(gas))), gases_);
         Species->addButton(choice, static_cast<int>(gas));
         gases->addWidget(choice);
     }
+    gases_->setLayout(gases);
     Species->button(static_cast<int>(Gas::H2))->setChecked(true);
     ChooseWithArrows(*Kind);
     ChooseWithArrows(*Species);

@@ -12,7 +12,11 @@ namespace {
 
 class RadioKeys : public QObject {
 public:
-    explicit RadioKeys(QButtonGroup& group) : QObject(&group), group_(group) {}
+    explicit RadioKeys(QButtonGroup& group) : QObject(&group), group_(group) {
+        for (QAbstractButton* button : group.buttons()) {
+            button->installEventFilter(this);
+        }
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -77,10 +81,7 @@ private:
 
 void ChooseWithArrows(QButtonGroup& group) {
     group.setExclusive(true);
-    auto* keys = new RadioKeys(group);
-    for (QAbstractButton* button : group.buttons()) {
-        button->installEventFilter(keys);
-    }
+    new RadioKeys(group); // the group's child, watching its buttons
 }
 
 } // namespace tavrolin
