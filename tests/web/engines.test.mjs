@@ -171,6 +171,34 @@ for (const engine of engines) {
                 await noErrors();
             });
 
+        // On a phone's width, a switch to a language written right to left
+        // keeps the finished plot inside the page, the change panel's
+        // scrollbar beside it.
+        test('switched to Arabic at 390 pixels after a change, the plot stays inside the page',
+            { timeout: 3 * kLimit }, async () => {
+                const phone = await openEngine(engine, { width: 390, height: 700 });
+                try {
+                    await phone.goto(pageUrl + '#h2=1&i2=1&hi=0&t=350&change=H2+0.5');
+                    await phone.until('the page getting ready', ready, kLimit);
+                    await phone.click('#BitBtn1');
+                    await phone.until('the end of the run', ended, kLimit);
+                    await phone.run(() => {
+                        const choice = document.getElementById('LanguageChoice');
+                        choice.value = 'ar';
+                        choice.dispatchEvent(new Event('change'));
+                    });
+                    await phone.until('the page written right to left',
+                                      () => document.documentElement.dir === 'rtl', kLimit);
+                    const [left, right, width] = await phone.run(() => {
+                        const plot = document.getElementById('GraphArea').getBoundingClientRect();
+                        return [plot.left, plot.right, document.documentElement.clientWidth];
+                    });
+                    assert.ok(left >= 0 && right <= width + 0.5, `the plot at ${left}..${right} of ${width}`);
+                } finally {
+                    await phone.close();
+                }
+            });
+
         test('Projector Colours after a run: the plot drawn again, and back',
             { timeout: 3 * kLimit }, async () => {
                 await fresh();
