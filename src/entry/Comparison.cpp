@@ -78,15 +78,12 @@ ComparisonReading ReadComparison(std::string_view text) {
 }
 
 std::string ComparisonText(const Experiment& run) {
-    const TReactionState& entered = run.Entered;
-    std::string text = TableDecimal(LoadSixByteReal(entered.H2Initial)) + '/' +
-                       TableDecimal(LoadSixByteReal(entered.I2Initial)) + '/' +
-                       TableDecimal(LoadSixByteReal(entered.HIInitial)) + '/' +
-                       TableDecimal(LoadSixByteReal(entered.TempKelvin) - Exact(273.0L));
+    const auto values = EnteredValues(run.Entered);
+    std::string text = values[0] + '/' + values[1] + '/' + values[2] + '/' + values[3];
     for (const ReactionChange& change : run.Changes) {
         text += '/' + ChangeText(change);
     }
-    if (entered.Steps == StepLength::One) {
+    if (run.Entered.Steps == StepLength::One) {
         text += '/';
         text += kOneSecondPart;
     }

@@ -42,13 +42,17 @@ void ComparisonControl::KeepShown() {
     const QString run = QString::fromStdString(
         KeptRunLabel(session_.Current(), TranslatedPlotWords(), ShownDecimalSeparator()));
     QString news;
-    if (session_.Keeps(session_.Current())) {
-        news = Tr("ComparisonControl", kKeptAlreadyNews);
-    } else if (session_.Keep(session_.Current())) {
+    switch (session_.Keep(session_.Current())) {
+    case GraphSession::Keeping::Kept:
         news = Tr("ComparisonControl", kKeptNews)
                    .replace(QStringLiteral("{count}"), QString::number(session_.Kept().size()));
-    } else {
+        break;
+    case GraphSession::Keeping::KeptAlready:
+        news = Tr("ComparisonControl", kKeptAlreadyNews);
+        break;
+    case GraphSession::Keeping::Full:
         news = Tr("ComparisonControl", kComparisonFullNews);
+        break;
     }
     Clear->setEnabled(!session_.Kept().empty());
     announce_(news.replace(QStringLiteral("{run}"), run).replace(QStringLiteral("{most}"), most));

@@ -79,12 +79,11 @@ void ExperimentControl::Withdraw() {
 }
 
 void ExperimentControl::UndoLastChange() {
-    if (!experiment_.CanUndo()) {
-        return;
+    if (const auto undone = experiment_.Undo()) {
+        showEnded_(
+            Tr("ExperimentControl", kChangeUndone)
+                .replace(QStringLiteral("{change}"), QString::fromStdString(ChangeText(*undone))));
     }
-    const QString undone = QString::fromStdString(ChangeText(experiment_.Current().Changes.back()));
-    experiment_.Undo();
-    showEnded_(Tr("ExperimentControl", kChangeUndone).replace(QStringLiteral("{change}"), undone));
 }
 
 void ExperimentControl::AskForChange() {

@@ -79,11 +79,17 @@ void WriteRunTable(std::ostream& out, TReactionState entered, TableValues values
     });
 }
 
+std::array<std::string, 4> EnteredValues(const TReactionState& entered,
+                                         std::string_view decimalSeparator) {
+    return {TableDecimal(LoadSixByteReal(entered.H2Initial), decimalSeparator),
+            TableDecimal(LoadSixByteReal(entered.I2Initial), decimalSeparator),
+            TableDecimal(LoadSixByteReal(entered.HIInitial), decimalSeparator),
+            TableDecimal(LoadSixByteReal(entered.TempKelvin) - Exact(273.0L), decimalSeparator)};
+}
+
 std::string RunName(const TReactionState& entered) {
-    return "H2 " + TableDecimal(LoadSixByteReal(entered.H2Initial)) + " I2 " +
-           TableDecimal(LoadSixByteReal(entered.I2Initial)) + " HI " +
-           TableDecimal(LoadSixByteReal(entered.HIInitial)) + " at " +
-           TableDecimal(LoadSixByteReal(entered.TempKelvin) - Exact(273.0L)) + " C";
+    const auto values = EnteredValues(entered);
+    return "H2 " + values[0] + " I2 " + values[1] + " HI " + values[2] + " at " + values[3] + " C";
 }
 
 std::string RunName(const Experiment& experiment) {

@@ -4,6 +4,7 @@
 #include "Experiment.h"
 #include "Reaction.h"
 
+#include <array>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -52,6 +53,12 @@ std::string RunTableText(TReactionState entered, TableValues values);
 // status. Without changes it is the run's table, byte for byte. Ends at a
 // failed step or before a refused change.
 std::string RunTableText(const Experiment& experiment, TableValues values);
+
+// The entered H2, I2, HI and temperature (degrees C) in the table's decimals,
+// with this decimal separator: every text that names a run's start writes
+// them so.
+std::array<std::string, 4> EnteredValues(const TReactionState& entered,
+                                         std::string_view decimalSeparator = ".");
 
 // The entered values as a file name without its suffix, in the table's
 // decimals: "H2 1 I2 1 HI 0 at 350 C".

@@ -64,15 +64,17 @@ bool ExperimentSoFar::CanUndo() const {
     return lastRunEnded_ && !experiment_.Changes.empty();
 }
 
-void ExperimentSoFar::Undo() {
+std::optional<ReactionChange> ExperimentSoFar::Undo() {
     if (!CanUndo()) {
-        return;
+        return std::nullopt;
     }
+    const ReactionChange undone = experiment_.Changes.back();
     experiment_.Changes.pop_back();
     end_.reset();
     // The run before a change ended whole, or the change was not offered.
     const ExperimentEnd& end = End();
     lastRunWhole_ = end.Ok && end.Final.ElapsedSeconds == Runs() * kRunSteps * 60;
+    return undone;
 }
 
 std::vector<std::string> ExperimentSoFar::UseOneSecondSteps() {

@@ -57,8 +57,8 @@ public:
     // after it has ended (whole or not).
     [[nodiscard]] bool CanUndo() const;
     // The experiment as it stood before its last change, its last run ended
-    // as it did then.
-    void Undo();
+    // as it did then; the change taken back, none where undo was not open.
+    std::optional<ReactionChange> Undo();
     // The same experiment again with 1-second steps: its start and its
     // changes up to the first that cannot be made where the runs now end.
     // Returns the changes that had to go, as their texts ("HI-1.8").

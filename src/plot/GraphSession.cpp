@@ -41,18 +41,17 @@ void GraphSession::Run(RunHost& host, std::int32_t delayCount, const RunLook& lo
     RunExperimentGraph(host, delayCount, frame, experiment_.Current(), reaction, plot, shownKept_);
 }
 
-bool GraphSession::Keeps(const Experiment& run) const {
+GraphSession::Keeping GraphSession::Keep(const Experiment& run) {
     const std::string name = RunName(run);
-    return std::any_of(kept_.begin(), kept_.end(),
-                       [&name](const KeptRun& run) { return RunName(run.Kept) == name; });
-}
-
-bool GraphSession::Keep(const Experiment& run) {
-    if (kept_.size() >= static_cast<std::size_t>(kMostKeptRuns) || Keeps(run)) {
-        return false;
+    if (std::any_of(kept_.begin(), kept_.end(),
+                    [&name](const KeptRun& kept) { return RunName(kept.Kept) == name; })) {
+        return Keeping::KeptAlready;
+    }
+    if (kept_.size() >= static_cast<std::size_t>(kMostKeptRuns)) {
+        return Keeping::Full;
     }
     kept_.push_back(KeepRun(run));
-    return true;
+    return Keeping::Kept;
 }
 
 void GraphSession::RunEnded(const TReactionState& ended, bool overflowed) {

@@ -67,10 +67,9 @@ public:
     // keep it, whatever is kept since).
     [[nodiscard]] const std::vector<KeptRun>& ShownKept() const { return shownKept_; }
     // Keeps a run (the experiment as it stands, or a link's), unless the
-    // comparison holds kMostKeptRuns runs or this one already; whether it
-    // did.
-    bool Keep(const Experiment& run);
-    [[nodiscard]] bool Keeps(const Experiment& run) const;
+    // comparison holds it already or kMostKeptRuns runs.
+    enum class Keeping { Kept, KeptAlready, Full };
+    Keeping Keep(const Experiment& run);
     void ClearKept() { kept_.clear(); }
 
     // Draws the experiment so far through host in front of the kept runs,

@@ -7,16 +7,18 @@
 
 namespace tavrolin {
 
-namespace {
+std::string TableFigures(Working value, std::string_view decimalSeparator) {
+    constexpr int kTableFigures = 4;
+    return value == Working{} ? std::string("0")
+                              : SignificantText(value, kTableFigures, decimalSeparator);
+}
 
-// Four figures are what a student copies into a worksheet; the CSV keeps ten.
-constexpr int kTableFigures = 4;
+namespace {
 
 std::array<std::string, 6> TableValues(const TReactionState& state,
                                        std::string_view decimalSeparator) {
     const auto figures = [decimalSeparator](Working x) {
-        return x == Working{} ? std::string("0")
-                              : SignificantText(x, kTableFigures, decimalSeparator);
+        return TableFigures(x, decimalSeparator);
     };
     const auto concentration = [&figures](const SixByteReal& value) {
         return figures(LoadSixByteReal(value));

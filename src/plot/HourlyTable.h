@@ -3,6 +3,7 @@
 
 #include "PlotWords.h"
 #include "RunReadings.h"
+#include "model/WorkingFormat.h"
 
 #include <array>
 #include <string>
@@ -21,6 +22,10 @@ struct HourlyRow {
     std::string Time;
     std::array<std::string, 6> Values; // H2, I2, HI, Q, K, Q/K
 };
+
+// A value as the tables show it: four significant figures, what a student
+// copies into a worksheet (the CSV keeps ten); "0" for zero.
+std::string TableFigures(Working value, std::string_view decimalSeparator);
 
 // The columns' headings, in the row's order.
 inline constexpr std::size_t kHourlyColumns = 7;

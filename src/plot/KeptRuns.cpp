@@ -104,11 +104,11 @@ std::string KeptRunLabel(const Experiment& kept, const PlotWords& words,
 
 std::string StartLabel(const TReactionState& entered, std::string_view phrase,
                        std::string_view decimalSeparator) {
-    return FillPhrase(phrase,
-                      {{"h2", TableDecimal(LoadSixByteReal(entered.H2Initial), decimalSeparator)},
-                       {"i2", TableDecimal(LoadSixByteReal(entered.I2Initial), decimalSeparator)},
-                       {"hi", TableDecimal(LoadSixByteReal(entered.HIInitial), decimalSeparator)},
-                       {"temperature", TemperatureText(entered, decimalSeparator)}});
+    const auto values = EnteredValues(entered, decimalSeparator);
+    return FillPhrase(phrase, {{"h2", values[0]},
+                               {"i2", values[1]},
+                               {"hi", values[2]},
+                               {"temperature", TemperatureText(entered, decimalSeparator)}});
 }
 
 void FitScalesToKept(const std::vector<KeptRun>& kept, TPlotState& plot) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RunLog.h"
 
+#include "HourlyTable.h"
 #include "KeptRuns.h"
 #include "PlotText.h"
 #include "model/Change.h"
@@ -14,9 +15,6 @@ namespace {
 
 constexpr std::string_view kLogHeader =
     "run,when,h2_start,i2_start,hi_start,temperature,steps,changes,h2,i2,hi,k,q,ended\n";
-
-// Four figures, as the hourly table shows its values.
-constexpr int kLogFigures = 4;
 
 std::string_view EndingToken(RunEnding ending) {
     switch (ending) {
@@ -107,14 +105,11 @@ std::string RunLogText(const std::vector<LoggedRun>& rows) {
     std::string text(kLogHeader);
     int number = 0;
     for (const LoggedRun& row : rows) {
-        const TReactionState& entered = row.Run.Entered;
         const TReactionState& final = row.Final;
-        text += std::to_string(++number) + ',' + row.When + ',' +
-                TableDecimal(LoadSixByteReal(entered.H2Initial)) + ',' +
-                TableDecimal(LoadSixByteReal(entered.I2Initial)) + ',' +
-                TableDecimal(LoadSixByteReal(entered.HIInitial)) + ',' +
-                TableDecimal(LoadSixByteReal(entered.TempKelvin) - Exact(273.0L)) + ',' +
-                (entered.Steps == StepLength::One ? "1" : "60") + ',' +
+        const auto start = EnteredValues(row.Run.Entered);
+        text += std::to_string(++number) + ',' + row.When + ',' + start[0] + ',' + start[1] + ',' +
+                start[2] + ',' + start[3] + ',' +
+                (row.Run.Entered.Steps == StepLength::One ? "1" : "60") + ',' +
                 Changes(row.Run, " ", ChangeText) + ',' +
                 TableValue(final.ConcH2, TableValues::Decimal) + ',' +
                 TableValue(final.ConcI2, TableValues::Decimal) + ',' +
@@ -143,8 +138,7 @@ std::vector<std::array<std::string, kRunLogColumns>> RunLogRows(const std::vecto
                                                                 std::string_view decimalSeparator,
                                                                 const PlotWords& words) {
     const auto figures = [decimalSeparator](Working x) {
-        return x == Working{} ? std::string("0")
-                              : SignificantText(x, kLogFigures, decimalSeparator);
+        return TableFigures(x, decimalSeparator);
     };
     const auto concentration = [&figures](const SixByteReal& value) {
         return figures(LoadSixByteReal(value));

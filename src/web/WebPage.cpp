@@ -206,13 +206,8 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_can_undo() {
 // Takes back the last change; tavrolin_redraw then draws the experiment as it
 // ended before it. Returns the change's text, empty where there was none.
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_undo() {
-    tavrolin::ExperimentSoFar& experiment = ThePage().Graph.Experiments();
-    if (!experiment.CanUndo()) {
-        return tavrolin::Hand({});
-    }
-    const std::string undone = tavrolin::ChangeText(experiment.Current().Changes.back());
-    experiment.Undo();
-    return tavrolin::Hand(undone);
+    const auto undone = ThePage().Graph.Experiments().Undo();
+    return tavrolin::Hand(undone ? tavrolin::ChangeText(*undone) : std::string());
 }
 
 // Keeps the experiment shown for comparison: 0 kept, 1 kept already, 2 the
@@ -222,11 +217,9 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_keep() {
     tavrolin::WebGraph& graph = ThePage().Graph;
     tavrolin::GraphSession& session = graph.Session();
     tavrolin::Hand(tavrolin::KeptRunLabel(session.Current(), graph.Words(), graph.Separator()));
-    if (session.Keeps(session.Current())) {
-        return 1;
-    }
     try {
-        return session.Keep(session.Current()) ? 0 : 2;
+        // In the order of Keeping: kept, kept already, full.
+        return static_cast<int>(session.Keep(session.Current()));
     } catch (const tavrolin::ArithmeticError&) {
         return 3;
     }
@@ -240,7 +233,9 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_compare(const char* text) {
         tavrolin::Hand(reading.Message);
         return 1;
     }
-    return ThePage().Graph.Session().Keep(*reading.Run) ? 0 : 2;
+    return ThePage().Graph.Session().Keep(*reading.Run) == tavrolin::GraphSession::Keeping::Kept
+               ? 0
+               : 2;
 }
 
 EMSCRIPTEN_KEEPALIVE int tavrolin_kept_count() {
