@@ -8,6 +8,7 @@
 #include "toolkit/FocusStyle.h"
 #include "toolkit/Glyphs.h"
 #include "toolkit/Language.h"
+#include "toolkit/MenuToggleAccessible.h"
 #include "toolkit/QuietSession.h"
 #include "toolkit/UserSettings.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char* argv[]) {
     tavrolin::TavrolinApplication::setDesktopFileName(QStringLiteral("tavrolin1"));
     tavrolin::TavrolinApplication::setWindowIcon(tavrolin::ApplicationIcon());
     tavrolin::TavrolinApplication::setStyle(new tavrolin::FocusStyle);
+    tavrolin::ReadMenuTogglesWithTheirState();
     tavrolin::UseLanguage(tavrolin::KeptLanguage());
 
     tavrolin::TShowGraph showGraph;

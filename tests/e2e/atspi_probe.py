@@ -4,7 +4,7 @@
 program in the caller's X and D-Bus session, types a run with xdotool,
 pauses and resumes it with P and checks the names, roles and descriptions
 of the windows and the news the program sends at pause, resume and end;
-then Shift+F10's menu, a view's news, the change dialog worked by keyboard
+then Shift+F10's menu and its toggles, a view's news, the change dialog worked by keyboard
 (the kind and the gas as radio groups, their checked states, the change
 applied as chosen), Undo, and a second showing that opens without the
 first one's news.
@@ -24,6 +24,7 @@ LIMIT_SECONDS = 120
 failures = []
 news = []
 focused_items = []  # menu items as they took the focus
+item_states = {}  # each focused menu item's role and whether it was checked
 box_events = []  # (box, "focus" or "caret") as the entry boxes tell them
 
 
@@ -75,8 +76,10 @@ def on_event(event):
 def on_focus(event):
     try:
         source = event.source
-        if source.getRoleName().endswith("menu item") and event.detail1 == 1:
+        if event.detail1 == 1 and "menu" in source.parent.getRoleName():
             focused_items.append(source.name)
+            item_states[source.name] = (source.getRoleName(),
+                                        source.getState().contains(pyatspi.STATE_CHECKED))
         if source.getRoleName() == "text" and event.detail1 == 1:
             box_events.append((source.name, "focus"))
     except Exception:
@@ -98,7 +101,8 @@ class Probe:
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.process = subprocess.Popen([app], env=env)
         self.steps = [self.parameter_window, self.run_paused, self.resumed,
-                      self.run_ended, self.graph_window, self.menu_shown, self.view_told,
+                      self.run_ended, self.graph_window, self.menu_shown, self.menu_toggles,
+                      self.view_told,
                       self.change_dialog, self.kind_chosen, self.gas_chosen,
                       self.changed_run_ended, self.undone, self.close, self.second_showing,
                       self.no_stale_news, self.close]
@@ -176,6 +180,16 @@ class Probe:
             return False
         check(focused_items[0] == "Copy Picture",
               "Shift+F10 opens the context menu on its first item: %r" % focused_items)
+        return True
+
+    # Up from the first item wraps to the last, then climbs to the toggles.
+    def menu_toggles(self):
+        if "Fit to Screen" not in item_states:
+            key("Up")
+            return False
+        check(item_states.get("Single-Key Shortcuts") == ("check box", True) and
+              item_states.get("Projector Colours") == ("check box", False),
+              "the menu's toggles are check boxes read with their state: %r" % item_states)
         key("Escape")
         return True
 
