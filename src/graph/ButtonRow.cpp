@@ -5,14 +5,12 @@
 #include "toolkit/ZoomLayout.h"
 
 #include <QFontMetrics>
-#include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 
 namespace tavrolin {
 
-void FitButtonRow(ZoomLayout& layout, QPushButton* close, QPushButton* change, QPushButton* undo,
-                  QLabel* hint) {
+int FitButtonRow(ZoomLayout& layout, QPushButton* close, QPushButton* change, QPushButton* undo) {
     const QFontMetrics metrics(MsSansSerif(13));
     const auto needs = [&metrics](const QPushButton* button) {
         return (button->icon().isNull() ? 0 : button->iconSize().width() + 4) +
@@ -23,8 +21,8 @@ void FitButtonRow(ZoomLayout& layout, QPushButton* close, QPushButton* change, Q
     layout.Redesign(close, QRect(12, 425, closeWidth, 25));
     layout.Redesign(change, QRect(12 + closeWidth + 7, 425, changeWidth, 25));
     layout.Redesign(undo, QRect(12 + closeWidth + 7 + changeWidth + 7, 425, needs(undo), 25));
-    layout.Redesign(hint, QRect(12 + closeWidth + 7, 436, hint->width(), hint->height()));
     layout.Apply(layout.Percent());
+    return 12 + closeWidth;
 }
 
 } // namespace tavrolin

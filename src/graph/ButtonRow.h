@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class QLabel;
 class QPushButton;
 
 namespace tavrolin {
@@ -11,8 +10,8 @@ class ZoomLayout;
 // The row under the plot as wide as its words need: the design's Close (12,
 // 69 wide) and Change… (80 wide, 7 to its right), where the pause hint
 // starts while a run is on, then Undo (short: the time axis's title stands
-// at 287); grown only for a translation's longer words.
-void FitButtonRow(ZoomLayout& layout, QPushButton* close, QPushButton* change, QPushButton* undo,
-                  QLabel* hint);
+// at 287); grown only for a translation's longer words. Returns where Close
+// ends, in design pixels, for the pause hint to stand right of it.
+int FitButtonRow(ZoomLayout& layout, QPushButton* close, QPushButton* change, QPushButton* undo);
 
 } // namespace tavrolin

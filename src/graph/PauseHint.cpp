@@ -5,8 +5,11 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/LabelColours.h"
 #include "toolkit/Language.h"
+#include "toolkit/ZoomLayout.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 
 namespace tavrolin {
 
@@ -39,6 +42,20 @@ void PauseHint::Say(bool resume) {
     resume_ = resume;
     label_->setText(Tr("TShowGraph", PauseHintText(resume)));
     label_->adjustSize();
+}
+
+void PauseHint::Place(ZoomLayout& layout, int closeRight, int plotRight) {
+    const QFontMetrics metrics(Arial(11));
+    int widest = 0;
+    for (const bool resume : {false, true}) {
+        widest =
+            std::max(widest, metrics.horizontalAdvance(Tr("TShowGraph", PauseHintText(resume))));
+    }
+    const QMargins margins = label_->contentsMargins();
+    const HintPlace place =
+        PauseHintPlace(closeRight, widest + margins.left() + margins.right(), plotRight);
+    layout.Redesign(label_, QRect(QPoint(place.X, place.Y), label_->size()));
+    layout.Apply(layout.Percent());
 }
 
 void PauseHint::Colour(const PlotColours& colours) {

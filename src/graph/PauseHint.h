@@ -10,6 +10,8 @@ class QWidget;
 
 namespace tavrolin {
 
+class ZoomLayout;
+
 // The line under the plot while a run is on, Label1: "Click mouse on screen
 // to pause", or to resume while the run is held. Presses on it go nowhere.
 class PauseHint : public QObject {
@@ -25,6 +27,9 @@ public:
     // Says what it says in the language spoken now.
     void Retranslate();
     void Colour(const PlotColours& colours);
+    // Stands right of Close where it clears the time axis's title, else at
+    // the top right, for the wider of its two texts: a pause does not move it.
+    void Place(ZoomLayout& layout, int closeRight, int plotRight);
 
 private:
     void Say(bool resume);

@@ -270,7 +270,12 @@ void TShowGraph::ClearForRun() {
     finalValues_->Hide();
     surface_->ClearForRun();
     // Every run starts with the pause hint, so pause works on every run.
+    PlaceHint();
     hint_->Show(false);
+}
+
+void TShowGraph::PlaceHint() {
+    hint_->Place(*layout_, closeRight_, surface_->PlotOuterWidth() - kPlotRightMargin);
 }
 
 void TShowGraph::RunNextOfExperiment() {
@@ -363,7 +368,8 @@ void TShowGraph::Retranslate() {
     Keys->Retranslate();
     viewKeys_->Retranslate();
     look_->NamePlot();
-    FitButtonRow(*layout_, BitBtn1, Experiments->Button, Experiments->UndoButton, Label1);
+    closeRight_ = FitButtonRow(*layout_, BitBtn1, Experiments->Button, Experiments->UndoButton);
+    PlaceHint();
     language_ = {ShownDecimalSeparator(), TranslatedPlotWords()};
     // A run's frame shows this title: it is written again in place.
     session_.Retitle(language_.Words.ConcentrationTitle);
@@ -483,6 +489,7 @@ void TShowGraph::SetModalResult(int result) {
 void TShowGraph::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     surface_->Fit();
+    PlaceHint();
 }
 
 void TShowGraph::mousePressEvent(QMouseEvent* /*event*/) {

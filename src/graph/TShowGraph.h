@@ -166,6 +166,7 @@ private:
     QString OfferNotice();
     // Hides what the end of a run shows and clears the window for the next.
     void ClearForRun();
+    void PlaceHint();
     // Draws the experiment so far, its last run animated, and offers what
     // can be kept of it.
     void StartRun();
@@ -202,6 +203,7 @@ private:
     bool running_ = false;    // between the activation and the modal wait
     bool plotting_ = false;   // from the frame to the run's end
     bool overflowed_ = false; // the run ended with the overflow message
+    int closeRight_ = 0;      // where Close ends, in design pixels
     std::unique_ptr<ReadingCursor> reading_;
     std::unique_ptr<WindowKeys> keys_;
     std::unique_ptr<ModalShowing> showing_;

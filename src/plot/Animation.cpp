@@ -104,9 +104,9 @@ int EquilibriumLineX(const FrameSetting& frame, std::string_view line) {
     if (!frame.TextWidth) {
         return kEquilibriumLineX;
     }
-    // Clear right of the time axis's title, which starts at 287, and within
+    // Clear right of the time axis's title, and within
     // the window where that leaves room: left of the design's place if needs be.
-    const int titleEnd = 287 + frame.TextWidth(frame.Words.TimeTitle, kAxisFont) + 12;
+    const int titleEnd = kTimeTitleLeft + frame.TextWidth(frame.Words.TimeTitle, kAxisFont) + 12;
     const int fits = frame.OuterWidth - 8 - frame.TextWidth(std::string(line), kLineFont);
     return std::max(titleEnd, std::min(kEquilibriumLineX, fits));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Frame.h"
 
+#include "PlotGeometry.h"
 #include "PlotText.h"
 #include "model/WorkingArithmetic.h"
 
@@ -42,7 +43,7 @@ int TitleTop(const Bitmap& title) {
 }
 
 void DrawTitles(Canvas& canvas, const FrameSetting& setting) {
-    canvas.TextOut(287, 430, setting.Words.TimeTitle);
+    canvas.TextOut(kTimeTitleLeft, 430, setting.Words.TimeTitle);
     if (setting.Axis != nullptr) {
         if (setting.TitleFor) {
             const ViewAxis& axis = *setting.Axis;

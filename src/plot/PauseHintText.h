@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PlotGeometry.h"
 #include "model/Translatable.h"
+
+#include <algorithm>
 
 namespace tavrolin {
 
@@ -14,6 +17,25 @@ constexpr const char* PauseHintText(bool paused, bool touch = false) {
     }
     return paused ? Translatable("TShowGraph", "Click mouse on screen to resume")
                   : Translatable("TShowGraph", "Click mouse on screen to pause");
+}
+
+// Where the hint stands, in design pixels, from where the Close button ends,
+// the wider of the hint's two texts and the plot's right edge: on the bottom
+// row right of Close, as designed, where it ends clear of the time axis's
+// title; else (a longer language, wider text spacing) at the top right,
+// right of the equation, so that nothing covers the title or the hint.
+struct HintPlace {
+    int X = 0;
+    int Y = 0;
+};
+
+constexpr HintPlace PauseHintPlace(int closeRight, int width, int plotRight) {
+    constexpr int kGap = 7;
+    const int x = closeRight + kGap;
+    if (x + width <= kTimeTitleLeft - kGap) {
+        return {x, 436};
+    }
+    return {std::max({x, kEquationEnd, plotRight - width}), 12};
 }
 
 } // namespace tavrolin

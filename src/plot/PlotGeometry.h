@@ -29,6 +29,11 @@ constexpr std::int32_t PlotWidthFor(int outerWidth) {
     return outerWidth - kPlotLeft - kPlotRightMargin;
 }
 
+// The time axis's title starts here, under the axis; the equation over the
+// plot ends before kEquationEnd in every language (its words are formulas).
+inline constexpr int kTimeTitleLeft = 287;
+inline constexpr int kEquationEnd = 560;
+
 // The plot as a screen reader's mark finds it: its top runs under the final
 // values, which stand above the frame; the rest just outside the frame.
 inline constexpr int kMarkTop = 52;

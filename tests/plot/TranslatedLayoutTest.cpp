@@ -7,6 +7,7 @@
 #include "plot/Animation.h"
 #include "plot/ExperimentGraph.h"
 #include "plot/Frame.h"
+#include "plot/PauseHintText.h"
 #include "support/Entered.h"
 #include "support/RecordingCanvas.h"
 #include "support/ViewHost.h"
@@ -95,6 +96,29 @@ TEST(TranslatedLayout, ATallerTitleIsCentredWhereTheDesignsIs) {
         EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [top = top](const auto& mark) {
             return mark.What == RecordingCanvas::Mark::Kind::Bitmap && mark.Y == top;
         })) << height;
+    }
+}
+
+// Close ends at 81 as designed (88 is where the hint starts), the plot at
+// 1260 in a 1280-pixel window.
+TEST(TranslatedLayout, ThePauseHintStandsWhereNothingCoversIt) {
+    struct Case {
+        const char* Name;
+        int CloseRight;
+        int Width;
+        int PlotRight;
+        HintPlace Place;
+    };
+    for (const Case& c : {
+             Case{"English, as designed", 81, 160, 1260, {88, 436}},
+             Case{"just clear of the title", 81, 192, 1260, {88, 436}},
+             Case{"a pixel too long", 81, 193, 1260, {1260 - 193, 12}},
+             Case{"a wider Close", 130, 160, 1260, {1260 - 160, 12}},
+             Case{"a narrow window: past the equation", 81, 300, 640 - 20, {560, 12}},
+         }) {
+        const HintPlace place = PauseHintPlace(c.CloseRight, c.Width, c.PlotRight);
+        EXPECT_EQ(place.X, c.Place.X) << c.Name;
+        EXPECT_EQ(place.Y, c.Place.Y) << c.Name;
     }
 }
 

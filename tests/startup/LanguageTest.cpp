@@ -96,6 +96,30 @@ private slots:
         }
     }
 
+    // The pause hint stands right of Close where it ends before the time
+    // axis's title (English), else at the top right, past the equation
+    // (German's longer words): in no language over the title or Close.
+    void thePauseHintCoversNeitherTheTimeTitleNorClose() {
+        TShowGraph graph;
+        graph.resize(1280, 600);
+        graph.show();
+        for (const tavrolin::Language& language : tavrolin::Languages()) {
+            Speak(language.Code);
+            const QRect hint = Label1(graph)->geometry();
+            const bool row = hint.top() == 436 && hint.right() < 287;
+            const bool aside = hint.top() == 12 && hint.left() >= 560 && hint.right() < 1280;
+            QVERIFY2((row || aside) && !hint.intersects(BitBtn1(graph)->geometry()),
+                     qPrintable(language.Code + u' ' + QString::number(hint.left()) + u' ' +
+                                QString::number(hint.right())));
+            if (language.Code == u"en") {
+                QVERIFY(row);
+            }
+            if (language.Code == u"de") {
+                QVERIFY(aside);
+            }
+        }
+    }
+
     void bothWindowsSpeakTheChosenLanguageAtOnce() {
         TShowGraph graph;
         TStartUP window(graph);

@@ -106,6 +106,44 @@ describe('contrast over the plot', () => {
     });
 });
 
+// WCAG 2.1's 1.4.12 text spacing, as a reader's style sheet sets it.
+const kTextSpacing = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; ' +
+    'word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
+
+describe('the pause hint', () => {
+    // The time axis's title stands from 287 under the plot; Close at the left.
+    for (const [name, language, spacing, aside] of [
+        ['English', '', false, false],
+        ['English with text spacing', '', true, true],
+        ['German', 'de', false, true],
+    ]) {
+        check(`${name}: clear of the time axis's title and Close`, async (t) => {
+            const { page } = await openPage(t, {}, `${pageUrl}#h2=1&i2=1&hi=0&t=350&lang=${language}`);
+            if (spacing) {
+                await page.addStyleTag({ content: kTextSpacing });
+            }
+            await page.click('#BitBtn1');
+            await page.waitForSelector('#GraphLabel1:not([hidden])');
+            await page.keyboard.press('p');
+            await page.waitForFunction((english) => document.getElementById('GraphLabel1')
+                .dataset.en === english, 'Click mouse on screen to resume');
+            const seen = await page.evaluate(() => {
+                const box = (id) => {
+                    const element = document.getElementById(id);
+                    return { left: element.offsetLeft, right: element.offsetLeft + element.offsetWidth,
+                             top: element.offsetTop };
+                };
+                return { hint: box('GraphLabel1'), close: box('CloseButton') };
+            });
+            await page.keyboard.press('p');
+            const { hint, close } = seen;
+            const clear = aside ? hint.top === 12 && hint.left >= 560
+                : hint.top === 436 && hint.left > close.right && hint.right <= 280;
+            assert.ok(clear, JSON.stringify(seen));
+        });
+    }
+});
+
 describe('the user\'s contrast settings', () => {
     for (const [name, options, url, projector] of [
         ['no setting', {}, pageUrl, 'false'],

@@ -49,6 +49,11 @@
         canvas, surfaces, geometry: () => geometry, access: () => access, showError: boxes.error,
     });
 
+    tavrolinPauseHint({
+        core: () => core, geometry: () => geometry,
+        touch: () => matchMedia('(pointer: coarse)').matches,
+    });
+
     const graph = tavrolinGraphView({
         core: () => core, geometry: () => geometry, canvas, bridge, boxes, surfaces,
         access: () => access, table: () => table, runs: () => runs, experiment: () => experiment,
