@@ -35,7 +35,11 @@ constexpr HintPlace PauseHintPlace(int closeRight, int width, int plotRight) {
     if (x + width <= kTimeTitleLeft - kGap) {
         return {x, 436};
     }
-    return {std::max({x, kEquationEnd, plotRight - width}), 12};
+    const int aside = std::max({x, kEquationEnd, plotRight - width});
+    if (aside + width <= plotRight) {
+        return {aside, 12};
+    }
+    return {x, 436}; // a window too narrow for either keeps the design's place
 }
 
 } // namespace tavrolin

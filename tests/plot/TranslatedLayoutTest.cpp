@@ -114,7 +114,8 @@ TEST(TranslatedLayout, ThePauseHintStandsWhereNothingCoversIt) {
              Case{"just clear of the title", 81, 192, 1260, {88, 436}},
              Case{"a pixel too long", 81, 193, 1260, {1260 - 193, 12}},
              Case{"a wider Close", 130, 160, 1260, {1260 - 160, 12}},
-             Case{"a narrow window: past the equation", 81, 300, 640 - 20, {560, 12}},
+             Case{"a window just wide enough: past the equation", 81, 300, 860, {560, 12}},
+             Case{"a narrower one: the design's place", 81, 300, 859, {88, 436}},
          }) {
         const HintPlace place = PauseHintPlace(c.CloseRight, c.Width, c.PlotRight);
         EXPECT_EQ(place.X, c.Place.X) << c.Name;
