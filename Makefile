@@ -112,6 +112,7 @@ test: fuzz sanitize formats aarch64 web-test package-test check
 
 bench: build-all web
 	$(BUILD)/bench/model_bench
+	$(BUILD)/bench/read_bench
 	$(BUILD)/bench/render_bench
 	bench/companion_time.sh $(BUILD)/tools/tavrolin-sim $(BUILD)/bench/minimal_run
 	bench/pace_bench.sh $(BUILD)/bench/pace_bench

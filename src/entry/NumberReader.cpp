@@ -13,6 +13,13 @@ constexpr std::int64_t kAboveRange = 4934;
 constexpr std::int64_t kBelowRange = -4952;
 // Saturating the typed exponent here keeps the arithmetic in 64 bits.
 constexpr std::int64_t kExponentCap = 1'000'000'000;
+// Significant digits past this many cannot change how a number rounds to
+// the working format: each value the format holds, and each midpoint
+// between two neighbours, is written exactly in fewer (the longest, a
+// midpoint among the smallest values, in about 11,500). Past it, digits
+// count only as "more than nothing", which one nonzero digit says for them
+// all; so a text of any length is read in time that grows with its length.
+constexpr std::size_t kDecisiveDigits = 12'000;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -31,6 +38,17 @@ Working DecimalValue(std::string_view digits, std::int64_t exponent10) {
     }
     if (magnitude < kBelowRange) {
         return Working{};
+    }
+    std::string shortened;
+    if (digits.size() > kDecisiveDigits) {
+        const std::string_view rest = digits.substr(kDecisiveDigits);
+        const bool more = rest.find_first_not_of('0') != std::string_view::npos;
+        shortened = digits.substr(0, kDecisiveDigits);
+        if (more) {
+            shortened += '1';
+        }
+        exponent10 += static_cast<std::int64_t>(digits.size() - shortened.size());
+        digits = shortened;
     }
     const WorkingReading reading = ReadWorkingDecimal(digits, exponent10);
     if (reading.OutOfRange) {

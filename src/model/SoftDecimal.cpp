@@ -345,9 +345,18 @@ void StripTrailingZeros(std::string& text) {
 } // namespace
 
 DecimalReading ReadSoftDecimal(std::string_view digits, std::int64_t exponent10) {
+    // Nine digits at a time: one pass over the limbs for each nine.
     BigInteger mantissa;
-    for (const char digit : digits) {
-        mantissa.MultiplyAdd(10, static_cast<std::uint32_t>(digit - '0'));
+    while (!digits.empty()) {
+        const std::size_t count = std::min<std::size_t>(digits.size(), 9);
+        std::uint32_t group = 0;
+        std::uint32_t scale = 1;
+        for (const char digit : digits.substr(0, count)) {
+            group = group * 10 + static_cast<std::uint32_t>(digit - '0');
+            scale *= 10;
+        }
+        mantissa.MultiplyAdd(scale, group);
+        digits.remove_prefix(count);
     }
     if (mantissa.IsZero()) {
         return {};

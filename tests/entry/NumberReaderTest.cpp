@@ -102,5 +102,35 @@ TEST(NumberReader, RoundsOnceToTheNearestWorkingValue) {
     EXPECT_EQ(reading.Value, test::ToWorking(1.0L + std::ldexp(1.0L, -63)));
 }
 
+// The tie between 1 and 1 + 2^-63, written exactly: it rounds to even, 1.
+const std::string kTie = "1.0000000000000000000542101086242752217003726400434970855712890625";
+
+// Texts far longer than any number needs are read whole, and to the same
+// value as their short form: digits past where they can matter still say
+// whether anything follows, however far out.
+TEST(NumberReader, DigitsPastTheDecisiveOnesStillDecideATie) {
+    const std::string zeros(50'000, '0');
+    const long double up = 1.0L + std::ldexp(1.0L, -63);
+    const long double third = 1.0L / 3.0L;
+    struct Case {
+        const char* Name;
+        std::string Text;
+        long double Value;
+    };
+    for (const Case& c : {
+             Case{"the tie", kTie, 1.0L},
+             Case{"the tie and zeros", kTie + zeros, 1.0L},
+             Case{"the tie, zeros and a one far out", kTie + zeros + "1", up},
+             Case{"zeros first", "0." + zeros + "1e50001", 1.0L},
+             Case{"many digits of a third", "0." + std::string(200'000, '3'), third},
+             Case{"an integer of many digits scaled back", "1" + zeros + "e-50000", 1.0L},
+             Case{"many digits past the range", "1" + zeros, kInf},
+         }) {
+        const NumberReading reading = ReadNumber(c.Text);
+        EXPECT_TRUE(reading.Valid) << c.Name;
+        EXPECT_EQ(reading.Value, test::ToWorking(c.Value)) << c.Name;
+    }
+}
+
 } // namespace
 } // namespace tavrolin
