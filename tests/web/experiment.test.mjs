@@ -331,6 +331,28 @@ describe('a link that sets up an experiment', () => {
         assert.equal(reading.split('; ')[0], '180:00 at 350 \u00B0C');
     });
 
+    // Control characters of each kind, in an item of each key: a NUL would
+    // end the text the core reads and leave a different value unsaid.
+    check('an item with a control character is left out with a notice', async (t) => {
+        const refused = ['h2=1%00', 'hi=0%09', 't=350%0A', 'change=H2%2B0.5%00junk',
+            'compare=1/1/0/350%7F', 'lang=de%C2%85', 'steps=1%00', 'colours=projector%00',
+            'view=rates%00', 'change=' + 'T=3%00'.repeat(20)];
+        const { page } = await openPage(t, {}, pageUrl + '#i2=1&' + refused.join('&'));
+        const listed = refused.map((part) => (part.length > 60 ? part.slice(0, 60) + '\u2026'
+            : part));
+        assert.equal(await page.textContent('#LinkNotice'),
+            'Part of the link could not be used and was left out: ' + listed.join(', '));
+        assert.deepEqual(await Promise.all(['#H2Conc', '#I2Conc', '#HIConc', '#Temp']
+            .map((id) => page.inputValue(id))), ['', '1', '', '']);
+        assert.equal(await page.$eval('#Projector', (b) => b.getAttribute('aria-pressed')),
+            'false');
+        assert.equal(await page.getAttribute('html', 'lang'), 'en');
+        await enter(page, ['1', '1', '0', '350']);
+        await runToEnd(page);
+        assert.equal(await shown(page, '#LinkNext'), false);
+        assert.equal(await page.$eval('#ClearComparison', (b) => b.disabled), true);
+    });
+
     check('a bad part is left out with a notice; the page works without it', async (t) => {
         const { page } = await openPage(t, {},
             pageUrl + '#h2=0.5&bogus=3&change=X%2B1&change=T=900&colours=purple&%E0%A4%A');

@@ -117,6 +117,76 @@ describe('entries refused', () => {
     });
 });
 
+// Texts far longer than the module's 5 MiB stack, which its calls once
+// copied them onto: each is read (in time that grows with its length; see
+// bench/ReadBench.cpp) and the page goes on working after it.
+describe('texts of any length', () => {
+    const kLength = 1_400_000;
+    const long = (start, digit) => start + digit.repeat(kLength);
+    const fill = (page, id, text) => page.$eval(id, (box, value) => { box.value = value; }, text);
+    const cases = [
+        { name: 'a box of 1.4 million digits',
+          act: async (page) => {
+              await enter(page, ['1', '1', '0', '350']);
+              await fill(page, '#H2Conc', long('0.', '3'));
+              await runToEnd(page);
+          } },
+        // A refused text stores the digits read before the fault, as the
+        // window does: these overflow the store.
+        { name: 'a box refused after 1.4 million digits',
+          act: async (page) => {
+              await enter(page, ['1', '1', '0', '350']);
+              await fill(page, '#Temp', long('3', '5') + 'x');
+              await page.click('#BitBtn1');
+              await page.waitForSelector('#ErrorBox[open]');
+              assert.equal(await page.textContent('#ErrorMessage'), 'Floating point overflow.');
+              await page.keyboard.press('Enter');
+              await page.waitForSelector('#ErrorBox', { state: 'hidden' });
+              await fill(page, '#Temp', '350');
+              await runToEnd(page);
+          } },
+        { name: 'a change of 1.4 million digits', changed: true,
+          act: async (page) => {
+              await enter(page, ['1', '1', '0', '350']);
+              await runToEnd(page);
+              await page.check('input[name="ChangeKind"][value="0"]');
+              await fill(page, '#ChangeValue', long('0.', '1'));
+              await page.click('#ChangeRun');
+              await page.waitForSelector('#Results', { state: 'hidden' });
+              await waitForEnd(page);
+          } },
+        { name: 'a link\'s change of 1.4 million characters',
+          hash: '#h2=1&i2=1&hi=0&t=350&change=H2%2B' + long('0.', '5'), changed: true,
+          act: async (page) => {
+              await runToEnd(page);
+              await page.keyboard.press('n');
+              await page.waitForSelector('#Results', { state: 'hidden' });
+              await waitForEnd(page);
+          } },
+        { name: 'a link\'s box of 1.4 million characters',
+          hash: '#h2=' + long('0.', '7') + '&i2=1&hi=0&t=350',
+          act: runToEnd },
+    ];
+    for (const c of cases) {
+        check(`${c.name}: read, and the page goes on`, async (t) => {
+            const { page } = await openPage(t, {}, pageUrl + (c.hash ?? ''));
+            await c.act(page);
+            assert.equal(await page.$eval('#ErrorBox', (box) => box.open), false);
+            assert.equal(await shown(page, '#Results'), true);
+            await page.click('#CopyLink');
+            assert.match(await page.inputValue('#LinkText'), /#h2=.+&i2=1&hi=0&t=350/);
+            await page.click('#CloseButton');
+            if (c.changed) {
+                await page.click('#CloseAnyway');
+            }
+            await page.waitForSelector('#ShowGraph', { state: 'hidden' });
+            await enter(page, ['1', '1', '0', '350']);
+            await runToEnd(page);
+            assert.equal(await shown(page, '#Results'), true);
+        });
+    }
+});
+
 describe('runs', () => {
     // Entries and page widths: whole runs at the design's width and wider,
     // and runs that end in the plotting overflow.

@@ -34,6 +34,14 @@ function tavrolinLink(app) {
     // thousands separators), since every language's boxes read the point.
     const pointed = (text) => text.replace(/,/g, '.');
 
+    // C0 and C1 controls and DEL.
+    const kControl = /[\u0000-\u001f\u007f-\u009f]/;
+
+    // An item left out, as the notice lists it: a long one by its start.
+    const kNoticeLength = 60;
+    const listed = (part) => (part.length > kNoticeLength ? part.slice(0, kNoticeLength) + '\u2026'
+        : part);
+
     // The colour scheme of that name in the core: 0 the design's, 1 the
     // projector's, -1 none.
     const schemeNamed = (name) =>
@@ -56,6 +64,12 @@ function tavrolinLink(app) {
             try {
                 text = decodeURIComponent(equals < 0 ? '' : part.slice(equals + 1));
             } catch (error) {
+                ignored.push(part);
+                continue;
+            }
+            // Control characters, which no value holds (a NUL would end the
+            // text the core reads, silently), refuse the whole item.
+            if (kControl.test(text)) {
                 ignored.push(part);
                 continue;
             }
@@ -86,7 +100,7 @@ function tavrolinLink(app) {
         if (ignored.length > 0) {
             notice.textContent =
                 qsTranslate('Page', 'Part of the link could not be used and was left out: ') +
-                ignored.join(', ');
+                ignored.map(listed).join(', ');
             notice.hidden = false;
         }
     }

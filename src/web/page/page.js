@@ -187,6 +187,7 @@
         const module = unzipped('@WASM@')
             .then((wasmBinary) => createTavrolin({ wasmBinary, page: bridge.page }));
         [core] = await Promise.all([module, loadFonts().then(() => language.fit())]);
+        core.ccall = tavrolinHeapCall(core);
         if (core._tavrolin_start() !== 1) {
             await boxes.program(qsTranslate('Page', 'The 80-bit arithmetic cannot be set up here.'));
             return;
