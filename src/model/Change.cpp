@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Change.h"
 
+#include "RoundTripDecimal.h"
 #include "RunTable.h"
 #include "WorkingArithmetic.h"
 
@@ -45,17 +46,18 @@ const SixByteReal& ConcentrationOf(const TReactionState& state, Gas gas) {
 }
 
 std::string ChangeText(const ReactionChange& change) {
+    const std::string value = RoundTripDecimal(change.Value);
     switch (change.Kind) {
     case ChangeKind::Add:
-        return std::string(Formula(change.Species)) + '+' + Decimal(change.Value, ".");
+        return std::string(Formula(change.Species)) + '+' + value;
     case ChangeKind::Remove:
-        return std::string(Formula(change.Species)) + '-' + Decimal(change.Value, ".");
+        return std::string(Formula(change.Species)) + '-' + value;
     case ChangeKind::Temperature:
-        return "T=" + Decimal(change.Value, ".");
+        return "T=" + value;
     case ChangeKind::Volume:
         break;
     }
-    return "V=" + Decimal(change.Value, ".");
+    return "V=" + value;
 }
 
 std::string ChangeLabel(const ReactionChange& change, std::string_view decimalSeparator) {

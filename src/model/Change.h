@@ -48,8 +48,8 @@ inline constexpr long double kLeastConcentration = 0.0L;
 inline constexpr long double kMostConcentration = 4.0L;
 
 // The change in the one form every front-end writes: the species, T or V,
-// then +, - or =, then the stored value as the table writes decimals:
-// "H2+0.5", "I2-0.2", "T=400", "V=0.5".
+// then +, - or =, then the stored value in a decimal that reads back to it
+// (RoundTripDecimal): "H2+0.5", "I2-0.2", "T=400", "V=0.5".
 std::string ChangeText(const ReactionChange& change);
 
 // The short label at the change's marker on the plot, numbers with the

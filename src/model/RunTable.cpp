@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RunTable.h"
 
+#include "RoundTripDecimal.h"
+
 #include <array>
 #include <charconv>
 #include <string>
@@ -30,8 +32,8 @@ std::string Row(int step, const TReactionState& s, std::string_view status, Tabl
 
 } // namespace
 
-std::string TableDecimal(Working value, std::string_view decimalSeparator) {
-    std::string text = FormatWorkingGeneral(value, 10);
+std::string TableDecimal(Working value, std::string_view decimalSeparator, int significantDigits) {
+    std::string text = FormatWorkingGeneral(value, significantDigits);
     if (const std::size_t point = text.find('.'); point != std::string::npos) {
         text.replace(point, 1, decimalSeparator);
     }
@@ -81,10 +83,10 @@ void WriteRunTable(std::ostream& out, TReactionState entered, TableValues values
 
 std::array<std::string, 4> EnteredValues(const TReactionState& entered,
                                          std::string_view decimalSeparator) {
-    return {TableDecimal(LoadSixByteReal(entered.H2Initial), decimalSeparator),
-            TableDecimal(LoadSixByteReal(entered.I2Initial), decimalSeparator),
-            TableDecimal(LoadSixByteReal(entered.HIInitial), decimalSeparator),
-            TableDecimal(LoadSixByteReal(entered.TempKelvin) - Exact(273.0L), decimalSeparator)};
+    return {RoundTripDecimal(entered.H2Initial, decimalSeparator),
+            RoundTripDecimal(entered.I2Initial, decimalSeparator),
+            RoundTripDecimal(entered.HIInitial, decimalSeparator),
+            RoundTripDegrees(entered.TempKelvin, decimalSeparator)};
 }
 
 std::string RunName(const TReactionState& entered) {

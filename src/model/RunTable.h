@@ -17,8 +17,10 @@ enum class TableValues {
 };
 
 // A value as the table writes it in decimal: printf's %.10Lg, whatever the
-// locale; with another separator for a text the user reads in theirs.
-std::string TableDecimal(Working value, std::string_view decimalSeparator = ".");
+// locale; with another separator for a text the user reads in theirs, or
+// more significant digits for one that must read back (RoundTripDecimal).
+std::string TableDecimal(Working value, std::string_view decimalSeparator = ".",
+                         int significantDigits = 10);
 
 // A stored value as the table writes it.
 std::string TableValue(const SixByteReal& value, TableValues values);
@@ -54,9 +56,9 @@ std::string RunTableText(TReactionState entered, TableValues values);
 // failed step or before a refused change.
 std::string RunTableText(const Experiment& experiment, TableValues values);
 
-// The entered H2, I2, HI and temperature (degrees C) in the table's decimals,
-// with this decimal separator: every text that names a run's start writes
-// them so.
+// The entered H2, I2, HI and temperature (degrees C) in decimals that read
+// back to them (RoundTripDecimal), with this decimal separator: every text
+// that names a run's start writes them so.
 std::array<std::string, 4> EnteredValues(const TReactionState& entered,
                                          std::string_view decimalSeparator = ".");
 

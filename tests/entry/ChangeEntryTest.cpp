@@ -71,6 +71,34 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"Empty", "", "", kForm}),
     [](const testing::TestParamInfo<ParseCase>& info) { return info.param.Name; });
 
+// A change is written so that, read again, it is stored in the same six
+// bytes: ten figures where they do, as many more as it takes where they do
+// not (twelve typed; forty that take I2 to exactly 0 after 1 1 0 350).
+TEST(ChangeText, ReadsBackToTheSameStoredValue) {
+    const struct {
+        const char* Text;
+        const char* Written;
+    } cases[] = {
+        {"H2+0.5", "H2+0.5"},
+        {"T=351.123456789", "T=351.123456789"},
+        {"H2+0.123456789012", "H2+0.123456789012"},
+        {"I2-0.22671069139278188231401145458221435546875", "I2-0.2267106913928"},
+        {"HI-0.9999999999999", "HI-1"},
+        {"V=2.999999999999999999999999999999999999999", "V=3"},
+        {"H2+1.23456789012345678901234567890123456789e-30", "H2+1.234567890124e-30"},
+        {"HI+3.999999999999", "HI+4"},
+    };
+    for (const auto& c : cases) {
+        const ChangeReading typed = ParseChange(c.Text);
+        ASSERT_TRUE(typed.Change) << c.Text;
+        const std::string written = ChangeText(*typed.Change);
+        EXPECT_EQ(written, c.Written) << c.Text;
+        const ChangeReading again = ParseChange(written);
+        ASSERT_TRUE(again.Change) << written;
+        EXPECT_EQ(again.Change->Value, typed.Change->Value) << c.Text;
+    }
+}
+
 TEST(ReadChange, ReadsTheDialogsFieldsWithTheSameRules) {
     const ChangeReading removed = ReadChange(ChangeKind::Remove, Gas::I2, "0.2");
     ASSERT_TRUE(removed.Change.has_value());

@@ -83,6 +83,33 @@ $usage" -- --png "$tmp/compare.png" --compare 0/0/2/350 --compare 0/0/2/350 \
 expect change-with-sweep 2 0 "tavrolin-sim: --sweep excludes --change
 $usage" -- --change T=300 --sweep 250:300:50 1 1 0
 
+# A change row writes its change so that, given again as --change, it gives
+# the same experiment: the same table, byte for byte. Twelve and forty
+# digits, the second one taking I2 to exactly 0.
+replay() { # name changes...
+    local name=$1
+    shift
+    local given=()
+    for change in "$@"; do given+=(--change "$change"); done
+    "$sim" "${given[@]}" 1 1 0 350 >"$tmp/given" 2>"$tmp/err" || {
+        fail "$name" "refused: $(cat "$tmp/err")"
+        return
+    }
+    local written=()
+    while IFS= read -r change; do written+=(--change "$change"); done < <(
+        awk -F, 'NR > 2 && $NF ~ /^(H2|I2|HI|T|V)[-+=]/ { print $NF }' "$tmp/given")
+    if "$sim" "${written[@]}" 1 1 0 350 >"$tmp/replayed" 2>"$tmp/err" &&
+        cmp -s "$tmp/given" "$tmp/replayed"; then
+        pass "$name"
+    else
+        fail "$name" "replaying ${written[*]} gave another table: $(cat "$tmp/err")"
+    fi
+}
+replay change-of-twelve-digits-replayed H2+0.123456789012 T=351.123456789
+replay removal-to-exactly-zero-replayed I2-0.22671069139278188231401145458221435546875 \
+    HI-0.9999999999999
+replay volume-of-forty-digits-replayed V=2.999999999999999999999999999999999999999
+
 if [[ $("$sim" --bytes 1 1 0 350 | sed -n 2p | cut -d, -f3) != 810000000000 ]]; then
     fail bytes "1.0 is not printed as 810000000000"
 fi
