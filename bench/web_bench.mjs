@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the browser edition in Debian's headless chromium: the page's
 // size, the time from navigation to an interactive parameter view, five
-// runs' durations, and the main thread's busy share while a run is paused
-// and while it runs. Usage: node web_bench.mjs PAGE
+// runs' durations, the main thread's busy share while a run is paused
+// and while it runs, and how the time to open a run grows with the length
+// of a box's text. Usage: node web_bench.mjs PAGE
 
 import { readFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
@@ -87,4 +88,28 @@ await new Promise((resolve) => setTimeout(resolve, 200));
 const paused = await busyShare(5);
 console.log(`main thread busy: ${(100 * running).toFixed(1)} % of a core while running, ` +
             `${(100 * paused).toFixed(2)} % while paused`);
+// A box holding 0.333… of ever more digits: the time from Show Graph to the
+// open graph view should grow in step with the length.
+const long = await browser.newPage();
+await long.goto(pathToFileURL(pagePath).href + '#h2=1&i2=1&hi=0&t=350');
+await long.waitForSelector('html[data-ready=true]');
+const opened = [];
+for (const digits of [10, 1e5, 1e6, 5e6]) {
+    await long.$eval('#H2Conc', (box, n) => { box.value = '0.' + '3'.repeat(n); }, digits);
+    const ms = await long.evaluate(() => new Promise((resolve) => {
+        const start = performance.now();
+        const view = document.getElementById('ShowGraph');
+        new MutationObserver((_, watch) => {
+            if (!view.hidden) {
+                watch.disconnect();
+                resolve(performance.now() - start);
+            }
+        }).observe(view, { attributes: true });
+        document.getElementById('BitBtn1').click();
+    }));
+    opened.push(`${digits} digits ${ms.toFixed(0)} ms`);
+    await long.keyboard.press('Escape');
+    await long.waitForSelector('#ShowGraph', { state: 'hidden' });
+}
+console.log('Show Graph to the open view, by the length of a box: ' + opened.join(', '));
 await browser.close();
