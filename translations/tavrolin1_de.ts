@@ -194,6 +194,18 @@
         <source>Temperature must be between 250 and 450 degrees C.</source>
         <translation>Die Temperatur muss zwischen 250 und 450 °C liegen.</translation>
     </message>
+    <message>
+        <source>The share of iodine to label must be above 0 and at most 1</source>
+        <translation>Der Anteil des zu markierenden Iods muss über 0 und höchstens 1 sein</translation>
+    </message>
+    <message>
+        <source>There is no Iodine to label</source>
+        <translation>Es ist kein Iod zum Markieren vorhanden</translation>
+    </message>
+    <message>
+        <source>Iodine is labelled only once in an experiment</source>
+        <translation>Iod wird in einem Versuch nur einmal markiert</translation>
+    </message>
 </context>
 <context>
     <name>ErrorMessage</name>
@@ -635,6 +647,11 @@
     <message>
         <source>{run}, ending with H2 {h2}, I2 {i2}, HI {hi} mol/L</source>
         <translation>{run}, endet mit H2 {h2}, I2 {i2}, HI {hi} mol/L</translation>
+    </message>
+    <message>
+        <source>At {hour} h, a share of {share} of the iodine atoms in I2 was labelled.</source>
+        <extracomment>{share} &quot;0.5&quot;: the share of the iodine atoms then in I2 that were labelled.</extracomment>
+        <translation>Bei {hour} h wurde ein Anteil von {share} der Iodatome in I2 markiert.</translation>
     </message>
 </context>
 <context>

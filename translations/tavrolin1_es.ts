@@ -194,6 +194,18 @@
         <source>Temperature must be between 250 and 450 degrees C.</source>
         <translation>La temperatura debe estar entre 250 y 450 °C.</translation>
     </message>
+    <message>
+        <source>The share of iodine to label must be above 0 and at most 1</source>
+        <translation>La fracción de yodo que marcar debe ser mayor que 0 y como máximo 1</translation>
+    </message>
+    <message>
+        <source>There is no Iodine to label</source>
+        <translation>No hay yodo que marcar</translation>
+    </message>
+    <message>
+        <source>Iodine is labelled only once in an experiment</source>
+        <translation>El yodo se marca solo una vez en un experimento</translation>
+    </message>
 </context>
 <context>
     <name>ErrorMessage</name>
@@ -635,6 +647,11 @@
     <message>
         <source>{run}, ending with H2 {h2}, I2 {i2}, HI {hi} mol/L</source>
         <translation>{run}, que termina con H2 {h2}, I2 {i2}, HI {hi} mol/L</translation>
+    </message>
+    <message>
+        <source>At {hour} h, a share of {share} of the iodine atoms in I2 was labelled.</source>
+        <extracomment>{share} &quot;0.5&quot;: the share of the iodine atoms then in I2 that were labelled.</extracomment>
+        <translation>A las {hour} h se marcó una fracción de {share} de los átomos de yodo del I2.</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,18 @@
         <source>Temperature must be between 250 and 450 degrees C.</source>
         <translation>La température doit être comprise entre 250 et 450 °C.</translation>
     </message>
+    <message>
+        <source>The share of iodine to label must be above 0 and at most 1</source>
+        <translation>La part d’iode à marquer doit être supérieure à 0 et au plus 1</translation>
+    </message>
+    <message>
+        <source>There is no Iodine to label</source>
+        <translation>Il n’y a pas d’iode à marquer</translation>
+    </message>
+    <message>
+        <source>Iodine is labelled only once in an experiment</source>
+        <translation>L’iode n’est marqué qu’une fois par expérience</translation>
+    </message>
 </context>
 <context>
     <name>ErrorMessage</name>
@@ -635,6 +647,11 @@
     <message>
         <source>{run}, ending with H2 {h2}, I2 {i2}, HI {hi} mol/L</source>
         <translation>{run}, qui finit à H2 {h2}, I2 {i2}, HI {hi} mol/L</translation>
+    </message>
+    <message>
+        <source>At {hour} h, a share of {share} of the iodine atoms in I2 was labelled.</source>
+        <extracomment>{share} &quot;0.5&quot;: the share of the iodine atoms then in I2 that were labelled.</extracomment>
+        <translation>À {hour} h, une part de {share} des atomes d’iode de I2 a été marquée.</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,18 @@
         <source>Temperature must be between 250 and 450 degrees C.</source>
         <translation>La temperatura deve essere tra 250 e 450 °C.</translation>
     </message>
+    <message>
+        <source>The share of iodine to label must be above 0 and at most 1</source>
+        <translation>La frazione di iodio da marcare deve essere maggiore di 0 e al massimo 1</translation>
+    </message>
+    <message>
+        <source>There is no Iodine to label</source>
+        <translation>Non c’è iodio da marcare</translation>
+    </message>
+    <message>
+        <source>Iodine is labelled only once in an experiment</source>
+        <translation>Lo iodio si marca una sola volta in un esperimento</translation>
+    </message>
 </context>
 <context>
     <name>ErrorMessage</name>
@@ -635,6 +647,11 @@
     <message>
         <source>{run}, ending with H2 {h2}, I2 {i2}, HI {hi} mol/L</source>
         <translation>{run}, che finisce con H2 {h2}, I2 {i2}, HI {hi} mol/L</translation>
+    </message>
+    <message>
+        <source>At {hour} h, a share of {share} of the iodine atoms in I2 was labelled.</source>
+        <extracomment>{share} &quot;0.5&quot;: the share of the iodine atoms then in I2 that were labelled.</extracomment>
+        <translation>A {hour} h è stata marcata una frazione di {share} degli atomi di iodio in I2.</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,18 @@
         <source>Temperature must be between 250 and 450 degrees C.</source>
         <translation>De temperatuur moet tussen 250 en 450 °C liggen.</translation>
     </message>
+    <message>
+        <source>The share of iodine to label must be above 0 and at most 1</source>
+        <translation>Het aandeel jood om te merken moet boven 0 en ten hoogste 1 zijn</translation>
+    </message>
+    <message>
+        <source>There is no Iodine to label</source>
+        <translation>Er is geen jood om te merken</translation>
+    </message>
+    <message>
+        <source>Iodine is labelled only once in an experiment</source>
+        <translation>Jood wordt in een experiment maar één keer gemerkt</translation>
+    </message>
 </context>
 <context>
     <name>ErrorMessage</name>
@@ -635,6 +647,11 @@
     <message>
         <source>{run}, ending with H2 {h2}, I2 {i2}, HI {hi} mol/L</source>
         <translation>{run}, eindigend met H2 {h2}, I2 {i2}, HI {hi} mol/L</translation>
+    </message>
+    <message>
+        <source>At {hour} h, a share of {share} of the iodine atoms in I2 was labelled.</source>
+        <extracomment>{share} &quot;0.5&quot;: the share of the iodine atoms then in I2 that were labelled.</extracomment>
+        <translation>Bij {hour} h werd een aandeel van {share} van de joodatomen in I2 gemerkt.</translation>
     </message>
 </context>
 <context>

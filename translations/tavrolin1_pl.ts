@@ -194,6 +194,18 @@
         <source>Temperature must be between 250 and 450 degrees C.</source>
         <translation>Temperatura musi wynosić od 250 do 450 °C.</translation>
     </message>
+    <message>
+        <source>The share of iodine to label must be above 0 and at most 1</source>
+        <translation>Udział jodu do oznakowania musi być większy od 0 i najwyżej 1</translation>
+    </message>
+    <message>
+        <source>There is no Iodine to label</source>
+        <translation>Nie ma jodu do oznakowania</translation>
+    </message>
+    <message>
+        <source>Iodine is labelled only once in an experiment</source>
+        <translation>Jod oznacza się w doświadczeniu tylko raz</translation>
+    </message>
 </context>
 <context>
     <name>ErrorMessage</name>
@@ -635,6 +647,11 @@
     <message>
         <source>{run}, ending with H2 {h2}, I2 {i2}, HI {hi} mol/L</source>
         <translation>{run}, kończy się z H2 {h2}, I2 {i2}, HI {hi} mol/L</translation>
+    </message>
+    <message>
+        <source>At {hour} h, a share of {share} of the iodine atoms in I2 was labelled.</source>
+        <extracomment>{share} &quot;0.5&quot;: the share of the iodine atoms then in I2 that were labelled.</extracomment>
+        <translation>Po {hour} h oznakowano udział {share} atomów jodu w I2.</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,18 @@
         <source>Temperature must be between 250 and 450 degrees C.</source>
         <translation>A temperatura deve estar entre 250 e 450 °C.</translation>
     </message>
+    <message>
+        <source>The share of iodine to label must be above 0 and at most 1</source>
+        <translation>A fração de iodo a marcar deve ser maior que 0 e no máximo 1</translation>
+    </message>
+    <message>
+        <source>There is no Iodine to label</source>
+        <translation>Não há iodo para marcar</translation>
+    </message>
+    <message>
+        <source>Iodine is labelled only once in an experiment</source>
+        <translation>O iodo é marcado só uma vez em um experimento</translation>
+    </message>
 </context>
 <context>
     <name>ErrorMessage</name>
@@ -635,6 +647,11 @@
     <message>
         <source>{run}, ending with H2 {h2}, I2 {i2}, HI {hi} mol/L</source>
         <translation>{run}, terminando com H2 {h2}, I2 {i2}, HI {hi} mol/L</translation>
+    </message>
+    <message>
+        <source>At {hour} h, a share of {share} of the iodine atoms in I2 was labelled.</source>
+        <extracomment>{share} &quot;0.5&quot;: the share of the iodine atoms then in I2 that were labelled.</extracomment>
+        <translation>Às {hour} h, uma fração de {share} dos átomos de iodo do I2 foi marcada.</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,18 @@
         <source>Temperature must be between 250 and 450 degrees C.</source>
         <translation>温度必须在 250 到 450 °C 之间。</translation>
     </message>
+    <message>
+        <source>The share of iodine to label must be above 0 and at most 1</source>
+        <translation>要标记的碘的比例必须大于 0 且不超过 1</translation>
+    </message>
+    <message>
+        <source>There is no Iodine to label</source>
+        <translation>没有可标记的碘</translation>
+    </message>
+    <message>
+        <source>Iodine is labelled only once in an experiment</source>
+        <translation>一次实验中碘只能标记一次</translation>
+    </message>
 </context>
 <context>
     <name>ErrorMessage</name>
@@ -635,6 +647,11 @@
     <message>
         <source>{run}, ending with H2 {h2}, I2 {i2}, HI {hi} mol/L</source>
         <translation>{run}，结束时 H2 {h2}、I2 {i2}、HI {hi} mol/L</translation>
+    </message>
+    <message>
+        <source>At {hour} h, a share of {share} of the iodine atoms in I2 was labelled.</source>
+        <extracomment>{share} &quot;0.5&quot;: the share of the iodine atoms then in I2 that were labelled.</extracomment>
+        <translation>在 {hour} 小时，I2 中比例为 {share} 的碘原子被标记。</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,7 @@ const GasMessages& MessagesOf(Gas gas) {
 struct Bounds {
     Working Lower;
     Working Upper;
+    bool LowerIncluded = true;
 };
 
 Bounds BoundsOf(ChangeKind kind) {
@@ -48,6 +49,8 @@ Bounds BoundsOf(ChangeKind kind) {
         return {Exact(250.0L), Exact(450.0L)};
     case ChangeKind::Volume:
         return {Exact(0.25L), Exact(4.0L)};
+    case ChangeKind::LabelIodine:
+        return {Exact(0.0L), Exact(1.0L), false};
     case ChangeKind::Add:
     case ChangeKind::Remove:
         break;
@@ -61,6 +64,8 @@ std::string RangeMessage(ChangeKind kind, Gas species) {
         return std::string(kTempMessage);
     case ChangeKind::Volume:
         return std::string(kVolumeMessage);
+    case ChangeKind::LabelIodine:
+        return std::string(kLabelMessage);
     case ChangeKind::Add:
     case ChangeKind::Remove:
         break;
@@ -81,13 +86,18 @@ ChangeReading ReadChange(ChangeKind kind, Gas species, std::string_view text, De
         return {std::nullopt, RangeMessage(kind, species)};
     }
     const Working stored = LoadSixByteReal(change.Value);
-    if (!reading.Valid || stored < bounds.Lower || stored > bounds.Upper) {
+    const bool below = bounds.LowerIncluded ? stored < bounds.Lower : !(stored > bounds.Lower);
+    if (!reading.Valid || below || stored > bounds.Upper) {
         return {std::nullopt, RangeMessage(kind, species)};
     }
     return {change, {}};
 }
 
 ChangeReading ParseChange(std::string_view text) {
+    constexpr std::string_view kLabelled = "I*=";
+    if (text.starts_with(kLabelled)) {
+        return ReadChange(ChangeKind::LabelIodine, Gas::I2, text.substr(kLabelled.size()));
+    }
     if (text.size() >= 2 && text[1] == '=' && (text[0] == 'T' || text[0] == 'V')) {
         return ReadChange(text[0] == 'T' ? ChangeKind::Temperature : ChangeKind::Volume, Gas::H2,
                           text.substr(2));
@@ -107,6 +117,10 @@ std::string ChangeProblemMessage(ChangeProblem problem) {
     switch (problem) {
     case ChangeProblem::NothingReacts:
         return std::string(kPresenceMessage);
+    case ChangeProblem::NoIodine:
+        return std::string(kNoIodineMessage);
+    case ChangeProblem::LabelledAlready:
+        return std::string(kLabelledAlreadyMessage);
     case ChangeProblem::H2OutOfRange:
     case ChangeProblem::I2OutOfRange:
     case ChangeProblem::HIOutOfRange:

@@ -13,10 +13,16 @@ namespace tavrolin {
 
 inline constexpr std::string_view kVolumeMessage =
     Translatable("Entry", "The volume factor must be between 0.25 and 4");
+inline constexpr std::string_view kLabelMessage =
+    Translatable("Entry", "The share of iodine to label must be above 0 and at most 1");
+inline constexpr std::string_view kNoIodineMessage =
+    Translatable("Entry", "There is no Iodine to label");
+inline constexpr std::string_view kLabelledAlreadyMessage =
+    Translatable("Entry", "Iodine is labelled only once in an experiment");
 // The companion's and the links' own form, never shown in a window.
 inline constexpr std::string_view kChangeFormMessage =
     "A change is H2, I2 or HI with + or - and an amount (H2+0.5), T= and a temperature "
-    "(T=400), or V= and a volume factor (V=0.5)";
+    "(T=400), V= and a volume factor (V=0.5), or I*= and a share of iodine to label (I*=0.5)";
 
 // A change read from its text, or the message that refuses it.
 struct ChangeReading {

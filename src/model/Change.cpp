@@ -27,6 +27,25 @@ bool IsZero(const SixByteReal& value) {
     return LoadSixByteReal(value) == Working{};
 }
 
+// The labelled atoms in I2 and in HI.
+struct Labels {
+    SixByteReal I2;
+    SixByteReal HI;
+};
+
+// A gas removed keeps its labelled share: (label x new) / old, and none where
+// none is left.
+void KeepLabelledShare(SixByteReal& label, Working old, Working now) {
+    if (IsZero(label)) {
+        return;
+    }
+    if (now == Working{}) {
+        label = {};
+        return;
+    }
+    StoreSixByteReal(label, Divide(LoadSixByteReal(label) * now, old));
+}
+
 } // namespace
 
 std::string_view Formula(Gas gas) {
@@ -54,6 +73,8 @@ std::string ChangeText(const ReactionChange& change) {
         return std::string(Formula(change.Species)) + '-' + value;
     case ChangeKind::Temperature:
         return "T=" + value;
+    case ChangeKind::LabelIodine:
+        return "I*=" + value;
     case ChangeKind::Volume:
         break;
     }
@@ -69,6 +90,8 @@ std::string ChangeLabel(const ReactionChange& change, std::string_view decimalSe
         return '-' + value + ' ' + std::string(Formula(change.Species));
     case ChangeKind::Temperature:
         return value + " \u00B0C";
+    case ChangeKind::LabelIodine:
+        return "I* " + value;
     case ChangeKind::Volume:
         break;
     }
@@ -79,8 +102,16 @@ std::optional<ChangeProblem> ApplyChange(const TReactionState& ended, const Reac
                                          TReactionState& next) {
     std::array<SixByteReal, 3> concentrations{ended.ConcH2, ended.ConcI2, ended.ConcHI};
     SixByteReal kelvin = ended.TempKelvin;
+    Labels labels{ended.LabelI2, ended.LabelHI};
     const Working value = LoadSixByteReal(change.Value);
     switch (change.Kind) {
+    case ChangeKind::LabelIodine:
+        if (!(LoadSixByteReal(ended.ConcI2) > Working{})) {
+            return ChangeProblem::NoIodine;
+        }
+        StoreSixByteReal(labels.I2, (LoadSixByteReal(ended.ConcI2) * Exact(2.0L)) * value);
+        labels.HI = {};
+        break;
     case ChangeKind::Add:
     case ChangeKind::Remove: {
         const auto gas = static_cast<std::size_t>(change.Species);
@@ -90,6 +121,10 @@ std::optional<ChangeProblem> ApplyChange(const TReactionState& ended, const Reac
                          change.Kind == ChangeKind::Add ? present + value : present - value);
         if (!InRange(changed)) {
             return kOutOfRange.at(gas);
+        }
+        if (change.Kind == ChangeKind::Remove && change.Species != Gas::H2) {
+            KeepLabelledShare(change.Species == Gas::I2 ? labels.I2 : labels.HI, present,
+                              LoadSixByteReal(changed));
         }
         break;
     }
@@ -102,6 +137,11 @@ std::optional<ChangeProblem> ApplyChange(const TReactionState& ended, const Reac
                              Divide(LoadSixByteReal(concentrations.at(gas)), value));
             if (!InRange(concentrations.at(gas))) {
                 return kOutOfRange.at(gas);
+            }
+        }
+        for (SixByteReal* label : {&labels.I2, &labels.HI}) {
+            if (!IsZero(*label)) {
+                StoreSixByteReal(*label, Divide(LoadSixByteReal(*label), value));
             }
         }
         break;
@@ -117,6 +157,8 @@ std::optional<ChangeProblem> ApplyChange(const TReactionState& ended, const Reac
     next.TempKelvin = kelvin;
     InitReaction(next);
     next.ElapsedSeconds = ended.ElapsedSeconds;
+    next.LabelI2 = labels.I2;
+    next.LabelHI = labels.HI;
     return std::nullopt;
 }
 

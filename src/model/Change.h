@@ -22,6 +22,7 @@ enum class ChangeKind {
     Remove,      // an amount of one gas, mol/L
     Temperature, // a new temperature, degrees C
     Volume,      // the volume times a factor: every concentration divided by it
+    LabelIodine, // a share (0 to 1) of the iodine atoms now in I2 labelled
 };
 
 // One change made to the vessel between two runs of an experiment. Value is
@@ -40,7 +41,9 @@ enum class ChangeProblem {
     H2OutOfRange, // [H2] after the change below 0 or above 4 mol/L
     I2OutOfRange,
     HIOutOfRange,
-    NothingReacts, // no HI left, and no H2 or no I2: neither rate could start
+    NothingReacts,   // no HI left, and no H2 or no I2: neither rate could start
+    NoIodine,        // iodine to label, and no I2 to label it in
+    LabelledAlready, // iodine labelled twice in one experiment
 };
 
 // The concentrations a change may leave, inclusive.
@@ -49,11 +52,13 @@ inline constexpr long double kMostConcentration = 4.0L;
 
 // The change in the one form every front-end writes: the species, T or V,
 // then +, - or =, then the stored value in a decimal that reads back to it
-// (RoundTripDecimal): "H2+0.5", "I2-0.2", "T=400", "V=0.5".
+// (RoundTripDecimal): "H2+0.5", "I2-0.2", "T=400", "V=0.5"; iodine
+// labelled, "I*=0.5".
 std::string ChangeText(const ReactionChange& change);
 
 // The short label at the change's marker on the plot, numbers with the
-// given decimal separator: "+0.5 H2", "-0.2 I2", "400 °C", "V ×0.5".
+// given decimal separator: "+0.5 H2", "-0.2 I2", "400 °C", "V ×0.5",
+// "I* 0.5".
 std::string ChangeLabel(const ReactionChange& change, std::string_view decimalSeparator);
 
 // The state the next run starts from: the concentrations the previous run
@@ -61,8 +66,12 @@ std::string ChangeLabel(const ReactionChange& change, std::string_view decimalSe
 // the elapsed time running on. Each changed concentration is the stored one
 // plus or minus the amount, or divided by the factor, computed in the
 // working format and stored; a temperature is stored as degrees + 273.
+// Labelled iodine goes on with the atoms: labelling a share f makes
+// LabelI2 (ConcI2 x 2) x f and LabelHI 0; a gas added comes unlabelled; a
+// gas removed keeps its labelled share, LabelX (LabelX x new) / old (0
+// where nothing is left); a new volume divides both labels by its factor.
 // Refused, with next untouched, where a changed concentration would leave 0
-// to 4 mol/L or nothing could react.
+// to 4 mol/L, nothing could react, or there is no I2 to label.
 std::optional<ChangeProblem> ApplyChange(const TReactionState& ended, const ReactionChange& change,
                                          TReactionState& next);
 

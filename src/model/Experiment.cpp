@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Experiment.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tavrolin {
@@ -58,6 +59,16 @@ ExperimentEnd RunExperiment(const Experiment& experiment, const ExperimentRow& r
         }
         const ReactionChange& change = experiment.Changes[run];
         TReactionState next;
+        const auto labels = [](const ReactionChange& made) {
+            return made.Kind == ChangeKind::LabelIodine;
+        };
+        if (labels(change) &&
+            std::any_of(experiment.Changes.begin(),
+                        experiment.Changes.begin() + static_cast<long>(run), labels)) {
+            end.RefusedChange = static_cast<int>(run);
+            end.Problem = ChangeProblem::LabelledAlready;
+            return end;
+        }
         if (const auto problem = ApplyChange(end.Final, change, next)) {
             end.RefusedChange = static_cast<int>(run);
             end.Problem = problem;

@@ -3,6 +3,7 @@
 
 #include "ArithmeticError.h"
 #include "Exp10.h"
+#include "WorkingArithmetic.h"
 
 namespace tavrolin {
 
@@ -43,6 +44,32 @@ void StoreRatesAndChange(TReactionState& s, Working seconds) {
     StoreSixByteReal(s.HalfDeltaHI, Ld(s.DeltaHI) * kHalf);
 }
 
+bool IsZero(const SixByteReal& stored) noexcept {
+    return Ld(stored) == Working{};
+}
+
+// The labelled atoms each direction carries in one Euler step, from the
+// stored state the step starts from: forward, each HI made takes one atom of
+// an I2's two; back, each HI undone gives its atom to I2. A source without
+// label carries none, and nothing is divided for it.
+void CarryLabels(TReactionState& s, Working seconds) {
+    if (IsZero(s.LabelI2) && IsZero(s.LabelHI)) {
+        return;
+    }
+    SixByteReal forward;
+    SixByteReal reverse;
+    if (!IsZero(s.LabelI2)) {
+        StoreSixByteReal(forward, (Ld(s.RateForward) * (seconds * kHalf)) *
+                                      Divide(Ld(s.LabelI2), Ld(s.ConcI2)));
+    }
+    if (!IsZero(s.LabelHI)) {
+        StoreSixByteReal(reverse,
+                         (Ld(s.RateReverse) * seconds) * Divide(Ld(s.LabelHI), Ld(s.ConcHI)));
+    }
+    StoreSixByteReal(s.LabelI2, (Ld(s.LabelI2) - Ld(forward)) + Ld(reverse));
+    StoreSixByteReal(s.LabelHI, (Ld(s.LabelHI) + Ld(forward)) - Ld(reverse));
+}
+
 } // namespace
 
 void InitReaction(TReactionState& s) {
@@ -53,6 +80,8 @@ void InitReaction(TReactionState& s) {
     StoreSixByteReal(s.ConcHI, Ld(s.HIInitial));
     StoreRatesAndChange(s, EulerStepsOf(s.Steps).Seconds);
     s.ElapsedSeconds = 0;
+    s.LabelI2 = {};
+    s.LabelHI = {};
 }
 
 bool StepReaction(TReactionState& s) noexcept {
@@ -60,6 +89,7 @@ bool StepReaction(TReactionState& s) noexcept {
         s.ElapsedSeconds += 60;
         const EulerSteps euler = EulerStepsOf(s.Steps);
         for (int i = 0; i < euler.Count; ++i) {
+            CarryLabels(s, euler.Seconds);
             StoreSixByteReal(s.ConcH2, Ld(s.ConcH2) - Ld(s.HalfDeltaHI));
             StoreSixByteReal(s.ConcI2, Ld(s.ConcI2) - Ld(s.HalfDeltaHI));
             StoreSixByteReal(s.ConcHI, Ld(s.ConcHI) + Ld(s.DeltaHI));

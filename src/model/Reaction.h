@@ -39,6 +39,12 @@ struct TReactionState {
     SixByteReal DeltaHI;     // change of [HI] the next step applies
     SixByteReal HalfDeltaHI; // decrease of [H2] and of [I2] the next step applies
     std::int32_t ElapsedSeconds = 0;
+
+    // Labelled iodine atoms, in mol/L of atoms, in I2 and in HI: zero unless
+    // an experiment labels iodine (ApplyChange). InitReaction clears them;
+    // each step carries them along the forward and reverse reactions.
+    SixByteReal LabelI2;
+    SixByteReal LabelHI;
 };
 
 // The program's one reaction record: the parameter window writes the entered

@@ -3,6 +3,7 @@
 
 #include "RoundTripDecimal.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -14,15 +15,25 @@ namespace {
 constexpr int kStepCount = 1200;
 
 constexpr std::string_view kHeader = "step,seconds,h2,i2,hi,rate_forward,rate_reverse,status\n";
+// An experiment that labels iodine has the labels' columns before the status.
+constexpr std::string_view kLabelledHeader =
+    "step,seconds,h2,i2,hi,rate_forward,rate_reverse,label_i2,label_hi,status\n";
 
 // One row of the table, built as a string so that a caller without streams
 // (the browser edition) writes the same bytes.
-std::string Row(int step, const TReactionState& s, std::string_view status, TableValues values) {
+std::string Row(int step, const TReactionState& s, std::string_view status, TableValues values,
+                bool labelled = false) {
     std::string row = std::to_string(step) + ',' + std::to_string(s.ElapsedSeconds);
     for (const SixByteReal* value :
          {&s.ConcH2, &s.ConcI2, &s.ConcHI, &s.RateForward, &s.RateReverse}) {
         row += ',';
         row += TableValue(*value, values);
+    }
+    if (labelled) {
+        for (const SixByteReal* value : {&s.LabelI2, &s.LabelHI}) {
+            row += ',';
+            row += TableValue(*value, values);
+        }
     }
     row += ',';
     row += status;
@@ -105,12 +116,19 @@ std::string RunName(const Experiment& experiment) {
     return name;
 }
 
+bool LabelsIodine(const Experiment& experiment) {
+    return std::any_of(
+        experiment.Changes.begin(), experiment.Changes.end(),
+        [](const ReactionChange& change) { return change.Kind == ChangeKind::LabelIodine; });
+}
+
 std::string RunTableText(const Experiment& experiment, TableValues values) {
-    std::string table(kHeader);
-    RunExperiment(experiment,
-                  [&table, values](int step, const TReactionState& state, std::string_view status) {
-                      table += Row(step, state, status, values);
-                  });
+    const bool labelled = LabelsIodine(experiment);
+    std::string table(labelled ? kLabelledHeader : kHeader);
+    RunExperiment(experiment, [&table, values, labelled](int step, const TReactionState& state,
+                                                         std::string_view status) {
+        table += Row(step, state, status, values, labelled);
+    });
     return table;
 }
 

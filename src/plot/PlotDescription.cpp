@@ -78,6 +78,8 @@ std::string ChangeSentence(const RunCourse& run, const DescriptionPhrases& phras
                            {"species", std::string(Formula(change.Species))}});
     case ChangeKind::Temperature:
         return FillPhrase(phrases.Heated, {{"hour", hour}, {"temperature", run.ChangeValue}});
+    case ChangeKind::LabelIodine:
+        return FillPhrase(phrases.Labelled, {{"hour", hour}, {"share", run.ChangeValue}});
     case ChangeKind::Volume:
         break;
     }

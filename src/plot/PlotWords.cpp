@@ -45,6 +45,7 @@ std::vector<std::string*> AllWords(PlotWords& words) {
             &d.Removed,
             &d.Heated,
             &d.Diluted,
+            &d.Labelled,
             &d.Forward,
             &d.Back,
             &d.NoShift,

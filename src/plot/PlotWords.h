@@ -31,6 +31,9 @@ struct DescriptionPhrases {
     //: {factor} "0.5": every concentration is divided by it.
     std::string Diluted =
         Translatable("PlotWords", "At {hour} h, the volume was multiplied by {factor}.");
+    //: {share} "0.5": the share of the iodine atoms then in I2 that were labelled.
+    std::string Labelled = Translatable(
+        "PlotWords", "At {hour} h, a share of {share} of the iodine atoms in I2 was labelled.");
     //: Q and K where a run starts; {q} may be "0" or "∞".
     std::string Forward =
         Translatable("PlotWords", "Q = {q} is below K = {k}, so the net reaction runs forward.");

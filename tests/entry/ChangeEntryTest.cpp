@@ -39,6 +39,7 @@ const std::string kRemoveHI = "The amount of Hydrogen Iodide to remove must be b
 const std::string kForm(kChangeFormMessage);
 const std::string kTemp(kTempMessage);
 const std::string kVolume(kVolumeMessage);
+const std::string kLabel(kLabelMessage);
 
 INSTANTIATE_TEST_SUITE_P(
     ChangeEntry, ParseChangeTest,
@@ -64,6 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"VolumeUpperBound", "V=4", "V=4", {}},
                     ParseCase{"VolumeBelow", "V=0.2499999", "", kVolume},
                     ParseCase{"VolumeZero", "V=0", "", kVolume},
+                    ParseCase{"LabelIodine", "I*=0.50", "I*=0.5", {}},
+                    ParseCase{"LabelAllIodine", "I*=1", "I*=1", {}},
+                    ParseCase{"LabelNoIodine", "I*=0", "", kLabel},
+                    ParseCase{"LabelMoreThanAll", "I*=1.0000001", "", kLabel},
+                    ParseCase{"LabelByAnAmount", "I*+0.5", "", kForm},
                     ParseCase{"LowerCaseSpecies", "h2+0.5", "", kForm},
                     ParseCase{"SetIsNoChange", "H2=0.5", "", kForm},
                     ParseCase{"UnknownSpecies", "O2+1", "", kForm},

@@ -71,7 +71,8 @@ same --sweep 250:450:0.5 -- 1 1 0
 # Experiments: every kind of change, its arithmetic at the bounds, refusals,
 # and a run that fails before its change.
 for changes in "H2+0.5" "I2-0.2 T=400" "HI+1 V=0.5 T=250 I2+0.7" "V=0.25" "V=4 T=450" \
-    "H2+0.1 I2+0.1 HI+0.1 H2-0.1" "T=333.3 V=3 HI-0.0000001" "HI+2.6" "H2-1"; do
+    "H2+0.1 I2+0.1 HI+0.1 H2-0.1" "T=333.3 V=3 HI-0.0000001" "HI+2.6" "H2-1" \
+    "I*=0.5 I2-0.1 V=2 HI+0.3 T=400" "I*=1 HI-1.5 I2+0.2 V=0.25" "I*=0.5 I*=0.3" "I*=0"; do
     read -r -a words <<<"$changes"
     arguments=()
     for change in "${words[@]}"; do
@@ -90,6 +91,7 @@ for input in "1 1 0 440" "0 0 2 450" "0.3 0.2 0.1 250" "0.001 1 0 425"; do
 done
 same --bytes --steps 1 --change T=450 --change V=0.5 -- 1 1 0 350
 same --steps 1 --change H2+0.5 --change HI-0.2 -- 0.5 0.5 0 420
+same --bytes --steps 1 --change I*=0.25 --change I2-0.1 -- 0.5 0.5 0 420
 same --steps 1 --sweep 250:450:25 -- 1 1 0
 same --bytes --sweep 250:450:2.5 -- 0.3 0.7 1.1
 same --sweep 250:450:1 -- 0 0 2

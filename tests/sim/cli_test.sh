@@ -55,13 +55,16 @@ expect dash-value 0 1202 "" -- --bytes -- -0 1 1 250
 # change writes nothing.
 expect experiment 0 $((1202 + 2 * 1201)) "" -- --change H2+0.5 --change T=400 1 1 0 350
 expect experiment-bytes 0 $((1202 + 1201)) "" -- --bytes --change=V=0.5 1 1 0 350
+expect labelled-iodine 0 $((1202 + 1201)) "" -- --change 'I*=0.5' 1 1 0 350
+expect labelled-twice 2 0 "tavrolin-sim: --change I*=0.5: Iodine is labelled only once in an \
+experiment" -- --change 'I*=0.5' --change T=400 --change 'I*=0.5' 1 1 0 350
 expect change-out-of-range 2 0 "tavrolin-sim: --change HI+3: Hydrogen Iodide concentration \
 after the change must be between 0 and 4" -- --change HI+1 --change HI+3 1 1 0 350
 expect change-unreadable 2 0 "tavrolin-sim: --change T=1,5e2: Temperature must be between \
 250 and 450 degrees C." -- --change T=1,5e2 1 1 0 350
 expect change-with-escape 2 0 "tavrolin-sim: --change H2\x1b[31m: A change is H2, I2 or HI \
-with + or - and an amount (H2+0.5), T= and a temperature (T=400), or V= and a volume factor \
-(V=0.5)" -- --change $'H2\e[31m' 1 1 0 350
+with + or - and an amount (H2+0.5), T= and a temperature (T=400), V= and a volume factor \
+(V=0.5), or I*= and a share of iodine to label (I*=0.5)" -- --change $'H2\e[31m' 1 1 0 350
 expect change-after-failed-step 2 0 "tavrolin-sim: --change H2+0.5: the run before it ended \
 early, as a step failed, so it takes no change" -- --change H2+0.5 1 1 0 450
 expect nine-changes 2 0 "tavrolin-sim: an experiment takes at most 8 changes (--change), got 9
