@@ -93,6 +93,18 @@
         <source>After this run, change the vessel:</source>
         <translation>بعد هذا التشغيل، غيّر الوعاء:</translation>
     </message>
+    <message>
+        <source>&amp;Label iodine</source>
+        <translation>وسم اليود (&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Share labelled:</source>
+        <translation>النسبة الموسومة (&amp;S):</translation>
+    </message>
+    <message>
+        <source>above 0, at most 1: the share of the iodine atoms now in I2; once</source>
+        <translation>أكبر من 0 وحتى 1: نسبة ذرات اليود الموجودة الآن في I2؛ مرة واحدة</translation>
+    </message>
 </context>
 <context>
     <name>CloseQuestion</name>

@@ -93,6 +93,18 @@
         <source>After this run, change the vessel:</source>
         <translation>Nach diesem Durchlauf das Gefäß ändern:</translation>
     </message>
+    <message>
+        <source>&amp;Label iodine</source>
+        <translation>Iod mar&amp;kieren</translation>
+    </message>
+    <message>
+        <source>&amp;Share labelled:</source>
+        <translation>&amp;Anteil markiert:</translation>
+    </message>
+    <message>
+        <source>above 0, at most 1: the share of the iodine atoms now in I2; once</source>
+        <translation>über 0, höchstens 1: der Anteil der Iodatome, die jetzt in I2 sind; einmal</translation>
+    </message>
 </context>
 <context>
     <name>CloseQuestion</name>

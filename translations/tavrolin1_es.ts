@@ -93,6 +93,18 @@
         <source>After this run, change the vessel:</source>
         <translation>Tras este ensayo, cambiar el recipiente:</translation>
     </message>
+    <message>
+        <source>&amp;Label iodine</source>
+        <translation>&amp;Marcar el yodo</translation>
+    </message>
+    <message>
+        <source>&amp;Share labelled:</source>
+        <translation>F&amp;racción marcada:</translation>
+    </message>
+    <message>
+        <source>above 0, at most 1: the share of the iodine atoms now in I2; once</source>
+        <translation>más de 0, como máximo 1: la fracción de los átomos de yodo que están ahora en I2; una vez</translation>
+    </message>
 </context>
 <context>
     <name>CloseQuestion</name>

@@ -93,6 +93,18 @@
         <source>After this run, change the vessel:</source>
         <translation>Après cet essai, modifier le récipient :</translation>
     </message>
+    <message>
+        <source>&amp;Label iodine</source>
+        <translation>&amp;Marquer l’iode</translation>
+    </message>
+    <message>
+        <source>&amp;Share labelled:</source>
+        <translation>Part marq&amp;uée :</translation>
+    </message>
+    <message>
+        <source>above 0, at most 1: the share of the iodine atoms now in I2; once</source>
+        <translation>plus de 0, au plus 1 : la part des atomes d’iode présents dans I2 ; une fois</translation>
+    </message>
 </context>
 <context>
     <name>CloseQuestion</name>

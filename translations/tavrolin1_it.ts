@@ -93,6 +93,18 @@
         <source>After this run, change the vessel:</source>
         <translation>Dopo questa prova, modifica il recipiente:</translation>
     </message>
+    <message>
+        <source>&amp;Label iodine</source>
+        <translation>Marca lo io&amp;dio</translation>
+    </message>
+    <message>
+        <source>&amp;Share labelled:</source>
+        <translation>Frazio&amp;ne marcata:</translation>
+    </message>
+    <message>
+        <source>above 0, at most 1: the share of the iodine atoms now in I2; once</source>
+        <translation>sopra 0, al massimo 1: la frazione degli atomi di iodio ora in I2; una volta</translation>
+    </message>
 </context>
 <context>
     <name>CloseQuestion</name>

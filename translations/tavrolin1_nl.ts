@@ -93,6 +93,18 @@
         <source>After this run, change the vessel:</source>
         <translation>Na deze proef het vat wijzigen:</translation>
     </message>
+    <message>
+        <source>&amp;Label iodine</source>
+        <translation>Jood &amp;merken</translation>
+    </message>
+    <message>
+        <source>&amp;Share labelled:</source>
+        <translation>&amp;Aandeel gemerkt:</translation>
+    </message>
+    <message>
+        <source>above 0, at most 1: the share of the iodine atoms now in I2; once</source>
+        <translation>boven 0, ten hoogste 1: het aandeel van de joodatomen die nu in I2 zitten; één keer</translation>
+    </message>
 </context>
 <context>
     <name>CloseQuestion</name>

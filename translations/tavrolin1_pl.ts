@@ -93,6 +93,18 @@
         <source>After this run, change the vessel:</source>
         <translation>Po tym przebiegu zmień naczynie:</translation>
     </message>
+    <message>
+        <source>&amp;Label iodine</source>
+        <translation>Oznakuj &amp;jod</translation>
+    </message>
+    <message>
+        <source>&amp;Share labelled:</source>
+        <translation>Udział ozna&amp;kowany:</translation>
+    </message>
+    <message>
+        <source>above 0, at most 1: the share of the iodine atoms now in I2; once</source>
+        <translation>powyżej 0, najwyżej 1: udział atomów jodu, które są teraz w I2; raz</translation>
+    </message>
 </context>
 <context>
     <name>CloseQuestion</name>

@@ -93,6 +93,18 @@
         <source>After this run, change the vessel:</source>
         <translation>Depois deste ensaio, alterar o recipiente:</translation>
     </message>
+    <message>
+        <source>&amp;Label iodine</source>
+        <translation>&amp;Marcar o iodo</translation>
+    </message>
+    <message>
+        <source>&amp;Share labelled:</source>
+        <translation>Fraçã&amp;o marcada:</translation>
+    </message>
+    <message>
+        <source>above 0, at most 1: the share of the iodine atoms now in I2; once</source>
+        <translation>acima de 0, no máximo 1: a fração dos átomos de iodo que estão agora no I2; uma vez</translation>
+    </message>
 </context>
 <context>
     <name>CloseQuestion</name>

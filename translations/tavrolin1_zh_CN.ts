@@ -93,6 +93,18 @@
         <source>After this run, change the vessel:</source>
         <translation>本次运行结束后，更改容器：</translation>
     </message>
+    <message>
+        <source>&amp;Label iodine</source>
+        <translation>标记碘(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Share labelled:</source>
+        <translation>标记比例(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>above 0, at most 1: the share of the iodine atoms now in I2; once</source>
+        <translation>大于 0，至多 1：现在位于 I2 中的碘原子的比例；仅一次</translation>
+    </message>
 </context>
 <context>
     <name>CloseQuestion</name>

@@ -21,7 +21,7 @@ struct ChangeKindText {
 
 // The desktop's dialog and the page's panel are both built from this table,
 // in its order, which is ChangeKind's.
-inline constexpr std::array<ChangeKindText, 4> kChangeKinds{{
+inline constexpr std::array<ChangeKindText, 5> kChangeKinds{{
     {ChangeKind::Add, Translatable("ChangeDialog", "A&dd a gas"),
      Translatable("ChangeDialog", "A&mount (M):"), Translatable("ChangeDialog", "0 to 4 mol/L"),
      true},
@@ -34,6 +34,11 @@ inline constexpr std::array<ChangeKindText, 4> kChangeKinds{{
     {ChangeKind::Volume, Translatable("ChangeDialog", "New &volume"),
      Translatable("ChangeDialog", "&Factor (volume ×):"),
      Translatable("ChangeDialog", "0.25 to 4: 0.5 halves the volume, 2 doubles it"), false},
+    {ChangeKind::LabelIodine, Translatable("ChangeDialog", "&Label iodine"),
+     Translatable("ChangeDialog", "&Share labelled:"),
+     Translatable("ChangeDialog",
+                  "above 0, at most 1: the share of the iodine atoms now in I2; once"),
+     false},
 }};
 
 } // namespace tavrolin

@@ -66,7 +66,7 @@ ChangeDialog::ChangeDialog(QWidget* parent, Check check)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // The kind, the gas, the value, then the buttons, as they stand.
-    QWidget::setTabOrder(Kind->button(static_cast<int>(ChangeKind::Volume)),
+    QWidget::setTabOrder(Kind->button(static_cast<int>(kChangeKinds.back().Kind)),
                          Species->button(static_cast<int>(Gas::H2)));
     QWidget::setTabOrder(Species->button(static_cast<int>(Gas::HI)), Value);
     QWidget::setTabOrder(Value, buttons);
@@ -78,6 +78,10 @@ ChangeDialog::ChangeDialog(QWidget* parent, Check check)
     });
     FollowKind();
     Value->setFocus();
+}
+
+void ChangeDialog::Withhold(ChangeKind kind) {
+    Kind->button(static_cast<int>(kind))->setEnabled(false);
 }
 
 ChangeKind ChangeDialog::ChosenKind() const {

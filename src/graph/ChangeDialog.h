@@ -27,7 +27,7 @@ public:
 
     ChangeDialog(QWidget* parent, Check check);
 
-    QButtonGroup* Kind;    // Add gas, Remove gas, Temperature, Volume
+    QButtonGroup* Kind;    // Add gas, Remove gas, Temperature, Volume, Label iodine
     QButtonGroup* Species; // H2, I2, HI: a radio group a screen reader speaks
                            // with its state, as it does the kind
     QLineEdit* Value;      // the amount, temperature or factor
@@ -36,6 +36,9 @@ public:
 
     // The change made, once the dialog was accepted.
     [[nodiscard]] const std::optional<ReactionChange>& Made() const { return made_; }
+
+    // A kind the state the run ended in cannot take, shown but not offered.
+    void Withhold(ChangeKind kind);
 
     void accept() override;
 

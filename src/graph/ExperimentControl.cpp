@@ -3,6 +3,7 @@
 
 #include "ChangeDialog.h"
 #include "entry/ChangeEntry.h"
+#include "entry/ChangeKinds.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/Language.h"
 #include "toolkit/ModalRun.h"
@@ -97,6 +98,11 @@ void ExperimentControl::AskForChange() {
         }
         return QString::fromStdString(ChangeRefusalMessage(refusal->Problem, refusal->Error));
     });
+    for (const ChangeKindText& kind : kChangeKinds) {
+        if (!experiment_.Offers(kind.Kind)) {
+            dialog.Withhold(kind.Kind);
+        }
+    }
     if (RunModal(dialog) == QDialog::Accepted && dialog.Made()) {
         Withdraw();
         runNext_();

@@ -3,6 +3,7 @@
 
 #include "Scales.h"
 #include "model/ArithmeticError.h"
+#include "model/RunTable.h"
 
 #include <utility>
 
@@ -38,6 +39,11 @@ bool ExperimentSoFar::CanChange() const {
 
 bool ExperimentSoFar::Full() const {
     return lastRunWhole_ && experiment_.Changes.size() >= static_cast<std::size_t>(kMostChanges);
+}
+
+bool ExperimentSoFar::Offers(ChangeKind kind) const {
+    return kind != ChangeKind::LabelIodine ||
+           (!LabelsIodine(experiment_) && LoadSixByteReal(End().Final.ConcI2) > Working{});
 }
 
 std::optional<ChangeRefusal> ExperimentSoFar::Add(const ReactionChange& change) {

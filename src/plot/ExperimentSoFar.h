@@ -53,6 +53,9 @@ public:
     [[nodiscard]] bool Full() const;
     // Adds the change for the next run, unless it is refused.
     std::optional<ChangeRefusal> Add(const ReactionChange& change);
+    // Whether a kind of change is offered after the last run: iodine is
+    // labelled once in an experiment, and only where there is I2 to label.
+    [[nodiscard]] bool Offers(ChangeKind kind) const;
     // Whether the last change can be taken back: there is one, and the run
     // after it has ended (whole or not).
     [[nodiscard]] bool CanUndo() const;

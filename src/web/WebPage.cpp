@@ -187,6 +187,15 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_can_change() {
     return ThePage().Graph.Experiments().CanChange() ? 1 : 0;
 }
 
+// Whether the run that ended may take a change of this kind (ChangeKind's
+// order): iodine is labelled once, and only where there is I2.
+EMSCRIPTEN_KEEPALIVE int tavrolin_offers(int kind) {
+    return kind >= 0 && kind < static_cast<int>(tavrolin::kChangeKinds.size()) &&
+                   ThePage().Graph.Experiments().Offers(static_cast<tavrolin::ChangeKind>(kind))
+               ? 1
+               : 0;
+}
+
 // Whether the run that ended whole takes no change only as the experiment
 // holds tavrolin_most_changes() of them.
 EMSCRIPTEN_KEEPALIVE int tavrolin_experiment_full() {
@@ -293,7 +302,7 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_most_changes() {
 }
 
 // A change from the change panel: kind 0 add, 1 remove, 2 temperature, 3
-// volume; gas 0 H2, 1 I2, 2 HI; the value as typed. 0 when made, 1 when
+// volume, 4 iodine labelled; gas 0 H2, 1 I2, 2 HI; the value as typed. 0 when made, 1 when
 // refused (tavrolin_message() says why). comma: 1 where the language writes a
 // decimal comma.
 EMSCRIPTEN_KEEPALIVE int tavrolin_change(int kind, int gas, const char* value, int comma) {

@@ -52,9 +52,10 @@ private slots:
         QCOMPARE(opened.FocusedKind(), static_cast<int>(ChangeKind::Add));
         const QList<std::pair<int, ChangeKind>> moves{
             {Qt::Key_Down, ChangeKind::Remove}, {Qt::Key_Down, ChangeKind::Temperature},
-            {Qt::Key_Down, ChangeKind::Volume}, {Qt::Key_Down, ChangeKind::Add},
-            {Qt::Key_Up, ChangeKind::Volume},   {Qt::Key_Right, ChangeKind::Add},
-            {Qt::Key_Left, ChangeKind::Volume}, {Qt::Key_Up, ChangeKind::Temperature}};
+            {Qt::Key_Down, ChangeKind::Volume}, {Qt::Key_Down, ChangeKind::LabelIodine},
+            {Qt::Key_Down, ChangeKind::Add},    {Qt::Key_Up, ChangeKind::LabelIodine},
+            {Qt::Key_Right, ChangeKind::Add},   {Qt::Key_Left, ChangeKind::LabelIodine},
+            {Qt::Key_Up, ChangeKind::Volume},   {Qt::Key_Up, ChangeKind::Temperature}};
         for (const auto& [key, kind] : moves) {
             opened.Press(key);
             QCOMPARE(opened.FocusedKind(), static_cast<int>(kind));
@@ -63,6 +64,18 @@ private slots:
         opened.Press(Qt::Key_Tab);
         opened.Press(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(opened.FocusedKind(), static_cast<int>(ChangeKind::Temperature));
+    }
+
+    // A kind withheld (iodine labelled already) is shown but passed over.
+    void theArrowsPassOverAKindWithheld() {
+        Opened opened;
+        opened.Dialog.Withhold(ChangeKind::LabelIodine);
+        opened.Dialog.Kind->button(static_cast<int>(ChangeKind::Volume))->setChecked(true);
+        opened.Dialog.Kind->button(static_cast<int>(ChangeKind::Volume))->setFocus();
+        opened.Press(Qt::Key_Down);
+        QCOMPARE(opened.Dialog.Kind->checkedId(), static_cast<int>(ChangeKind::Add));
+        opened.Press(Qt::Key_Up);
+        QCOMPARE(opened.Dialog.Kind->checkedId(), static_cast<int>(ChangeKind::Volume));
     }
 
     // Alt and a kind's letter choose it before the focus reaches it, so the

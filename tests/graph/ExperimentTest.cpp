@@ -86,6 +86,7 @@ public:
     QList<bool> ButtonAfterRun;         // whether Change… showed after each run
     QStringList NoticeAfterRun;         // what the below-zero notice said, empty where hidden
     int RunsAgain = 0;                  // F presses at a notice, before any change
+    QList<bool> LabelOffered;           // whether each change dialog offered a label
     std::function<void()> AtEnd = [] {};
     std::function<void(QDialog&)> OtherDialog = [](QDialog& dialog) { dialog.reject(); };
 
@@ -127,6 +128,11 @@ private:
         } else if (auto* dialog = dynamic_cast<ChangeDialog*>(modal)) {
             if (accept_.isActive()) {
                 return; // the last answer is still to be taken
+            }
+            if (seen_ != dialog) {
+                seen_ = dialog;
+                LabelOffered
+                    << dialog->Kind->button(static_cast<int>(ChangeKind::LabelIodine))->isEnabled();
             }
             if (Answers.isEmpty()) {
                 dialog->reject();
@@ -170,6 +176,7 @@ private:
     QTimer act_;
     QTimer accept_;
     QPointer<ChangeDialog> answered_;
+    QPointer<ChangeDialog> seen_;
     bool acting_ = false;
 };
 
@@ -483,6 +490,23 @@ private slots:
                                                          tavrolin::TableValues::Decimal);
         QCOMPARE(QByteArray::fromStdString(table),
                  Companion({"--change", "V=0.5", "--", "0.5", "0.5", "0", "300"}));
+    }
+
+    // Iodine is labelled once: the next dialog shows the kind, not offered;
+    // the table saved has the labels, as the companion writes them.
+    void iodineIsLabelledOnceAndSavedWithItsLabels() {
+        Enter(1, 1, 0, 350);
+        Experimenting showing;
+        showing.Changes = 2;
+        showing.Answers = {{ChangeKind::LabelIodine, 0, QStringLiteral("0.5")},
+                           {ChangeKind::Temperature, 0, QStringLiteral("400")}};
+        showing.Run();
+        QCOMPARE(showing.LabelOffered, (QList<bool>{true, false}));
+        const std::string table = tavrolin::RunTableText(Experiments(showing.Window)->Current(),
+                                                         tavrolin::TableValues::Decimal);
+        QCOMPARE(
+            QByteArray::fromStdString(table),
+            Companion({"--change", "I*=0.5", "--change", "T=400", "--", "1", "1", "0", "350"}));
     }
 
     void noChangeAfterAnOverflowOrTheEighthChange() {

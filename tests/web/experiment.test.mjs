@@ -189,6 +189,34 @@ describe('an experiment in the page', () => {
         });
 });
 
+describe('labelled iodine in the page', () => {
+    check('labelled from the panel: the companion\'s table with its labels, and once only',
+        async (t) => {
+            const values = ['1', '1', '0', '350'];
+            const { page } = await openPage(t);
+            await enter(page, values);
+            await runToEnd(page);
+            const label = 'input[name="ChangeKind"][value="4"]';
+            assert.equal(await page.$eval(label, (radio) => radio.disabled), false);
+            await page.check(label);
+            assert.equal(await page.$eval('#ChangeGas', (gas) => gas.disabled), true);
+            await page.fill('#ChangeValue', '0.5');
+            await page.click('#ChangeRun');
+            await page.waitForSelector('#Results', { state: 'hidden' });
+            await waitForEnd(page);
+            const [table] = await Promise.all([page.waitForEvent('download'),
+                                               page.click('#SaveData')]);
+            // A file name holds no *, which some systems refuse.
+            assert.equal(table.suggestedFilename(), 'H2 1 I2 1 HI 0 at 350 C, I_=0.5.csv');
+            assert.deepEqual(readFileSync(await table.path()), nativeTable(values, ['I*=0.5']));
+            // Labelled once: the kind stays in view, not offered, nor chosen.
+            assert.equal(await page.$eval(label, (radio) => radio.disabled), true);
+            assert.equal(await page.$eval(label, (radio) => radio.checked), false);
+            assert.equal(await page.$eval('input[name="ChangeKind"][value="0"]',
+                (radio) => radio.disabled), false);
+        });
+});
+
 describe('the log of runs', () => {
     check('R shows every showing that ran, as the desktop does, and saves the CSV',
         async (t) => {

@@ -149,6 +149,14 @@ function tavrolinExperiment(app) {
             for (const control of panel.querySelectorAll('input, select, button')) {
                 control.disabled = control !== undoButton && !can;
             }
+            // A kind the experiment cannot take now (a second label) stays
+            // in view, not offered; the choice moves off it.
+            kinds.forEach((radio, i) => {
+                radio.disabled = radio.disabled || app.core()._tavrolin_offers(i) !== 1;
+            });
+            if (kinds.some((radio) => radio.checked && radio.disabled)) {
+                kinds[0].checked = true;
+            }
             undoButton.hidden = !canUndo;
             fullNote.hidden = !full;
             fullNote.textContent = full ? fullReason() : '';
