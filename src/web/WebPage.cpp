@@ -2,10 +2,9 @@
 // The functions the page calls. Strings come in as UTF-8 and go out through
 // one buffer that stays valid until the next call that returns a string.
 
+#include "PageState.h"
 #include "WebGraph.h"
-#include "entry/ChangeEntry.h"
 #include "entry/ChangeKinds.h"
-#include "entry/Comparison.h"
 #include "entry/EntryCheck.h"
 #include "entry/ErrorText.h"
 #include "model/ArithmeticEnvironment.h"
@@ -28,40 +27,6 @@
 namespace tavrolin {
 namespace {
 
-// The page's graph view and the text last handed out: they live as long as
-// the page, as the desktop's windows live as long as the program.
-struct Page {
-    WebGraph Graph;
-    std::string Text;
-    std::string In; // a text the page hands in
-};
-
-Page& ThePage() {
-    static Page page;
-    return page;
-}
-
-const char* Hand(std::string text) {
-    ThePage().Text = std::move(text);
-    return ThePage().Text.c_str();
-}
-
-// A change read from the page, made unless refused: 0 when made, 1 when
-// refused with tavrolin_message() saying why.
-int MakeChange(const tavrolin::ChangeReading& reading) {
-    if (!reading.Change) {
-        Hand(reading.Message);
-        return 1;
-    }
-    const auto refusal = ThePage().Graph.Experiments().Add(*reading.Change);
-    if (!refusal) {
-        Hand({});
-        return 0;
-    }
-    Hand(ChangeRefusalMessage(refusal->Problem, refusal->Error));
-    return 1;
-}
-
 // A run's outcome for the page; after Failed, tavrolin_message() holds the
 // text for the application-wide box.
 int Reported(RunOutcome outcome) {
@@ -69,11 +34,6 @@ int Reported(RunOutcome outcome) {
         Hand(WithFullStop(ThePage().Graph.Message()));
     }
     return static_cast<int>(outcome);
-}
-
-// The boxes' decimal marks: 1 where the language writes a decimal comma.
-DecimalMarks MarksOf(int comma) {
-    return comma != 0 ? DecimalMarks::PointOrComma : DecimalMarks::Point;
 }
 
 // The page's Projector Colours toggle: 0 off, else on.
@@ -182,158 +142,9 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_run(int width, double ratio, const char* separ
         ThePage().Graph.Run(width, ratio, separator, tavrolin::SchemeOf(projector)));
 }
 
-// Whether the run that ended may take a change.
-EMSCRIPTEN_KEEPALIVE int tavrolin_can_change() {
-    return ThePage().Graph.Experiments().CanChange() ? 1 : 0;
-}
-
-// Whether the run that ended may take a change of this kind (ChangeKind's
-// order): iodine is labelled once, and only where there is I2.
-EMSCRIPTEN_KEEPALIVE int tavrolin_offers(int kind) {
-    return kind >= 0 && kind < static_cast<int>(tavrolin::kChangeKinds.size()) &&
-                   ThePage().Graph.Experiments().Offers(static_cast<tavrolin::ChangeKind>(kind))
-               ? 1
-               : 0;
-}
-
-// Whether the run that ended whole takes no change only as the experiment
-// holds tavrolin_most_changes() of them.
-EMSCRIPTEN_KEEPALIVE int tavrolin_experiment_full() {
-    return ThePage().Graph.Experiments().Full() ? 1 : 0;
-}
-
-// The runs of the experiment shown: made, under way or to come next.
-EMSCRIPTEN_KEEPALIVE int tavrolin_runs() {
-    return ThePage().Graph.Experiments().Runs();
-}
-
-// Whether the last change can be taken back: the run after it has ended.
-EMSCRIPTEN_KEEPALIVE int tavrolin_can_undo() {
-    return ThePage().Graph.Experiments().CanUndo() ? 1 : 0;
-}
-
-// Takes back the last change; tavrolin_redraw then draws the experiment as it
-// ended before it. Returns the change's text, empty where there was none.
-EMSCRIPTEN_KEEPALIVE const char* tavrolin_undo() {
-    const auto undone = ThePage().Graph.Experiments().Undo();
-    return tavrolin::Hand(undone ? tavrolin::ChangeText(*undone) : std::string());
-}
-
-// Keeps the experiment shown for comparison: 0 kept, 1 kept already, 2 the
-// comparison is full, 3 nothing to keep (its scales could not be set up).
-// tavrolin_message() then holds its label.
-EMSCRIPTEN_KEEPALIVE int tavrolin_keep() {
-    tavrolin::WebGraph& graph = ThePage().Graph;
-    tavrolin::GraphSession& session = graph.Session();
-    tavrolin::Hand(tavrolin::KeptRunLabel(session.Current(), graph.Words(), graph.Separator()));
-    try {
-        // In the order of Keeping: kept, kept already, full.
-        return static_cast<int>(session.Keep(session.Current()));
-    } catch (const tavrolin::ArithmeticError&) {
-        return 3;
-    }
-}
-
-// A run to compare as a link writes it ("0/0/2/350"): 0 kept, 1 refused
-// (tavrolin_message() says why), 2 the comparison is full or holds it.
-EMSCRIPTEN_KEEPALIVE int tavrolin_compare(const char* text) {
-    const tavrolin::ComparisonReading reading = tavrolin::ReadComparison(text);
-    if (!reading.Run) {
-        tavrolin::Hand(reading.Message);
-        return 1;
-    }
-    return ThePage().Graph.Session().Keep(*reading.Run) == tavrolin::GraphSession::Keeping::Kept
-               ? 0
-               : 2;
-}
-
-EMSCRIPTEN_KEEPALIVE int tavrolin_kept_count() {
-    return static_cast<int>(ThePage().Graph.Session().Kept().size());
-}
-
-// The kept runs as a link writes them, one a line.
-EMSCRIPTEN_KEEPALIVE const char* tavrolin_kept_texts() {
-    std::string text;
-    for (const tavrolin::KeptRun& run : ThePage().Graph.Session().Kept()) {
-        text += tavrolin::ComparisonText(run.Kept) + '\n';
-    }
-    return tavrolin::Hand(text);
-}
-
-EMSCRIPTEN_KEEPALIVE void tavrolin_clear_kept() {
-    ThePage().Graph.Session().ClearKept();
-}
-
-EMSCRIPTEN_KEEPALIVE int tavrolin_most_kept() {
-    return tavrolin::kMostKeptRuns;
-}
-
-// The log of runs as its table shows it: the headings, then a row for each
-// showing that ran, its cells between tabs, a row a line.
-EMSCRIPTEN_KEEPALIVE const char* tavrolin_log_rows() {
-    const tavrolin::WebGraph& graph = ThePage().Graph;
-    const auto line = [](const auto& cells) {
-        std::string text;
-        for (const std::string& cell : cells) {
-            text += (text.empty() ? "" : "\t") + cell;
-        }
-        return text + '\n';
-    };
-    std::string text = line(tavrolin::RunLogHeadings(graph.Words()));
-    for (const auto& row : tavrolin::RunLogRows(ThePage().Graph.Session().Log().Rows(),
-                                                graph.Separator(), graph.Words())) {
-        text += line(row);
-    }
-    return tavrolin::Hand(text);
-}
-
-// The log of runs as a CSV file.
-EMSCRIPTEN_KEEPALIVE const char* tavrolin_log_csv() {
-    return tavrolin::Hand(tavrolin::RunLogText(ThePage().Graph.Session().Log().Rows()));
-}
-
 // Whether the run is held by a pause.
 EMSCRIPTEN_KEEPALIVE int tavrolin_held() {
     return ThePage().Graph.Held() ? 1 : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE int tavrolin_most_changes() {
-    return tavrolin::kMostChanges;
-}
-
-// A change from the change panel: kind 0 add, 1 remove, 2 temperature, 3
-// volume, 4 iodine labelled; gas 0 H2, 1 I2, 2 HI; the value as typed. 0 when made, 1 when
-// refused (tavrolin_message() says why). comma: 1 where the language writes a
-// decimal comma.
-EMSCRIPTEN_KEEPALIVE int tavrolin_change(int kind, int gas, const char* value, int comma) {
-    if (kind < 0 || kind >= static_cast<int>(tavrolin::kChangeKinds.size()) || gas < 0 || gas > 2) {
-        return tavrolin::MakeChange({std::nullopt, std::string(tavrolin::kChangeFormMessage)});
-    }
-    return tavrolin::MakeChange(tavrolin::ReadChange(static_cast<tavrolin::ChangeKind>(kind),
-                                                     static_cast<tavrolin::Gas>(gas), value,
-                                                     tavrolin::MarksOf(comma)));
-}
-
-// A change as a link writes it ("H2+0.5", "T=400"), made unless refused.
-EMSCRIPTEN_KEEPALIVE int tavrolin_change_text(const char* text) {
-    return tavrolin::MakeChange(tavrolin::ParseChange(text));
-}
-
-// Whether a text is a change as links write it: 0, with tavrolin_message()
-// holding its canonical form, or 1, with tavrolin_message() saying why not.
-EMSCRIPTEN_KEEPALIVE int tavrolin_change_form(const char* text) {
-    const tavrolin::ChangeReading reading = tavrolin::ParseChange(text);
-    tavrolin::Hand(reading.Change ? tavrolin::ChangeText(*reading.Change) : reading.Message);
-    return reading.Change ? 0 : 1;
-}
-
-// The changes made so far, canonical, one a line.
-EMSCRIPTEN_KEEPALIVE const char* tavrolin_changes() {
-    std::string text;
-    for (const tavrolin::ReactionChange& change : ThePage().Graph.Current().Changes) {
-        text += tavrolin::ChangeText(change) + '\n';
-    }
-    return tavrolin::Hand(text);
 }
 
 // The experiment's next run, after a change (asynchronous, as tavrolin_run).
