@@ -146,9 +146,12 @@ for (const engine of engines) {
                 await session.until('the end of the run', ended, kLimit);
                 await session.run(() => {
                     window.longestGap = 0;
+                    window.frames = 0;
+                    window.framesSince = performance.now();
                     let last = performance.now();
                     const tick = (now) => {
                         window.longestGap = Math.max(window.longestGap, now - last);
+                        window.frames += 1;
                         last = now;
                         if (!window.gapsDone) {
                             requestAnimationFrame(tick);
@@ -162,11 +165,13 @@ for (const engine of engines) {
                 await session.until('the next run', () =>
                     document.getElementById('Results').hidden, kLimit);
                 await session.until('the end of the next run', ended, kLimit);
-                const gap = await session.run(() => {
+                const [gap, perSecond] = await session.run(() => {
                     window.gapsDone = true;
-                    return window.longestGap;
+                    return [window.longestGap,
+                            1000 * window.frames / (performance.now() - window.framesSince)];
                 });
-                t.diagnostic(`the longest frame: ${Math.round(gap)} ms`);
+                t.diagnostic(`the longest frame: ${Math.round(gap)} ms; ` +
+                             `${perSecond.toFixed(0)} frames a second over both runs`);
                 assert.ok(gap < 1000, `the page stalled for ${Math.round(gap)} ms`);
                 await noErrors();
             });
