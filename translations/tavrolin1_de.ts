@@ -393,6 +393,10 @@
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>Share of the labelled iodine in HI, beside full mixing</source>
+        <translation>Anteil des markierten Iods in HI, neben vollständiger Durchmischung</translation>
+    </message>
 </context>
 <context>
     <name>PlotViewChoice</name>
@@ -416,6 +420,11 @@
     <message>
         <source>Next View</source>
         <translation>Nächste Ansicht</translation>
+    </message>
+    <message>
+        <source>Labelled Iodine</source>
+        <extracomment>The view of the labelled iodine atoms&apos; share in HI.</extracomment>
+        <translation>Markiertes Iod</translation>
     </message>
 </context>
 <context>
@@ -664,6 +673,52 @@
         <source>At {hour} h, a share of {share} of the iodine atoms in I2 was labelled.</source>
         <extracomment>{share} &quot;0.5&quot;: the share of the iodine atoms then in I2 that were labelled.</extracomment>
         <translation>Bei {hour} h wurde ein Anteil von {share} der Iodatome in I2 markiert.</translation>
+    </message>
+    <message>
+        <source>Labelled iodine in HI (%)</source>
+        <extracomment>The labelled-iodine view&apos;s vertical axis title.</extracomment>
+        <translation>Markiertes Iod in HI (%)</translation>
+    </message>
+    <message>
+        <source>labelled iodine in HI</source>
+        <extracomment>The labelled-iodine view&apos;s key: its curve, and its line at the share full mixing gives.</extracomment>
+        <translation>markiertes Iod in HI</translation>
+    </message>
+    <message>
+        <source>full mixing</source>
+        <translation>vollständige Durchmischung</translation>
+    </message>
+    <message>
+        <source>in HI {share}</source>
+        <extracomment>The labelled-iodine view&apos;s readings: {share} a percentage, &quot;71.2 %&quot;.</extracomment>
+        <translation>in HI {share}</translation>
+    </message>
+    <message>
+        <source>full mixing {share}</source>
+        <translation>vollständige Durchmischung {share}</translation>
+    </message>
+    <message>
+        <source>no iodine labelled yet</source>
+        <translation>noch kein Iod markiert</translation>
+    </message>
+    <message>
+        <source>The concentrations stayed within 0.1 % of where they started.</source>
+        <extracomment>A run with labelled iodine whose concentrations did not move.</extracomment>
+        <translation>Die Konzentrationen blieben bis auf 0,1 % bei ihren Anfangswerten.</translation>
+    </message>
+    <message>
+        <source>The labelled iodine&apos;s share in HI rose from {start} % to {end} % in {time}; full mixing gives {mixed} %.</source>
+        <extracomment>{start} and {end} whole percentages; {time} &quot;5 h 10 min&quot;; {mixed} the percentage full mixing gives.</extracomment>
+        <translation>Der Anteil des markierten Iods in HI stieg in {time} von {start} % auf {end} %; vollständige Durchmischung ergibt {mixed} %.</translation>
+    </message>
+    <message>
+        <source>The labelled iodine&apos;s share in HI fell from {start} % to {end} % in {time}; full mixing gives {mixed} %.</source>
+        <translation>Der Anteil des markierten Iods in HI fiel in {time} von {start} % auf {end} %; vollständige Durchmischung ergibt {mixed} %.</translation>
+    </message>
+    <message>
+        <source>The labelled iodine&apos;s share in HI went from {start} % to {end} %, as full mixing gives.</source>
+        <extracomment>The labelled share where it keeps with full mixing all along: {start}, {end} percentages.</extracomment>
+        <translation>Der Anteil des markierten Iods in HI ging von {start} % auf {end} %, wie es vollständige Durchmischung ergibt.</translation>
     </message>
 </context>
 <context>

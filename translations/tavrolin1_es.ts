@@ -393,6 +393,10 @@
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
+    <message>
+        <source>Share of the labelled iodine in HI, beside full mixing</source>
+        <translation>Fracción del yodo marcado en HI, junto a la mezcla completa</translation>
+    </message>
 </context>
 <context>
     <name>PlotViewChoice</name>
@@ -416,6 +420,11 @@
     <message>
         <source>Next View</source>
         <translation>Vista siguiente</translation>
+    </message>
+    <message>
+        <source>Labelled Iodine</source>
+        <extracomment>The view of the labelled iodine atoms&apos; share in HI.</extracomment>
+        <translation>Yodo marcado</translation>
     </message>
 </context>
 <context>
@@ -664,6 +673,52 @@
         <source>At {hour} h, a share of {share} of the iodine atoms in I2 was labelled.</source>
         <extracomment>{share} &quot;0.5&quot;: the share of the iodine atoms then in I2 that were labelled.</extracomment>
         <translation>A las {hour} h se marcó una fracción de {share} de los átomos de yodo del I2.</translation>
+    </message>
+    <message>
+        <source>Labelled iodine in HI (%)</source>
+        <extracomment>The labelled-iodine view&apos;s vertical axis title.</extracomment>
+        <translation>Yodo marcado en HI (%)</translation>
+    </message>
+    <message>
+        <source>labelled iodine in HI</source>
+        <extracomment>The labelled-iodine view&apos;s key: its curve, and its line at the share full mixing gives.</extracomment>
+        <translation>yodo marcado en HI</translation>
+    </message>
+    <message>
+        <source>full mixing</source>
+        <translation>mezcla completa</translation>
+    </message>
+    <message>
+        <source>in HI {share}</source>
+        <extracomment>The labelled-iodine view&apos;s readings: {share} a percentage, &quot;71.2 %&quot;.</extracomment>
+        <translation>en HI {share}</translation>
+    </message>
+    <message>
+        <source>full mixing {share}</source>
+        <translation>mezcla completa {share}</translation>
+    </message>
+    <message>
+        <source>no iodine labelled yet</source>
+        <translation>aún no hay yodo marcado</translation>
+    </message>
+    <message>
+        <source>The concentrations stayed within 0.1 % of where they started.</source>
+        <extracomment>A run with labelled iodine whose concentrations did not move.</extracomment>
+        <translation>Las concentraciones se mantuvieron a menos de un 0,1 % de sus valores iniciales.</translation>
+    </message>
+    <message>
+        <source>The labelled iodine&apos;s share in HI rose from {start} % to {end} % in {time}; full mixing gives {mixed} %.</source>
+        <extracomment>{start} and {end} whole percentages; {time} &quot;5 h 10 min&quot;; {mixed} the percentage full mixing gives.</extracomment>
+        <translation>La fracción del yodo marcado en HI subió de {start} % a {end} % en {time}; la mezcla completa da {mixed} %.</translation>
+    </message>
+    <message>
+        <source>The labelled iodine&apos;s share in HI fell from {start} % to {end} % in {time}; full mixing gives {mixed} %.</source>
+        <translation>La fracción del yodo marcado en HI bajó de {start} % a {end} % en {time}; la mezcla completa da {mixed} %.</translation>
+    </message>
+    <message>
+        <source>The labelled iodine&apos;s share in HI went from {start} % to {end} %, as full mixing gives.</source>
+        <extracomment>The labelled share where it keeps with full mixing all along: {start}, {end} percentages.</extracomment>
+        <translation>La fracción del yodo marcado en HI pasó de {start} % a {end} %, como da la mezcla completa.</translation>
     </message>
 </context>
 <context>

@@ -393,6 +393,10 @@
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>Share of the labelled iodine in HI, beside full mixing</source>
+        <translation>Part de l’iode marqué dans HI, à côté du mélange complet</translation>
+    </message>
 </context>
 <context>
     <name>PlotViewChoice</name>
@@ -416,6 +420,11 @@
     <message>
         <source>Next View</source>
         <translation>Affichage suivant</translation>
+    </message>
+    <message>
+        <source>Labelled Iodine</source>
+        <extracomment>The view of the labelled iodine atoms&apos; share in HI.</extracomment>
+        <translation>Iode marqué</translation>
     </message>
 </context>
 <context>
@@ -664,6 +673,52 @@
         <source>At {hour} h, a share of {share} of the iodine atoms in I2 was labelled.</source>
         <extracomment>{share} &quot;0.5&quot;: the share of the iodine atoms then in I2 that were labelled.</extracomment>
         <translation>À {hour} h, une part de {share} des atomes d’iode de I2 a été marquée.</translation>
+    </message>
+    <message>
+        <source>Labelled iodine in HI (%)</source>
+        <extracomment>The labelled-iodine view&apos;s vertical axis title.</extracomment>
+        <translation>Iode marqué dans HI (%)</translation>
+    </message>
+    <message>
+        <source>labelled iodine in HI</source>
+        <extracomment>The labelled-iodine view&apos;s key: its curve, and its line at the share full mixing gives.</extracomment>
+        <translation>iode marqué dans HI</translation>
+    </message>
+    <message>
+        <source>full mixing</source>
+        <translation>mélange complet</translation>
+    </message>
+    <message>
+        <source>in HI {share}</source>
+        <extracomment>The labelled-iodine view&apos;s readings: {share} a percentage, &quot;71.2 %&quot;.</extracomment>
+        <translation>dans HI {share}</translation>
+    </message>
+    <message>
+        <source>full mixing {share}</source>
+        <translation>mélange complet {share}</translation>
+    </message>
+    <message>
+        <source>no iodine labelled yet</source>
+        <translation>pas encore d’iode marqué</translation>
+    </message>
+    <message>
+        <source>The concentrations stayed within 0.1 % of where they started.</source>
+        <extracomment>A run with labelled iodine whose concentrations did not move.</extracomment>
+        <translation>Les concentrations sont restées à 0,1 % près de leur valeur de départ.</translation>
+    </message>
+    <message>
+        <source>The labelled iodine&apos;s share in HI rose from {start} % to {end} % in {time}; full mixing gives {mixed} %.</source>
+        <extracomment>{start} and {end} whole percentages; {time} &quot;5 h 10 min&quot;; {mixed} the percentage full mixing gives.</extracomment>
+        <translation>La part de l’iode marqué dans HI est passée de {start} % à {end} % en {time} ; le mélange complet donne {mixed} %.</translation>
+    </message>
+    <message>
+        <source>The labelled iodine&apos;s share in HI fell from {start} % to {end} % in {time}; full mixing gives {mixed} %.</source>
+        <translation>La part de l’iode marqué dans HI est tombée de {start} % à {end} % en {time} ; le mélange complet donne {mixed} %.</translation>
+    </message>
+    <message>
+        <source>The labelled iodine&apos;s share in HI went from {start} % to {end} %, as full mixing gives.</source>
+        <extracomment>The labelled share where it keeps with full mixing all along: {start}, {end} percentages.</extracomment>
+        <translation>La part de l’iode marqué dans HI est passée de {start} % à {end} %, comme le donne le mélange complet.</translation>
     </message>
 </context>
 <context>

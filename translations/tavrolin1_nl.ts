@@ -393,6 +393,10 @@
         <source>Pause</source>
         <translation>Pauze</translation>
     </message>
+    <message>
+        <source>Share of the labelled iodine in HI, beside full mixing</source>
+        <translation>Aandeel van het gemerkte jood in HI, naast volledige menging</translation>
+    </message>
 </context>
 <context>
     <name>PlotViewChoice</name>
@@ -416,6 +420,11 @@
     <message>
         <source>Next View</source>
         <translation>Volgende weergave</translation>
+    </message>
+    <message>
+        <source>Labelled Iodine</source>
+        <extracomment>The view of the labelled iodine atoms&apos; share in HI.</extracomment>
+        <translation>Gemerkt jood</translation>
     </message>
 </context>
 <context>
@@ -664,6 +673,52 @@
         <source>At {hour} h, a share of {share} of the iodine atoms in I2 was labelled.</source>
         <extracomment>{share} &quot;0.5&quot;: the share of the iodine atoms then in I2 that were labelled.</extracomment>
         <translation>Bij {hour} h werd een aandeel van {share} van de joodatomen in I2 gemerkt.</translation>
+    </message>
+    <message>
+        <source>Labelled iodine in HI (%)</source>
+        <extracomment>The labelled-iodine view&apos;s vertical axis title.</extracomment>
+        <translation>Gemerkt jood in HI (%)</translation>
+    </message>
+    <message>
+        <source>labelled iodine in HI</source>
+        <extracomment>The labelled-iodine view&apos;s key: its curve, and its line at the share full mixing gives.</extracomment>
+        <translation>gemerkt jood in HI</translation>
+    </message>
+    <message>
+        <source>full mixing</source>
+        <translation>volledige menging</translation>
+    </message>
+    <message>
+        <source>in HI {share}</source>
+        <extracomment>The labelled-iodine view&apos;s readings: {share} a percentage, &quot;71.2 %&quot;.</extracomment>
+        <translation>in HI {share}</translation>
+    </message>
+    <message>
+        <source>full mixing {share}</source>
+        <translation>volledige menging {share}</translation>
+    </message>
+    <message>
+        <source>no iodine labelled yet</source>
+        <translation>nog geen jood gemerkt</translation>
+    </message>
+    <message>
+        <source>The concentrations stayed within 0.1 % of where they started.</source>
+        <extracomment>A run with labelled iodine whose concentrations did not move.</extracomment>
+        <translation>De concentraties bleven binnen 0,1 % van hun beginwaarden.</translation>
+    </message>
+    <message>
+        <source>The labelled iodine&apos;s share in HI rose from {start} % to {end} % in {time}; full mixing gives {mixed} %.</source>
+        <extracomment>{start} and {end} whole percentages; {time} &quot;5 h 10 min&quot;; {mixed} the percentage full mixing gives.</extracomment>
+        <translation>Het aandeel gemerkt jood in HI steeg in {time} van {start} % naar {end} %; volledige menging geeft {mixed} %.</translation>
+    </message>
+    <message>
+        <source>The labelled iodine&apos;s share in HI fell from {start} % to {end} % in {time}; full mixing gives {mixed} %.</source>
+        <translation>Het aandeel gemerkt jood in HI daalde in {time} van {start} % naar {end} %; volledige menging geeft {mixed} %.</translation>
+    </message>
+    <message>
+        <source>The labelled iodine&apos;s share in HI went from {start} % to {end} %, as full mixing gives.</source>
+        <extracomment>The labelled share where it keeps with full mixing all along: {start}, {end} percentages.</extracomment>
+        <translation>Het aandeel gemerkt jood in HI ging van {start} % naar {end} %, zoals volledige menging geeft.</translation>
     </message>
 </context>
 <context>

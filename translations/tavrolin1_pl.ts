@@ -393,6 +393,10 @@
         <source>Pause</source>
         <translation>Pauza</translation>
     </message>
+    <message>
+        <source>Share of the labelled iodine in HI, beside full mixing</source>
+        <translation>Udział znakowanego jodu w HI obok pełnego wymieszania</translation>
+    </message>
 </context>
 <context>
     <name>PlotViewChoice</name>
@@ -416,6 +420,11 @@
     <message>
         <source>Next View</source>
         <translation>Następny widok</translation>
+    </message>
+    <message>
+        <source>Labelled Iodine</source>
+        <extracomment>The view of the labelled iodine atoms&apos; share in HI.</extracomment>
+        <translation>Jod znakowany</translation>
     </message>
 </context>
 <context>
@@ -664,6 +673,52 @@
         <source>At {hour} h, a share of {share} of the iodine atoms in I2 was labelled.</source>
         <extracomment>{share} &quot;0.5&quot;: the share of the iodine atoms then in I2 that were labelled.</extracomment>
         <translation>Po {hour} h oznakowano udział {share} atomów jodu w I2.</translation>
+    </message>
+    <message>
+        <source>Labelled iodine in HI (%)</source>
+        <extracomment>The labelled-iodine view&apos;s vertical axis title.</extracomment>
+        <translation>Jod znakowany w HI (%)</translation>
+    </message>
+    <message>
+        <source>labelled iodine in HI</source>
+        <extracomment>The labelled-iodine view&apos;s key: its curve, and its line at the share full mixing gives.</extracomment>
+        <translation>jod znakowany w HI</translation>
+    </message>
+    <message>
+        <source>full mixing</source>
+        <translation>pełne wymieszanie</translation>
+    </message>
+    <message>
+        <source>in HI {share}</source>
+        <extracomment>The labelled-iodine view&apos;s readings: {share} a percentage, &quot;71.2 %&quot;.</extracomment>
+        <translation>w HI {share}</translation>
+    </message>
+    <message>
+        <source>full mixing {share}</source>
+        <translation>pełne wymieszanie {share}</translation>
+    </message>
+    <message>
+        <source>no iodine labelled yet</source>
+        <translation>jod nie jest jeszcze znakowany</translation>
+    </message>
+    <message>
+        <source>The concentrations stayed within 0.1 % of where they started.</source>
+        <extracomment>A run with labelled iodine whose concentrations did not move.</extracomment>
+        <translation>Stężenia pozostały w granicach 0,1 % wartości początkowych.</translation>
+    </message>
+    <message>
+        <source>The labelled iodine&apos;s share in HI rose from {start} % to {end} % in {time}; full mixing gives {mixed} %.</source>
+        <extracomment>{start} and {end} whole percentages; {time} &quot;5 h 10 min&quot;; {mixed} the percentage full mixing gives.</extracomment>
+        <translation>Udział znakowanego jodu w HI wzrósł z {start} % do {end} % w ciągu {time}; pełne wymieszanie daje {mixed} %.</translation>
+    </message>
+    <message>
+        <source>The labelled iodine&apos;s share in HI fell from {start} % to {end} % in {time}; full mixing gives {mixed} %.</source>
+        <translation>Udział znakowanego jodu w HI spadł z {start} % do {end} % w ciągu {time}; pełne wymieszanie daje {mixed} %.</translation>
+    </message>
+    <message>
+        <source>The labelled iodine&apos;s share in HI went from {start} % to {end} %, as full mixing gives.</source>
+        <extracomment>The labelled share where it keeps with full mixing all along: {start}, {end} percentages.</extracomment>
+        <translation>Udział znakowanego jodu w HI zmienił się z {start} % na {end} %, tak jak daje pełne wymieszanie.</translation>
     </message>
 </context>
 <context>

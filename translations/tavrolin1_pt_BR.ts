@@ -393,6 +393,10 @@
         <source>Pause</source>
         <translation>Pausar</translation>
     </message>
+    <message>
+        <source>Share of the labelled iodine in HI, beside full mixing</source>
+        <translation>Fração do iodo marcado no HI, ao lado da mistura completa</translation>
+    </message>
 </context>
 <context>
     <name>PlotViewChoice</name>
@@ -416,6 +420,11 @@
     <message>
         <source>Next View</source>
         <translation>Próxima visualização</translation>
+    </message>
+    <message>
+        <source>Labelled Iodine</source>
+        <extracomment>The view of the labelled iodine atoms&apos; share in HI.</extracomment>
+        <translation>Iodo marcado</translation>
     </message>
 </context>
 <context>
@@ -664,6 +673,52 @@
         <source>At {hour} h, a share of {share} of the iodine atoms in I2 was labelled.</source>
         <extracomment>{share} &quot;0.5&quot;: the share of the iodine atoms then in I2 that were labelled.</extracomment>
         <translation>Às {hour} h, uma fração de {share} dos átomos de iodo do I2 foi marcada.</translation>
+    </message>
+    <message>
+        <source>Labelled iodine in HI (%)</source>
+        <extracomment>The labelled-iodine view&apos;s vertical axis title.</extracomment>
+        <translation>Iodo marcado no HI (%)</translation>
+    </message>
+    <message>
+        <source>labelled iodine in HI</source>
+        <extracomment>The labelled-iodine view&apos;s key: its curve, and its line at the share full mixing gives.</extracomment>
+        <translation>iodo marcado no HI</translation>
+    </message>
+    <message>
+        <source>full mixing</source>
+        <translation>mistura completa</translation>
+    </message>
+    <message>
+        <source>in HI {share}</source>
+        <extracomment>The labelled-iodine view&apos;s readings: {share} a percentage, &quot;71.2 %&quot;.</extracomment>
+        <translation>no HI {share}</translation>
+    </message>
+    <message>
+        <source>full mixing {share}</source>
+        <translation>mistura completa {share}</translation>
+    </message>
+    <message>
+        <source>no iodine labelled yet</source>
+        <translation>ainda não há iodo marcado</translation>
+    </message>
+    <message>
+        <source>The concentrations stayed within 0.1 % of where they started.</source>
+        <extracomment>A run with labelled iodine whose concentrations did not move.</extracomment>
+        <translation>As concentrações ficaram a menos de 0,1 % de onde começaram.</translation>
+    </message>
+    <message>
+        <source>The labelled iodine&apos;s share in HI rose from {start} % to {end} % in {time}; full mixing gives {mixed} %.</source>
+        <extracomment>{start} and {end} whole percentages; {time} &quot;5 h 10 min&quot;; {mixed} the percentage full mixing gives.</extracomment>
+        <translation>A fração do iodo marcado no HI subiu de {start} % para {end} % em {time}; a mistura completa dá {mixed} %.</translation>
+    </message>
+    <message>
+        <source>The labelled iodine&apos;s share in HI fell from {start} % to {end} % in {time}; full mixing gives {mixed} %.</source>
+        <translation>A fração do iodo marcado no HI caiu de {start} % para {end} % em {time}; a mistura completa dá {mixed} %.</translation>
+    </message>
+    <message>
+        <source>The labelled iodine&apos;s share in HI went from {start} % to {end} %, as full mixing gives.</source>
+        <extracomment>The labelled share where it keeps with full mixing all along: {start}, {end} percentages.</extracomment>
+        <translation>A fração do iodo marcado no HI foi de {start} % para {end} %, como dá a mistura completa.</translation>
     </message>
 </context>
 <context>

@@ -393,6 +393,10 @@
         <source>Pause</source>
         <translation>暂停</translation>
     </message>
+    <message>
+        <source>Share of the labelled iodine in HI, beside full mixing</source>
+        <translation>HI 中标记碘的比例，与完全混合对照</translation>
+    </message>
 </context>
 <context>
     <name>PlotViewChoice</name>
@@ -416,6 +420,11 @@
     <message>
         <source>Next View</source>
         <translation>下一视图</translation>
+    </message>
+    <message>
+        <source>Labelled Iodine</source>
+        <extracomment>The view of the labelled iodine atoms&apos; share in HI.</extracomment>
+        <translation>标记碘</translation>
     </message>
 </context>
 <context>
@@ -664,6 +673,52 @@
         <source>At {hour} h, a share of {share} of the iodine atoms in I2 was labelled.</source>
         <extracomment>{share} &quot;0.5&quot;: the share of the iodine atoms then in I2 that were labelled.</extracomment>
         <translation>在 {hour} 小时，I2 中比例为 {share} 的碘原子被标记。</translation>
+    </message>
+    <message>
+        <source>Labelled iodine in HI (%)</source>
+        <extracomment>The labelled-iodine view&apos;s vertical axis title.</extracomment>
+        <translation>HI 中的标记碘 (%)</translation>
+    </message>
+    <message>
+        <source>labelled iodine in HI</source>
+        <extracomment>The labelled-iodine view&apos;s key: its curve, and its line at the share full mixing gives.</extracomment>
+        <translation>HI 中的标记碘</translation>
+    </message>
+    <message>
+        <source>full mixing</source>
+        <translation>完全混合</translation>
+    </message>
+    <message>
+        <source>in HI {share}</source>
+        <extracomment>The labelled-iodine view&apos;s readings: {share} a percentage, &quot;71.2 %&quot;.</extracomment>
+        <translation>在 HI 中 {share}</translation>
+    </message>
+    <message>
+        <source>full mixing {share}</source>
+        <translation>完全混合 {share}</translation>
+    </message>
+    <message>
+        <source>no iodine labelled yet</source>
+        <translation>尚未标记碘</translation>
+    </message>
+    <message>
+        <source>The concentrations stayed within 0.1 % of where they started.</source>
+        <extracomment>A run with labelled iodine whose concentrations did not move.</extracomment>
+        <translation>各浓度与起始值的偏差保持在 0.1 % 以内。</translation>
+    </message>
+    <message>
+        <source>The labelled iodine&apos;s share in HI rose from {start} % to {end} % in {time}; full mixing gives {mixed} %.</source>
+        <extracomment>{start} and {end} whole percentages; {time} &quot;5 h 10 min&quot;; {mixed} the percentage full mixing gives.</extracomment>
+        <translation>HI 中标记碘的比例在 {time} 内从 {start} % 升至 {end} %；完全混合给出 {mixed} %。</translation>
+    </message>
+    <message>
+        <source>The labelled iodine&apos;s share in HI fell from {start} % to {end} % in {time}; full mixing gives {mixed} %.</source>
+        <translation>HI 中标记碘的比例在 {time} 内从 {start} % 降至 {end} %；完全混合给出 {mixed} %。</translation>
+    </message>
+    <message>
+        <source>The labelled iodine&apos;s share in HI went from {start} % to {end} %, as full mixing gives.</source>
+        <extracomment>The labelled share where it keeps with full mixing all along: {start}, {end} percentages.</extracomment>
+        <translation>HI 中标记碘的比例从 {start} % 变为 {end} %，与完全混合一致。</translation>
     </message>
 </context>
 <context>

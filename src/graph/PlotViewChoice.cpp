@@ -18,6 +18,9 @@ QString Title(PlotView view) {
         return Tr("PlotViewChoice", "Rates");
     case PlotView::Quotient:
         return Tr("PlotViewChoice", "Q and K");
+    case PlotView::Label:
+        //: The view of the labelled iodine atoms' share in HI.
+        return Tr("PlotViewChoice", "Labelled Iodine");
     case PlotView::Concentrations:
         break;
     }

@@ -33,7 +33,7 @@ public:
 
 private:
     QActionGroup group_;
-    std::array<QAction*, 3> actions_{};
+    std::array<QAction*, kPlotViews.size()> actions_{};
     PlotView view_ = PlotView::Concentrations;
     std::function<void()> changed_;
 };

@@ -4,13 +4,17 @@
 #include "PlotText.h"
 #include "model/Change.h"
 #include "model/Equilibrium.h"
+#include "model/LabelShare.h"
 #include "model/RunTable.h"
 #include "model/WorkingArithmetic.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tavrolin {
 namespace {
+
+constexpr std::array kGases{Gas::H2, Gas::I2, Gas::HI};
 
 // The run's states in order, each with its minutes from the run's start.
 struct RunStates {
@@ -35,6 +39,48 @@ SpeciesCourse Course(const RunStates& run, Gas gas, std::string_view decimalSepa
     } else {
         course.Way = start < end ? Trend::Rises : Trend::Falls;
     }
+    return course;
+}
+
+// The labelled iodine of a run that has it: where its share in HI went, how
+// long it took to come within a point of full mixing and stay there, and
+// whether the concentrations held still meanwhile.
+std::optional<RunCourse::LabelCourse> LabelCourseOf(const RunStates& run,
+                                                    std::string_view separator) {
+    const TReactionState& start = *run.States.front();
+    const TReactionState& end = *run.States.back();
+    const auto first = LabelledShareInHI(start);
+    const auto last = LabelledShareInHI(end);
+    const auto mixed = MixedShareInHI(end);
+    if (!first || !last || !mixed) {
+        return std::nullopt;
+    }
+    const auto whole = [separator](Working x) { return FormatFixed(x, 0, 0, separator); };
+    RunCourse::LabelCourse course{whole(*first), whole(*last), whole(*mixed), !(*last < *first)};
+    const auto near = [](const TReactionState& state) {
+        const auto share = LabelledShareInHI(state);
+        const auto full = MixedShareInHI(state);
+        if (!share || !full) {
+            return false;
+        }
+        const Working apart = *share - *full;
+        return !(apart > Exact(1.0L)) && !(apart < Exact(-1.0L));
+    };
+    std::size_t settled = run.States.size();
+    while (settled > 0 && near(*run.States[settled - 1])) {
+        --settled;
+    }
+    course.Minutes = settled < run.States.size() ? run.Minutes.at(settled) : run.Minutes.back();
+    // Not std::ranges: the browser edition's library has no ranges algorithms yet.
+    course.Steady =
+        std::all_of(run.States.begin(), run.States.end(), [&start](const TReactionState* state) {
+            return std::all_of(kGases.begin(), kGases.end(), [&start, state](Gas gas) {
+                const Working from = LoadSixByteReal(ConcentrationOf(start, gas));
+                const Working drift =
+                    (LoadSixByteReal(ConcentrationOf(*state, gas)) - from) * FromInteger(1000);
+                return !(drift > from) && !(drift < -from);
+            });
+        });
     return course;
 }
 
@@ -130,6 +176,25 @@ void EquilibriumSentence(const RunCourse& run, const DescriptionPhrases& phrases
             ? FillPhrase(phrases.Reached, {{"time", TimeText(*run.EquilibriumMinutes, phrases)}})
             : FillPhrase(phrases.NotReached,
                          {{"time", TimeText(run.Minutes, phrases)}, {"ratio", run.EndQOverK}}));
+}
+
+// The labelled iodine's course: spread out over a time, or keeping with
+// full mixing from the start (as the concentrations move after a change).
+void LabelSentences(const RunCourse::LabelCourse& label, const DescriptionPhrases& phrases,
+                    std::vector<std::string>& sentences) {
+    if (label.Steady) {
+        sentences.push_back(phrases.StayedStill);
+    }
+    const std::initializer_list<std::pair<std::string_view, std::string>> values{
+        {"start", label.Start},
+        {"end", label.End},
+        {"time", TimeText(label.Minutes, phrases)},
+        {"mixed", label.Mixed}};
+    if (label.Minutes == 0) {
+        sentences.push_back(FillPhrase(phrases.LabelMixed, values));
+        return;
+    }
+    sentences.push_back(FillPhrase(label.Rose ? phrases.LabelRose : phrases.LabelFell, values));
 }
 
 std::string TroubleText(StepTrouble::Kind kind, const std::string& at,
@@ -235,6 +300,7 @@ std::vector<RunCourse> DescribeRuns(const Experiment& experiment, const Experime
                 Course(states, static_cast<Gas>(species), decimalSeparator);
         }
         JudgeEquilibrium(states, decimalSeparator, course);
+        course.Label = LabelCourseOf(states, decimalSeparator);
         course.K = TwoDecimals(EquilibriumConstant(*states.States.back()), decimalSeparator);
         course.Q = TwoDecimals(QuotientOf(*states.States.back()), decimalSeparator);
         runs.push_back(std::move(course));
@@ -269,6 +335,9 @@ std::string DescriptionText(const std::vector<RunCourse>& runs, const Descriptio
         }
         if (!untrusted) {
             EquilibriumSentence(run, phrases, sentences);
+        }
+        if (run.Label) {
+            LabelSentences(*run.Label, phrases, sentences);
         }
         if (untrusted) {
             sentences.push_back(TroubleText(*run.Trouble, run.TroubleAt, run.Temperature, phrases) +

@@ -51,6 +51,19 @@ struct RunCourse {
     // within the steps shown: what, and when on the plot's axis ("0:01").
     std::optional<StepTrouble::Kind> Trouble;
     std::string TroubleAt;
+    // A run with labelled iodine: its share in HI at the start and the end
+    // and the share full mixing gives at the end, whole percent; how long it
+    // took to come within a point of that; and whether every concentration
+    // stayed within 0.1 % of where it started.
+    struct LabelCourse {
+        std::string Start;
+        std::string End;
+        std::string Mixed;
+        bool Rose = true;
+        int Minutes = 0;
+        bool Steady = false;
+    };
+    std::optional<LabelCourse> Label;
 };
 
 // The runs of an experiment as far as readings reach (the steps the plot

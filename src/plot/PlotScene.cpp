@@ -60,6 +60,8 @@ void DrawScene(RunHost& host, const PlotScene& scene, TPlotState& plot, int step
     } else if (plot.View == PlotView::Quotient) {
         axis = QuotientAxis(scene.Starts, RangesOf(scene), scene.Frame.DecimalSeparator,
                             scene.Frame.Words);
+    } else if (plot.View == PlotView::Label) {
+        axis = LabelAxis(scene.Frame.Words);
     }
     FrameSetting frame = scene.Frame;
     if (axis) {

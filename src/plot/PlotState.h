@@ -18,6 +18,11 @@ struct ViewPens {
     std::int32_t QX = 0;
     std::int32_t QY = 0;
     bool QDrawing = false; // the Q curve has a point to go on from
+    std::int32_t LabelX = 0;
+    std::int32_t LabelY = 0;
+    std::int32_t MixedX = 0;
+    std::int32_t MixedY = 0;
+    bool LabelDrawing = false; // the labelled share has a point to go on from
 };
 
 // The scales of the plot and where each curve's pen was left. Every field is

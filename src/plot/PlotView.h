@@ -8,11 +8,12 @@
 namespace tavrolin {
 
 // What the plot shows of a run: the concentrations (the first and default
-// view), the forward and reverse rates, or log10 Q against log10 K.
-enum class PlotView { Concentrations, Rates, Quotient };
+// view), the forward and reverse rates, log10 Q against log10 K, or the
+// labelled iodine's share in HI beside the share full mixing gives.
+enum class PlotView { Concentrations, Rates, Quotient, Label };
 
-inline constexpr std::array<PlotView, 3> kPlotViews{PlotView::Concentrations, PlotView::Rates,
-                                                    PlotView::Quotient};
+inline constexpr std::array<PlotView, 4> kPlotViews{PlotView::Concentrations, PlotView::Rates,
+                                                    PlotView::Quotient, PlotView::Label};
 
 // The view's name in the companion's options and the page's links.
 constexpr std::string_view ViewName(PlotView view) {
@@ -21,6 +22,8 @@ constexpr std::string_view ViewName(PlotView view) {
         return "rates";
     case PlotView::Quotient:
         return "q";
+    case PlotView::Label:
+        return "label";
     case PlotView::Concentrations:
         break;
     }
@@ -38,9 +41,8 @@ constexpr std::optional<PlotView> ViewNamed(std::string_view name) {
 
 // The view after this one, the last followed by the first: what V shows.
 constexpr PlotView NextView(PlotView view) {
-    return view == PlotView::Concentrations ? PlotView::Rates
-           : view == PlotView::Rates        ? PlotView::Quotient
-                                            : PlotView::Concentrations;
+    const auto next = static_cast<std::size_t>(view) + 1;
+    return next < kPlotViews.size() ? kPlotViews.at(next) : kPlotViews.front();
 }
 
 } // namespace tavrolin

@@ -34,6 +34,23 @@ struct DescriptionPhrases {
     //: {share} "0.5": the share of the iodine atoms then in I2 that were labelled.
     std::string Labelled = Translatable(
         "PlotWords", "At {hour} h, a share of {share} of the iodine atoms in I2 was labelled.");
+    //: A run with labelled iodine whose concentrations did not move.
+    std::string StayedStill =
+        Translatable("PlotWords", "The concentrations stayed within 0.1 % of where they started.");
+    //: {start} and {end} whole percentages; {time} "5 h 10 min"; {mixed} the percentage full
+    //: mixing gives.
+    std::string LabelRose = Translatable(
+        "PlotWords",
+        "The labelled iodine's share in HI rose from {start} % to {end} % in {time}; full mixing "
+        "gives {mixed} %.");
+    std::string LabelFell = Translatable(
+        "PlotWords",
+        "The labelled iodine's share in HI fell from {start} % to {end} % in {time}; full mixing "
+        "gives {mixed} %.");
+    //: The labelled share where it keeps with full mixing all along: {start}, {end} percentages.
+    std::string LabelMixed = Translatable(
+        "PlotWords",
+        "The labelled iodine's share in HI went from {start} % to {end} %, as full mixing gives.");
     //: Q and K where a run starts; {q} may be "0" or "∞".
     std::string Forward =
         Translatable("PlotWords", "Q = {q} is below K = {k}, so the net reaction runs forward.");
@@ -89,6 +106,15 @@ struct PlotWords {
     std::string QTitle = Translatable("PlotWords", "Q (log scale)");
     std::string ForwardRate = Translatable("PlotWords", "forward rate");
     std::string ReverseRate = Translatable("PlotWords", "reverse rate");
+    //: The labelled-iodine view's vertical axis title.
+    std::string LabelTitle = Translatable("PlotWords", "Labelled iodine in HI (%)");
+    //: The labelled-iodine view's key: its curve, and its line at the share full mixing gives.
+    std::string LabelKey = Translatable("PlotWords", "labelled iodine in HI");
+    std::string MixingKey = Translatable("PlotWords", "full mixing");
+    //: The labelled-iodine view's readings: {share} a percentage, "71.2 %".
+    std::string LabelReading = Translatable("PlotWords", "in HI {share}");
+    std::string MixingReading = Translatable("PlotWords", "full mixing {share}");
+    std::string NotLabelled = Translatable("PlotWords", "no iodine labelled yet");
     // A reading's first line where the temperature has changed: "21:05 at 400 °C".
     //: {time} on the plot's axis, "21:05"; {temperature} "400 °C".
     std::string TimeAt = Translatable("PlotWords", "{time} at {temperature}");

@@ -6,6 +6,7 @@
 #include "PlotText.h"
 #include "ViewScales.h"
 #include "model/Equilibrium.h"
+#include "model/LabelShare.h"
 #include "model/RunTable.h"
 #include "model/WorkingArithmetic.h"
 
@@ -70,6 +71,12 @@ std::vector<std::string> Reading::Lines(PlotView view, const PlotWords& words) c
                 FillPhrase(words.RatioReading, {{"ratio", RateRatio}})};
     case PlotView::Quotient:
         return {time, "Q = " + QFigures, "K = " + K, "Q/K = " + QOverK};
+    case PlotView::Label:
+        if (LabelShare.empty()) {
+            return {time, words.NotLabelled};
+        }
+        return {time, FillPhrase(words.LabelReading, {{"share", LabelShare}}),
+                FillPhrase(words.MixingReading, {{"share", MixedShare}})};
     case PlotView::Concentrations:
         break;
     }
@@ -82,6 +89,8 @@ std::array<Rgb, 5> ReadingInk(PlotView view, const PlotColours& colours) {
         return {colours.Text, colours.I2, colours.HI, colours.Text, colours.Text};
     case PlotView::Quotient:
         return {colours.Text, colours.I2, colours.Text, colours.Text, colours.Text};
+    case PlotView::Label:
+        return {colours.Text, colours.HI, colours.Text, colours.Text, colours.Text};
     case PlotView::Concentrations:
         break;
     }
@@ -135,13 +144,17 @@ Reading RunReadings::At(int step, std::string_view decimalSeparator) const {
     reading.Forward = RateText(forward, ratePower_, decimalSeparator);
     reading.Reverse = RateText(reverse, ratePower_, decimalSeparator);
     // Without HI nothing goes back yet: the ratio is infinite, as Q is 0.
-    reading.RateRatio =
-        reverse != Working{}  ? figures(Divide(forward, reverse))
-        : forward > Working{} ? std::string("\u221E")
-                              : std::string();
+    reading.RateRatio = reverse != Working{}  ? figures(Divide(forward, reverse))
+                        : forward > Working{} ? std::string("\u221E")
+                                              : std::string();
     reading.QFigures = QuotientText(q, threeFigures);
     reading.K = figures(k);
     reading.QOverK = QuotientText(QuotientOverK(q, k), threeFigures);
+    const auto percent = [decimalSeparator](const std::optional<Working>& share) {
+        return share ? FormatFixed(*share, 1, 0, decimalSeparator) + " %" : std::string();
+    };
+    reading.LabelShare = percent(LabelledShareInHI(state));
+    reading.MixedShare = percent(MixedShareInHI(state));
     return reading;
 }
 

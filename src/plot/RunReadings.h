@@ -32,12 +32,17 @@ struct Reading {
     std::string QFigures;
     std::string K;
     std::string QOverK;
+    // The labelled-iodine view's, to a tenth of a percent: the labelled
+    // share in HI (empty before a label) and the share full mixing gives.
+    std::string LabelShare;
+    std::string MixedShare;
 
     // The reading box's lines in a view. Each starts with the time at the
     // run's temperature ("21:05 at 400 °C"); then
     // concentrations: "H2 0.227", "I2 …", "HI …", "Q = …";
     // rates: "forward 1490 µmol/(L·s)", "reverse …", "forward/reverse …";
-    // Q: "Q = …", "K = …", "Q/K = …".
+    // Q: "Q = …", "K = …", "Q/K = …";
+    // label: "in HI 71.2 %", "full mixing 77.3 %", or "no iodine labelled yet".
     [[nodiscard]] std::vector<std::string> Lines(PlotView view, const PlotWords& words) const;
 };
 

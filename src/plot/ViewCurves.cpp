@@ -6,6 +6,7 @@
 #include "PlotText.h"
 #include "model/Equilibrium.h"
 #include "model/Experiment.h"
+#include "model/LabelShare.h"
 #include "model/Log10.h"
 
 namespace tavrolin {
@@ -115,6 +116,27 @@ void DrawEdgeMarks(Canvas& window, Canvas& copy, const std::vector<TReactionStat
     }
 }
 
+// The labelled share in HI and, dashed and thin, the share full mixing
+// gives; from the state the label left on, a new stretch after a time
+// without a label.
+void ExtendLabelCurves(Canvas& window, Canvas& copy, const TReactionState& reaction, std::int32_t x,
+                       TPlotState& plot, const PlotColours& colours) {
+    ViewPens& pens = plot.Pens;
+    const std::optional<Working> share = LabelledShareInHI(reaction);
+    const std::optional<Working> mixed = MixedShareInHI(reaction);
+    if (!share || !mixed) {
+        pens.LabelDrawing = false;
+        return;
+    }
+    const bool first = !pens.LabelDrawing;
+    ExtendCurve(window, copy, {pens.MixedX, pens.MixedY}, x,
+                ViewY(*mixed, plot.Scale, plot.PlotHeight), first, InDash(x), colours.Text, 1);
+    ExtendCurve(window, copy, {pens.LabelX, pens.LabelY}, x,
+                ViewY(*share, plot.Scale, plot.PlotHeight), first,
+                !OffScale(*share, plot.Scale) || InDash(x), colours.HI, colours.CurveWidth);
+    pens.LabelDrawing = true;
+}
+
 void PlotViewStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlotState& plot,
                   const PlotColours& colours) {
     if (plot.View == PlotView::Concentrations) {
@@ -138,6 +160,8 @@ void PlotViewStep(Canvas& window, Canvas& copy, const TReactionState& reaction, 
         ExtendCurve(window, copy, {pens.ReverseX, pens.ReverseY}, x,
                     ViewY(reverse, plot.Scale, plot.PlotHeight), first, InDash(x), colours.HI,
                     width);
+    } else if (plot.View == PlotView::Label) {
+        ExtendLabelCurves(window, copy, reaction, x, plot, colours);
     } else {
         const Quotient q = QuotientOf(reaction);
         if (q.Kind != QuotientKind::Undefined) {
@@ -153,6 +177,11 @@ void PlotViewStep(Canvas& window, Canvas& copy, const TReactionState& reaction, 
 
 void PlotViewStart(Canvas& window, Canvas& copy, const TReactionState& start, TPlotState& plot,
                    const PlotColours& colours) {
+    if (plot.View == PlotView::Label) {
+        ExtendLabelCurves(window, copy, start,
+                          PlotX(start.ElapsedSeconds, plot.PlotWidth, plot.Runs), plot, colours);
+        return;
+    }
     const Quotient q = QuotientOf(start);
     if (plot.View != PlotView::Quotient ||
         (q.Kind != QuotientKind::Zero && q.Kind != QuotientKind::Infinite)) {
@@ -173,6 +202,10 @@ int LegendWidth(const TPlotState& plot, const FrameSetting& frame) {
     }
     if (plot.View == PlotView::Quotient) {
         return 30 + MeasuredWidth(frame, "Q", kKeyFont);
+    }
+    if (plot.View == PlotView::Label) {
+        return 30 + std::max(MeasuredWidth(frame, words.LabelKey, kKeyFont),
+                             MeasuredWidth(frame, words.MixingKey, kKeyFont));
     }
     return 30 + std::max(MeasuredWidth(frame, words.ForwardRate, kKeyFont),
                          MeasuredWidth(frame, words.ReverseRate, kKeyFont));
@@ -202,6 +235,11 @@ void DrawViewKey(Canvas& window, Canvas& copy, const ViewAxis& axis,
         OnBoth(window, copy, [&](Canvas& c) {
             KeyLine(c, left, top, "Q", colours.I2, colours.CurveWidth, false, colours);
             KeyLine(c, left, top + kRowHeight, "K", colours.Text, 1, false, colours);
+        });
+    } else if (plot.View == PlotView::Label) {
+        OnBoth(window, copy, [&](Canvas& c) {
+            KeyLine(c, left, top, words.LabelKey, colours.HI, colours.CurveWidth, false, colours);
+            KeyLine(c, left, top + kRowHeight, words.MixingKey, colours.Text, 1, true, colours);
         });
     } else {
         OnBoth(window, copy, [&](Canvas& c) {

@@ -148,6 +148,17 @@ int RatePowerOf(const std::vector<TReactionState>& starts, const std::vector<Run
     return PrefixPower(EndRateSpan(starts, ranges).Largest.value_or(Exact(1.0L)));
 }
 
+ViewAxis LabelAxis(const PlotWords& words) {
+    ViewAxis axis;
+    axis.Scale = {Working{}, Exact(100.0L), false};
+    for (std::int64_t k = 0; k < 10; ++k) {
+        axis.Labels.at(static_cast<std::size_t>(k)) = FormatFixed(FromInteger(10 * k), 0, 6, ".");
+    }
+    axis.Title = words.LabelTitle;
+    axis.TitleHeight = 150;
+    return axis;
+}
+
 ViewAxis RateAxis(const std::vector<TReactionState>& starts, const std::vector<RunRange>& ranges,
                   std::string_view decimalSeparator, const PlotWords& words) {
     const auto [lowest, largest] = EndRateSpan(starts, ranges);

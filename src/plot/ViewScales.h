@@ -81,6 +81,9 @@ ViewAxis QuotientAxis(const std::vector<TReactionState>& starts,
                       const std::vector<RunRange>& ranges, std::string_view decimalSeparator,
                       const PlotWords& words);
 
+// The labelled-iodine view: percent, 0 at the bottom to 100 at the top.
+ViewAxis LabelAxis(const PlotWords& words);
+
 // The y of a value on a view's scale, within the plot's height.
 std::int32_t ViewY(Working value, const ViewScale& scale, std::int32_t plotHeight);
 // Whether a value lies beyond the scale's bottom or top.

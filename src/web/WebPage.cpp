@@ -284,8 +284,9 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_reading_ink(int line) {
     return (rgb.Red << 16) | (rgb.Green << 8) | rgb.Blue;
 }
 
-// The view the plot shows: 0 concentrations, 1 rates, 2 Q and K. A run takes
-// it up between two steps; a finished plot needs tavrolin_redraw.
+// The view the plot shows: 0 concentrations, 1 rates, 2 Q and K, 3 labelled
+// iodine. A run takes it up between two steps; a finished plot needs
+// tavrolin_redraw.
 EMSCRIPTEN_KEEPALIVE void tavrolin_set_view(int view) {
     ThePage().Graph.SetView(tavrolin::kPlotViews.at(static_cast<std::size_t>(view)));
 }

@@ -84,7 +84,7 @@ private slots:
             const qreal ratio = window.devicePixelRatio();
             for (const auto& [key, name] :
                  {std::pair{Qt::Key_2, "rates"}, std::pair{Qt::Key_3, "q"},
-                  std::pair{Qt::Key_V, "concentrations"}}) {
+                  std::pair{Qt::Key_4, "label"}, std::pair{Qt::Key_V, "concentrations"}}) {
                 showing.Press(QKeySequence(key));
                 seen << Views(window)->View();
                 QCOMPARE(Results(window)->Picture(),
@@ -100,9 +100,9 @@ private slots:
             }
         };
         showing.Run();
-        QCOMPARE(seen,
-                 (QList<PlotView>{PlotView::Rates, PlotView::Quotient, PlotView::Concentrations}));
-        QCOMPARE(boxes.size(), 3);
+        QCOMPARE(seen, (QList<PlotView>{PlotView::Rates, PlotView::Quotient, PlotView::Label,
+                                        PlotView::Concentrations}));
+        QCOMPARE(boxes.size(), 4);
         QCOMPARE(boxes[0], (QStringList{QStringLiteral("20:00 at 350 \u00B0C"),
                                         QStringLiteral("forward 76.6 \u00B5mol/(L\u00B7s)"),
                                         QStringLiteral("reverse 76.6 \u00B5mol/(L\u00B7s)"),
@@ -110,7 +110,9 @@ private slots:
         QCOMPARE(boxes[1],
                  (QStringList{QStringLiteral("20:00 at 350 \u00B0C"), QStringLiteral("Q = 46.5"),
                               QStringLiteral("K = 46.5"), QStringLiteral("Q/K = 1.00")}));
-        QCOMPARE(boxes[2].at(1), QStringLiteral("H2 0.227"));
+        QCOMPARE(boxes[2], (QStringList{QStringLiteral("20:00 at 350 \u00B0C"),
+                                        QStringLiteral("no iodine labelled yet")}));
+        QCOMPARE(boxes[3].at(1), QStringLiteral("H2 0.227"));
     }
 
     void theViewMenuShowsTheChoiceAndItsKeys() {
@@ -124,10 +126,11 @@ private slots:
         }
         QCOMPARE(entries,
                  (QStringList{QStringLiteral("Concentrations\t1"), QStringLiteral("Rates\t2"),
-                              QStringLiteral("Q and K\t3"), QStringLiteral("Next View\tV")}));
+                              QStringLiteral("Q and K\t3"), QStringLiteral("Labelled Iodine\t4"),
+                              QStringLiteral("Next View\tV")}));
         QVERIFY(Views(window)->ActionFor(PlotView::Concentrations)->isChecked());
-        Views(window)->ActionFor(PlotView::Quotient)->trigger();
-        QCOMPARE(Views(window)->View(), PlotView::Quotient);
+        Views(window)->ActionFor(PlotView::Label)->trigger();
+        QCOMPARE(Views(window)->View(), PlotView::Label);
         QVERIFY(!Views(window)->ActionFor(PlotView::Concentrations)->isChecked());
         Views(window)->Next->trigger();
         QCOMPARE(Views(window)->View(), PlotView::Concentrations);

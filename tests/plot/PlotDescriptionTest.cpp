@@ -112,6 +112,37 @@ TEST(PlotDescriptionTest, EachKindOfChangeIsNamedAndReasonedWithQAndK) {
     }
 }
 
+// Labelled at equilibrium, the label spreads while nothing else moves; with
+// H2 added after, the concentrations move and the label goes on.
+TEST(PlotDescriptionTest, LabelledIodineIsToldWithTheConcentrationsStill) {
+    Experiment experiment = Single(1, 1, 0, 350);
+    experiment.Changes.push_back({ChangeKind::LabelIodine, Gas::I2, test::Stored(0.5L)});
+    experiment.Changes.push_back({ChangeKind::Add, Gas::H2, test::Stored(0.5L)});
+    const std::string text = DescriptionText(Courses(experiment));
+    const std::size_t second = text.find("Run 2, from 20 h at ");
+    const std::size_t third = text.find("Run 3, from 40 h at ");
+    ASSERT_NE(third, std::string::npos) << text;
+    const std::string labelled = text.substr(second, third - second);
+    EXPECT_NE(labelled.find("At 20 h, a share of 0.5 of the iodine atoms in I2 was labelled. "
+                            "Q = 46.5 equals K = 46.5: nothing shifts."),
+              std::string::npos)
+        << labelled;
+    EXPECT_NE(labelled.find("The concentrations stayed within 0.1 % of where they started. The "
+                            "labelled iodine's share in HI rose from 0 % to 77 % in "),
+              std::string::npos)
+        << labelled;
+    EXPECT_NE(labelled.find("; full mixing gives 77 %."), std::string::npos) << labelled;
+    const std::string added = text.substr(third);
+    EXPECT_EQ(added.find("stayed within 0.1 %"), std::string::npos) << added;
+    EXPECT_NE(
+        added.find(
+            "The labelled iodine's share in HI went from 77 % to 89 %, as full mixing gives."),
+        std::string::npos)
+        << added;
+    // Without a label, no word of one.
+    EXPECT_EQ(DescriptionText(Courses(Single(1, 1, 0, 350))).find("labelled"), std::string::npos);
+}
+
 TEST(PlotDescriptionTest, GasesThatCannotReactStay) {
     EXPECT_EQ(DescriptionText(Courses(Single(1, 0, 0, 350))),
               "At 350 °C: H2 stays at 1.000 mol/L. I2 stays at 0.000 mol/L. HI stays at 0.000 "

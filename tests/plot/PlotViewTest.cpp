@@ -268,7 +268,7 @@ TEST(PlotView, ARunThatOverflowsEndsAtTheSameStepInEveryView) {
         EXPECT_TRUE(host.Overflowed) << ViewName(view);
         ends.push_back(ended.Reaction.ElapsedSeconds);
     }
-    EXPECT_EQ(ends, std::vector<int>(3, ends.front()));
+    EXPECT_EQ(ends, std::vector<int>(kPlotViews.size(), ends.front()));
 }
 
 } // namespace

@@ -59,6 +59,34 @@ describe('the views in the page', () => {
         }
     }
 
+    // Labelled at equilibrium, then H2 added: the label runs on across the
+    // change while the concentrations move.
+    check('the labelled-iodine view: the desktop\'s canvas calls; the reading box reads it',
+        async (t) => {
+            const values = ['1', '1', '0', '350'];
+            const { page } = await openPage(t, {}, `${pageUrl}#view=label`);
+            await enter(page, values);
+            await runToEnd(page);
+            await page.check('input[name="ChangeKind"][value="4"]');
+            await page.fill('#ChangeValue', '0.5');
+            await page.click('#ChangeRun');
+            await page.waitForSelector('#Results', { state: 'hidden' });
+            await waitForEnd(page);
+            await page.evaluate(() => window.tavrolinTrace.start());
+            await change(page, 'add', '0.5', 'H2');
+            await waitForEnd(page);
+            assert.equal(await page.evaluate(() => window.tavrolinTrace.text()),
+                nativeTrace(1280, values, ['I*=0.5', 'H2+0.5'], 'label'));
+            await page.focus('#PlotCursor');
+            await page.keyboard.press('End');
+            const reading = await page.$eval('#PlotCursor',
+                (plot) => plot.getAttribute('aria-valuetext'));
+            assert.equal(reading, '60:00 at 350 \u00B0C; in HI 88.9 %; full mixing 88.9 %');
+            await page.keyboard.press('Home');
+            assert.equal(await page.$eval('#PlotCursor',
+                (plot) => plot.getAttribute('aria-valuetext')), '0:00 at 350 \u00B0C; no iodine labelled yet');
+        });
+
     check('keys during a run and after it choose the view; the reading box reads it',
         async (t) => {
             const { page } = await openPage(t);
