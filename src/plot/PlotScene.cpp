@@ -78,8 +78,13 @@ void DrawScene(RunHost& host, const PlotScene& scene, TPlotState& plot, int step
         markerXs.push_back(PlotX(marker.ElapsedSeconds, plot.PlotWidth, plot.Runs));
         labelWidths.push_back(MeasuredWidth(frame, marker.Label, kMarkerFont));
     }
-    const KeyLayout layout = LayOutKey(markerXs, labelWidths, LegendWidth(plot, frame),
-                                       LegendLeft(plot, frame), kPlotLeft + plot.PlotWidth);
+    KeyLayout layout = LayOutKey(markerXs, labelWidths, LegendWidth(plot, frame),
+                                 LegendLeft(plot, frame), kPlotLeft + plot.PlotWidth);
+    if (plot.View == PlotView::Label) {
+        // Shares near full mixing run high: the legend stands at the bottom,
+        // which the labelled share leaves at once.
+        layout.LegendTop = kPlotBottom - kLegendHeight - 4;
+    }
     if (axis) {
         DrawViewKey(window, copy, *axis, scene.Starts, plot, colours, frame, layout);
     }

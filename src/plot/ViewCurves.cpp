@@ -129,6 +129,8 @@ void ExtendLabelCurves(Canvas& window, Canvas& copy, const TReactionState& react
         return;
     }
     const bool first = !pens.LabelDrawing;
+    // The line of full mixing first: the share, drawn over it, runs on it
+    // where the label has spread.
     ExtendCurve(window, copy, {pens.MixedX, pens.MixedY}, x,
                 ViewY(*mixed, plot.Scale, plot.PlotHeight), first, InDash(x), colours.Text, 1);
     ExtendCurve(window, copy, {pens.LabelX, pens.LabelY}, x,

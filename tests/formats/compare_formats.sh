@@ -111,6 +111,8 @@ if [[ $pictures == pictures ]]; then
         done
     done
     same_picture "1 1 0 at 440 with 1-second steps" --steps 1 -- 1 1 0 440
+    same_picture "iodine labelled, then H2 added, in the label view" --view label \
+        --change 'I*=0.5' --change H2+0.5 -- 1 1 0 350
     for width in 640 1030; do
         for view in concentrations rates q; do
             same_picture "an experiment at $width, $view" --width "$width" --view "$view" \
