@@ -98,6 +98,10 @@ std::string ChangeLabel(const ReactionChange& change, std::string_view decimalSe
     return "V \u00D7" + value;
 }
 
+bool HasIodineToLabel(const TReactionState& state) {
+    return LoadSixByteReal(state.ConcI2) > Working{};
+}
+
 std::optional<ChangeProblem> ApplyChange(const TReactionState& ended, const ReactionChange& change,
                                          TReactionState& next) {
     std::array<SixByteReal, 3> concentrations{ended.ConcH2, ended.ConcI2, ended.ConcHI};
@@ -106,7 +110,7 @@ std::optional<ChangeProblem> ApplyChange(const TReactionState& ended, const Reac
     const Working value = LoadSixByteReal(change.Value);
     switch (change.Kind) {
     case ChangeKind::LabelIodine:
-        if (!(LoadSixByteReal(ended.ConcI2) > Working{})) {
+        if (!HasIodineToLabel(ended)) {
             return ChangeProblem::NoIodine;
         }
         StoreSixByteReal(labels.I2, (LoadSixByteReal(ended.ConcI2) * Exact(2.0L)) * value);

@@ -61,6 +61,9 @@ std::string ChangeText(const ReactionChange& change);
 // "I* 0.5".
 std::string ChangeLabel(const ReactionChange& change, std::string_view decimalSeparator);
 
+// Whether a state has I2 whose iodine can be labelled.
+bool HasIodineToLabel(const TReactionState& state);
+
 // The state the next run starts from: the concentrations the previous run
 // ended with, changed, at the (new) temperature, set up by InitReaction, with
 // the elapsed time running on. Each changed concentration is the stored one

@@ -23,6 +23,12 @@ bool IsStepMade(std::string_view status) {
     return status == kStepOk || status == kStepNegative;
 }
 
+bool LabelsIodine(std::span<const ReactionChange> changes) {
+    return std::any_of(changes.begin(), changes.end(), [](const ReactionChange& change) {
+        return change.Kind == ChangeKind::LabelIodine;
+    });
+}
+
 ExperimentEnd RunExperiment(const Experiment& experiment, const ExperimentRow& row) {
     const auto see = [&row](int step, const TReactionState& state, std::string_view status) {
         if (row) {
@@ -59,12 +65,8 @@ ExperimentEnd RunExperiment(const Experiment& experiment, const ExperimentRow& r
         }
         const ReactionChange& change = experiment.Changes[run];
         TReactionState next;
-        const auto labels = [](const ReactionChange& made) {
-            return made.Kind == ChangeKind::LabelIodine;
-        };
-        if (labels(change) &&
-            std::any_of(experiment.Changes.begin(),
-                        experiment.Changes.begin() + static_cast<long>(run), labels)) {
+        if (change.Kind == ChangeKind::LabelIodine &&
+            LabelsIodine(std::span(experiment.Changes).first(run))) {
             end.RefusedChange = static_cast<int>(run);
             end.Problem = ChangeProblem::LabelledAlready;
             return end;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +64,9 @@ bool AnyBelowZero(const TReactionState& state);
 // it, with the change's text as its status.
 using ExperimentRow =
     std::function<void(int step, const TReactionState& state, std::string_view status)>;
+
+// Whether any of these changes labels iodine, which an experiment does once.
+bool LabelsIodine(std::span<const ReactionChange> changes);
 
 // Runs the experiment: steps are numbered on across runs (1201, 1202, ...)
 // and the time runs on. Stops at the first failed step or refused change.

@@ -3,7 +3,6 @@
 
 #include "RoundTripDecimal.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -116,14 +115,10 @@ std::string RunName(const Experiment& experiment) {
     return name;
 }
 
-bool LabelsIodine(const Experiment& experiment) {
-    return std::any_of(
-        experiment.Changes.begin(), experiment.Changes.end(),
-        [](const ReactionChange& change) { return change.Kind == ChangeKind::LabelIodine; });
-}
-
 std::string RunTableText(const Experiment& experiment, TableValues values) {
-    const bool labelled = LabelsIodine(experiment);
+    // An experiment that labels iodine has label_i2 and label_hi, the
+    // labelled atoms in mol/L, after rate_reverse (0 before the label).
+    const bool labelled = LabelsIodine(experiment.Changes);
     std::string table(labelled ? kLabelledHeader : kHeader);
     RunExperiment(experiment, [&table, values, labelled](int step, const TReactionState& state,
                                                          std::string_view status) {

@@ -56,11 +56,6 @@ std::string RunTableText(TReactionState entered, TableValues values);
 // failed step or before a refused change.
 std::string RunTableText(const Experiment& experiment, TableValues values);
 
-// Whether an experiment labels iodine: its table then has label_i2 and
-// label_hi, the labelled atoms in mol/L, after rate_reverse (0 before the
-// label); without, it is the plain table.
-bool LabelsIodine(const Experiment& experiment);
-
 // The entered H2, I2, HI and temperature (degrees C) in decimals that read
 // back to them (RoundTripDecimal), with this decimal separator: every text
 // that names a run's start writes them so.

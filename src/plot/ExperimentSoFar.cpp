@@ -3,7 +3,6 @@
 
 #include "Scales.h"
 #include "model/ArithmeticError.h"
-#include "model/RunTable.h"
 
 #include <utility>
 
@@ -43,7 +42,7 @@ bool ExperimentSoFar::Full() const {
 
 bool ExperimentSoFar::Offers(ChangeKind kind) const {
     return kind != ChangeKind::LabelIodine ||
-           (!LabelsIodine(experiment_) && LoadSixByteReal(End().Final.ConcI2) > Working{});
+           (!LabelsIodine(experiment_.Changes) && HasIodineToLabel(End().Final));
 }
 
 std::optional<ChangeRefusal> ExperimentSoFar::Add(const ReactionChange& change) {
