@@ -97,7 +97,7 @@ BENCHMARK(BM_DrawExperimentOfFiveRuns)->DenseRange(0, 2)->Unit(benchmark::kMilli
 void BM_SwitchViewAtTheLastStep(benchmark::State& bench) {
     const Bitmap axisTitle = MakeAxisTitle();
     std::map<std::pair<std::string, int>, Bitmap> titles;
-    PlotScene scene{FullHdFrame(axisTitle), RunStarts(FiveRuns()), {}, {}, {}};
+    PlotScene scene{FullHdFrame(axisTitle), RunStarts(FiveRuns()), {}, {}, {}, {}};
     scene.Frame.TitleFor = [&titles](const std::string& text, int height) {
         auto found = titles.find({text, height});
         if (found == titles.end()) {

@@ -397,6 +397,10 @@
         <source>Share of the labelled iodine in HI, beside full mixing</source>
         <translation>نسبة اليود الموسوم في HI، بجانب الامتزاج التام</translation>
     </message>
+    <message>
+        <source>Molecules of H2, I2 and HI in the vessel, beside their concentrations</source>
+        <translation>جزيئات H2 وI2 وHI في الوعاء، بجانب تراكيزها</translation>
+    </message>
 </context>
 <context>
     <name>PlotViewChoice</name>
@@ -425,6 +429,11 @@
         <source>Labelled Iodine</source>
         <extracomment>The view of the labelled iodine atoms&apos; share in HI.</extracomment>
         <translation>اليود الموسوم</translation>
+    </message>
+    <message>
+        <source>Molecules</source>
+        <extracomment>The view of the molecules in the vessel beside the concentrations.</extracomment>
+        <translation>الجزيئات</translation>
     </message>
 </context>
 <context>
@@ -720,6 +729,26 @@
         <extracomment>The labelled share where it keeps with full mixing all along: {start}, {end} percentages.</extracomment>
         <translation>تغيّرت نسبة اليود الموسوم في HI من {start} % إلى {end} %، كما يعطي الامتزاج التام.</translation>
     </message>
+    <message>
+        <source>In the vessel at {time}: {h2} H2, {i2} I2 and {hi} HI molecules, {count} per mol/L. In the hour before, {forward} reactions ran forward and {reverse} back.</source>
+        <extracomment>The molecules view&apos;s vessel, told at the end of the described plot: {time} &quot;20:00&quot;; {h2}, {i2}, {hi} numbers of molecules; {count} molecules per mol/L; {forward} and {reverse} the reactions each way in the hour before.</extracomment>
+        <translation>في الوعاء عند {time}: {h2} جزيء H2 و{i2} جزيء I2 و{hi} جزيء HI، {count} لكل mol/L. في الساعة السابقة، جرى {forward} تفاعلًا أماميًا و{reverse} عكسيًا.</translation>
+    </message>
+    <message>
+        <source>{count} molecules per mol/L</source>
+        <extracomment>The molecules view: how many molecules stand for 1 mol/L, {count} &quot;100&quot;.</extracomment>
+        <translation>{count} جزيء لكل mol/L</translation>
+    </message>
+    <message>
+        <source>I* in HI: {hi} of {all}</source>
+        <extracomment>The molecules view: the labelled iodine atoms ({hi} of {all}) now in HI.</extracomment>
+        <translation>I* في HI: {hi} من {all}</translation>
+    </message>
+    <message>
+        <source>last hour: {forward} forward, {reverse} reverse</source>
+        <extracomment>The molecules view: the reactions each way over the last hour shown.</extracomment>
+        <translation>آخر ساعة: {forward} أمامي، {reverse} عكسي</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -958,6 +987,11 @@
     <message>
         <source>Projector Colours</source>
         <translation>ألوان جهاز العرض</translation>
+    </message>
+    <message>
+        <source>Less Motion</source>
+        <extracomment>The molecules view&apos;s molecules stand still between their reactions.</extracomment>
+        <translation>حركة أقل</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,10 @@
         <source>Share of the labelled iodine in HI, beside full mixing</source>
         <translation>Anteil des markierten Iods in HI, neben vollständiger Durchmischung</translation>
     </message>
+    <message>
+        <source>Molecules of H2, I2 and HI in the vessel, beside their concentrations</source>
+        <translation>Moleküle von H2, I2 und HI im Gefäß, neben ihren Konzentrationen</translation>
+    </message>
 </context>
 <context>
     <name>PlotViewChoice</name>
@@ -425,6 +429,11 @@
         <source>Labelled Iodine</source>
         <extracomment>The view of the labelled iodine atoms&apos; share in HI.</extracomment>
         <translation>Markiertes Iod</translation>
+    </message>
+    <message>
+        <source>Molecules</source>
+        <extracomment>The view of the molecules in the vessel beside the concentrations.</extracomment>
+        <translation>Moleküle</translation>
     </message>
 </context>
 <context>
@@ -720,6 +729,26 @@
         <extracomment>The labelled share where it keeps with full mixing all along: {start}, {end} percentages.</extracomment>
         <translation>Der Anteil des markierten Iods in HI ging von {start} % auf {end} %, wie es vollständige Durchmischung ergibt.</translation>
     </message>
+    <message>
+        <source>In the vessel at {time}: {h2} H2, {i2} I2 and {hi} HI molecules, {count} per mol/L. In the hour before, {forward} reactions ran forward and {reverse} back.</source>
+        <extracomment>The molecules view&apos;s vessel, told at the end of the described plot: {time} &quot;20:00&quot;; {h2}, {i2}, {hi} numbers of molecules; {count} molecules per mol/L; {forward} and {reverse} the reactions each way in the hour before.</extracomment>
+        <translation>Im Gefäß um {time}: {h2} H2-, {i2} I2- und {hi} HI-Moleküle, {count} pro mol/L. In der Stunde davor liefen {forward} Reaktionen vorwärts und {reverse} zurück.</translation>
+    </message>
+    <message>
+        <source>{count} molecules per mol/L</source>
+        <extracomment>The molecules view: how many molecules stand for 1 mol/L, {count} &quot;100&quot;.</extracomment>
+        <translation>{count} Moleküle pro mol/L</translation>
+    </message>
+    <message>
+        <source>I* in HI: {hi} of {all}</source>
+        <extracomment>The molecules view: the labelled iodine atoms ({hi} of {all}) now in HI.</extracomment>
+        <translation>I* in HI: {hi} von {all}</translation>
+    </message>
+    <message>
+        <source>last hour: {forward} forward, {reverse} reverse</source>
+        <extracomment>The molecules view: the reactions each way over the last hour shown.</extracomment>
+        <translation>letzte Stunde: {forward} vorwärts, {reverse} rückwärts</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -958,6 +987,11 @@
     <message>
         <source>Projector Colours</source>
         <translation>Beamerfarben</translation>
+    </message>
+    <message>
+        <source>Less Motion</source>
+        <extracomment>The molecules view&apos;s molecules stand still between their reactions.</extracomment>
+        <translation>Weniger Bewegung</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,10 @@
         <source>Share of the labelled iodine in HI, beside full mixing</source>
         <translation>Part de l’iode marqué dans HI, à côté du mélange complet</translation>
     </message>
+    <message>
+        <source>Molecules of H2, I2 and HI in the vessel, beside their concentrations</source>
+        <translation>Molécules de H2, I2 et HI dans le récipient, à côté de leurs concentrations</translation>
+    </message>
 </context>
 <context>
     <name>PlotViewChoice</name>
@@ -425,6 +429,11 @@
         <source>Labelled Iodine</source>
         <extracomment>The view of the labelled iodine atoms&apos; share in HI.</extracomment>
         <translation>Iode marqué</translation>
+    </message>
+    <message>
+        <source>Molecules</source>
+        <extracomment>The view of the molecules in the vessel beside the concentrations.</extracomment>
+        <translation>Molécules</translation>
     </message>
 </context>
 <context>
@@ -720,6 +729,26 @@
         <extracomment>The labelled share where it keeps with full mixing all along: {start}, {end} percentages.</extracomment>
         <translation>La part de l’iode marqué dans HI est passée de {start} % à {end} %, comme le donne le mélange complet.</translation>
     </message>
+    <message>
+        <source>In the vessel at {time}: {h2} H2, {i2} I2 and {hi} HI molecules, {count} per mol/L. In the hour before, {forward} reactions ran forward and {reverse} back.</source>
+        <extracomment>The molecules view&apos;s vessel, told at the end of the described plot: {time} &quot;20:00&quot;; {h2}, {i2}, {hi} numbers of molecules; {count} molecules per mol/L; {forward} and {reverse} the reactions each way in the hour before.</extracomment>
+        <translation>Dans le récipient à {time} : {h2} molécules de H2, {i2} de I2 et {hi} de HI, {count} par mol/L. Dans l’heure précédente, {forward} réactions ont eu lieu dans le sens direct et {reverse} dans le sens inverse.</translation>
+    </message>
+    <message>
+        <source>{count} molecules per mol/L</source>
+        <extracomment>The molecules view: how many molecules stand for 1 mol/L, {count} &quot;100&quot;.</extracomment>
+        <translation>{count} molécules par mol/L</translation>
+    </message>
+    <message>
+        <source>I* in HI: {hi} of {all}</source>
+        <extracomment>The molecules view: the labelled iodine atoms ({hi} of {all}) now in HI.</extracomment>
+        <translation>I* dans HI : {hi} sur {all}</translation>
+    </message>
+    <message>
+        <source>last hour: {forward} forward, {reverse} reverse</source>
+        <extracomment>The molecules view: the reactions each way over the last hour shown.</extracomment>
+        <translation>dernière heure : {forward} directes, {reverse} inverses</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -958,6 +987,11 @@
     <message>
         <source>Projector Colours</source>
         <translation>Couleurs pour projecteur</translation>
+    </message>
+    <message>
+        <source>Less Motion</source>
+        <extracomment>The molecules view&apos;s molecules stand still between their reactions.</extracomment>
+        <translation>Moins de mouvement</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,10 @@
         <source>Share of the labelled iodine in HI, beside full mixing</source>
         <translation>Frazione dello iodio marcato in HI, accanto al mescolamento completo</translation>
     </message>
+    <message>
+        <source>Molecules of H2, I2 and HI in the vessel, beside their concentrations</source>
+        <translation>Molecole di H2, I2 e HI nel recipiente, accanto alle loro concentrazioni</translation>
+    </message>
 </context>
 <context>
     <name>PlotViewChoice</name>
@@ -425,6 +429,11 @@
         <source>Labelled Iodine</source>
         <extracomment>The view of the labelled iodine atoms&apos; share in HI.</extracomment>
         <translation>Iodio marcato</translation>
+    </message>
+    <message>
+        <source>Molecules</source>
+        <extracomment>The view of the molecules in the vessel beside the concentrations.</extracomment>
+        <translation>Molecole</translation>
     </message>
 </context>
 <context>
@@ -720,6 +729,26 @@
         <extracomment>The labelled share where it keeps with full mixing all along: {start}, {end} percentages.</extracomment>
         <translation>La frazione dello iodio marcato in HI è passata da {start} % a {end} %, come dà il mescolamento completo.</translation>
     </message>
+    <message>
+        <source>In the vessel at {time}: {h2} H2, {i2} I2 and {hi} HI molecules, {count} per mol/L. In the hour before, {forward} reactions ran forward and {reverse} back.</source>
+        <extracomment>The molecules view&apos;s vessel, told at the end of the described plot: {time} &quot;20:00&quot;; {h2}, {i2}, {hi} numbers of molecules; {count} molecules per mol/L; {forward} and {reverse} the reactions each way in the hour before.</extracomment>
+        <translation>Nel recipiente alle {time}: {h2} molecole di H2, {i2} di I2 e {hi} di HI, {count} per mol/L. Nell&apos;ora precedente, {forward} reazioni sono andate in avanti e {reverse} all&apos;indietro.</translation>
+    </message>
+    <message>
+        <source>{count} molecules per mol/L</source>
+        <extracomment>The molecules view: how many molecules stand for 1 mol/L, {count} &quot;100&quot;.</extracomment>
+        <translation>{count} molecole per mol/L</translation>
+    </message>
+    <message>
+        <source>I* in HI: {hi} of {all}</source>
+        <extracomment>The molecules view: the labelled iodine atoms ({hi} of {all}) now in HI.</extracomment>
+        <translation>I* in HI: {hi} su {all}</translation>
+    </message>
+    <message>
+        <source>last hour: {forward} forward, {reverse} reverse</source>
+        <extracomment>The molecules view: the reactions each way over the last hour shown.</extracomment>
+        <translation>ultima ora: {forward} dirette, {reverse} inverse</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -958,6 +987,11 @@
     <message>
         <source>Projector Colours</source>
         <translation>Colori per proiettore</translation>
+    </message>
+    <message>
+        <source>Less Motion</source>
+        <extracomment>The molecules view&apos;s molecules stand still between their reactions.</extracomment>
+        <translation>Meno movimento</translation>
     </message>
 </context>
 <context>

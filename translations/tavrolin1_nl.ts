@@ -397,6 +397,10 @@
         <source>Share of the labelled iodine in HI, beside full mixing</source>
         <translation>Aandeel van het gemerkte jood in HI, naast volledige menging</translation>
     </message>
+    <message>
+        <source>Molecules of H2, I2 and HI in the vessel, beside their concentrations</source>
+        <translation>Moleculen H2, I2 en HI in het vat, naast hun concentraties</translation>
+    </message>
 </context>
 <context>
     <name>PlotViewChoice</name>
@@ -425,6 +429,11 @@
         <source>Labelled Iodine</source>
         <extracomment>The view of the labelled iodine atoms&apos; share in HI.</extracomment>
         <translation>Gemerkt jood</translation>
+    </message>
+    <message>
+        <source>Molecules</source>
+        <extracomment>The view of the molecules in the vessel beside the concentrations.</extracomment>
+        <translation>Moleculen</translation>
     </message>
 </context>
 <context>
@@ -720,6 +729,26 @@
         <extracomment>The labelled share where it keeps with full mixing all along: {start}, {end} percentages.</extracomment>
         <translation>Het aandeel gemerkt jood in HI ging van {start} % naar {end} %, zoals volledige menging geeft.</translation>
     </message>
+    <message>
+        <source>In the vessel at {time}: {h2} H2, {i2} I2 and {hi} HI molecules, {count} per mol/L. In the hour before, {forward} reactions ran forward and {reverse} back.</source>
+        <extracomment>The molecules view&apos;s vessel, told at the end of the described plot: {time} &quot;20:00&quot;; {h2}, {i2}, {hi} numbers of molecules; {count} molecules per mol/L; {forward} and {reverse} the reactions each way in the hour before.</extracomment>
+        <translation>In het vat om {time}: {h2} H2-, {i2} I2- en {hi} HI-moleculen, {count} per mol/L. In het uur ervoor verliepen {forward} reacties heen en {reverse} terug.</translation>
+    </message>
+    <message>
+        <source>{count} molecules per mol/L</source>
+        <extracomment>The molecules view: how many molecules stand for 1 mol/L, {count} &quot;100&quot;.</extracomment>
+        <translation>{count} moleculen per mol/L</translation>
+    </message>
+    <message>
+        <source>I* in HI: {hi} of {all}</source>
+        <extracomment>The molecules view: the labelled iodine atoms ({hi} of {all}) now in HI.</extracomment>
+        <translation>I* in HI: {hi} van {all}</translation>
+    </message>
+    <message>
+        <source>last hour: {forward} forward, {reverse} reverse</source>
+        <extracomment>The molecules view: the reactions each way over the last hour shown.</extracomment>
+        <translation>laatste uur: {forward} heen, {reverse} terug</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -958,6 +987,11 @@
     <message>
         <source>Projector Colours</source>
         <translation>Projectorkleuren</translation>
+    </message>
+    <message>
+        <source>Less Motion</source>
+        <extracomment>The molecules view&apos;s molecules stand still between their reactions.</extracomment>
+        <translation>Minder beweging</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,9 @@ QString Title(PlotView view) {
     case PlotView::Label:
         //: The view of the labelled iodine atoms' share in HI.
         return Tr("PlotViewChoice", "Labelled Iodine");
+    case PlotView::Molecules:
+        //: The view of the molecules in the vessel beside the concentrations.
+        return Tr("PlotViewChoice", "Molecules");
     case PlotView::Concentrations:
         break;
     }

@@ -28,7 +28,7 @@ void ReadingCursor::Restyle(const ReadingStyle& style) {
 }
 
 void ReadingCursor::Describe() {
-    plot_->SetDescription(Readable() ? RunValues::Description(session_) : QString());
+    plot_->SetDescription(Readable() ? RunValues::Description(session_, style_.View) : QString());
 }
 
 void ReadingCursor::Drop() {
@@ -85,6 +85,9 @@ void ReadingCursor::Show(int step) {
                 PlotX(readings.State(step).ElapsedSeconds, style_.PlotWidth, readings.Runs()),
                 style_.Zoom, style_.Colours, style_.Font, style_.View);
     plot_->SetReading(view_->Text());
+    if (style_.View == PlotView::Molecules) {
+        moment_(step);
+    }
 }
 
 void ReadingCursor::Hide() {
@@ -94,6 +97,9 @@ void ReadingCursor::Hide() {
     step_ = -1;
     view_->hide();
     plot_->SetReading({});
+    if (style_.View == PlotView::Molecules) {
+        moment_(-1);
+    }
 }
 
 } // namespace tavrolin

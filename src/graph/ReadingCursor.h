@@ -6,6 +6,8 @@
 
 #include <QFont>
 #include <QPoint>
+#include <functional>
+#include <utility>
 
 class QKeyEvent;
 class QWidget;
@@ -58,6 +60,9 @@ public:
     // read.
     bool Move(const QKeyEvent& event);
     void Hide();
+    // In the molecules view, told the step shown (-1 once hidden), so the
+    // vessel can show that moment.
+    void FollowMoment(std::function<void(int step)> moment) { moment_ = std::move(moment); }
 
 private:
     void Show(int step);
@@ -69,6 +74,7 @@ private:
     ReadingView* view_;
     int step_ = -1;
     ReadingStyle style_;
+    std::function<void(int)> moment_ = [](int) {};
 };
 
 } // namespace tavrolin

@@ -51,9 +51,11 @@ RunResults::RunResults(QWidget* window)
 }
 
 void RunResults::Offer(const Experiment& experiment, int outerWidth, double ratio,
-                       const PlotColours& colours, PlotView view, std::vector<KeptRun> kept) {
+                       const PlotColours& colours, PlotView view, std::vector<KeptRun> kept,
+                       bool lessMotion) {
     experiment_ = experiment;
     kept_ = std::move(kept);
+    lessMotion_ = lessMotion;
     Reframe(outerWidth, ratio, colours, view);
     offered_ = true;
     for (QAction* action : {CopyPicture, SavePicture, SaveData}) {
@@ -70,7 +72,7 @@ void RunResults::Reframe(int outerWidth, double ratio, const PlotColours& colour
 
 QImage RunResults::Picture() const {
     return DrawFinishedPlot(experiment_, width_, ratio_, colours_, view_, TranslatedPlotWords(),
-                            ShownDecimalSeparator(), kept_)
+                            ShownDecimalSeparator(), kept_, lessMotion_)
         .Picture;
 }
 

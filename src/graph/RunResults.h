@@ -32,11 +32,12 @@ public:
     QAction* SaveData;
 
     // The experiment so far (a single run without changes), drawn in front
-    // of the runs kept; outerWidth, ratio, colours and view are those its
-    // last run was drawn in.
+    // of the runs kept; outerWidth, ratio, colours, view and less motion are
+    // those its last run was drawn in.
     void Offer(const Experiment& experiment, int outerWidth, double ratio,
                const PlotColours& colours = kDesignColours,
-               PlotView view = PlotView::Concentrations, std::vector<KeptRun> kept = {});
+               PlotView view = PlotView::Concentrations, std::vector<KeptRun> kept = {},
+               bool lessMotion = false);
     // The finished plot is shown afresh at another size, in other colours or
     // in another view.
     void Reframe(int outerWidth, double ratio, const PlotColours& colours,
@@ -73,6 +74,7 @@ private:
     double ratio_ = 1.0;
     PlotColours colours_ = kDesignColours;
     PlotView view_ = PlotView::Concentrations;
+    bool lessMotion_ = false;
     bool offered_ = false;
     // The folder of the last save since the program started; before one,
     // the folder kept in the user's settings.

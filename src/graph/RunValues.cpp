@@ -9,11 +9,13 @@
 
 #include <QAction>
 #include <QWidget>
+#include <utility>
 
 namespace tavrolin {
 
-RunValues::RunValues(QWidget* window, const GraphSession& session)
-    : QObject(window), Show(new QAction(window)), window_(window), session_(session) {
+RunValues::RunValues(QWidget* window, const GraphSession& session, std::function<PlotView()> view)
+    : QObject(window), Show(new QAction(window)), window_(window), session_(session),
+      view_(std::move(view)) {
     setObjectName(QStringLiteral("Values"));
     Retranslate();
     Show->setShortcut(QKeySequence(Qt::Key_T));
@@ -26,9 +28,9 @@ void RunValues::Retranslate() {
     Show->setText(Tr("RunValues", "Table and Description…"));
 }
 
-QString RunValues::Description(const GraphSession& session) {
+QString RunValues::Description(const GraphSession& session, PlotView view) {
     return QString::fromStdString(
-        session.Description(TranslatedPlotWords(), ShownDecimalSeparator()));
+        session.Description(TranslatedPlotWords(), ShownDecimalSeparator(), view));
 }
 
 void RunValues::Open() {
@@ -36,7 +38,7 @@ void RunValues::Open() {
         return;
     }
     RunTableDialog dialog(
-        window_, Description(session_),
+        window_, Description(session_, view_()),
         HourlyRows(session_.Readings(), ShownDecimalSeparator(), TranslatedPlotWords()));
     RunModal(dialog);
 }

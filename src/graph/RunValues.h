@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QWidget;
@@ -16,14 +17,15 @@ namespace tavrolin {
 // opens a dialog with the described plot and the hourly table.
 class RunValues : public QObject {
 public:
-    // The session's readings are the rows the plot shows.
-    RunValues(QWidget* window, const GraphSession& session);
+    // The session's readings are the rows the plot shows; view tells the
+    // view shown.
+    RunValues(QWidget* window, const GraphSession& session, std::function<PlotView()> view);
 
     QAction* Show;
 
     // The described plot of the session's readings, in the user's decimal
     // separator.
-    [[nodiscard]] static QString Description(const GraphSession& session);
+    [[nodiscard]] static QString Description(const GraphSession& session, PlotView view);
     void Open();
     // Puts the action's text in the language spoken now.
     void Retranslate();
@@ -31,6 +33,7 @@ public:
 private:
     QWidget* window_;
     const GraphSession& session_;
+    std::function<PlotView()> view_;
 };
 
 } // namespace tavrolin

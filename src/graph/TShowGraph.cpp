@@ -21,6 +21,7 @@
 #include "graph/RunValues.h"
 #include "graph/SingleKeys.h"
 #include "graph/StepNotice.h"
+#include "graph/VesselMomentView.h"
 #include "graph/WindowKeys.h"
 #include "graph/WindowLook.h"
 #include "model/Reaction.h"
@@ -102,7 +103,16 @@ TShowGraph::TShowGraph()
     Announcer = new RunAnnouncer(this);
     reading_ = std::make_unique<ReadingCursor>(this, Plot, Announcer, session_);
     Cursor = reading_->View();
-    Values = new RunValues(this, session_);
+    moment_ = std::make_unique<VesselMomentView>(
+        *surface_, session_, [this]() -> const PlotColours& { return look_->Colours(); },
+        [this] { return view_.LessMotion(); });
+    // A run going on draws its own vessel; a paused one shows the moment read.
+    reading_->FollowMoment([this](int step) {
+        if (!plotting_ || Paused) {
+            moment_->Show(step);
+        }
+    });
+    Values = new RunValues(this, session_, [this] { return Views->View(); });
     Log = new RunLogView(this, session_, *Results);
     Comparison = new ComparisonControl(this, session_,
                                        [this](const QString& news) { Announcer->Announce(news); });
@@ -293,7 +303,7 @@ void TShowGraph::ShowEndedAtOnce(const QString& news) {
     surface_->SizeCopy();
     ReactionState = session_.End().Final;
     Results->Offer(session_.Current(), surface_->PlotOuterWidth(), surface_->PlotRatio(),
-                   look_->Colours(), Views->View(), session_.ShownKept());
+                   look_->Colours(), Views->View(), session_.ShownKept(), view_.LessMotion());
     look_->RedrawFinishedPlot();
     HideHint();
     ShowCopy();
@@ -332,7 +342,7 @@ void TShowGraph::StartRun() {
     // Reached when the run has ended, by its last step, a failed one or the
     // overflow message; a failure of the scales leaves nothing to keep.
     Results->Offer(session_.Current(), look.OuterWidth, look.Ratio, look.Colours, PlotState.View,
-                   session_.ShownKept());
+                   session_.ShownKept(), view_.LessMotion());
     session_.RunEnded(ReactionState, overflowed_);
     ShowReadings();
     Experiments->RunEnded();

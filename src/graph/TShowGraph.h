@@ -33,6 +33,7 @@ class LanguageMenu;
 class PlotViewChoice;
 class ReadingCursor;
 class ReadingView;
+class VesselMomentView;
 class RunAnnouncer;
 class RunLogView;
 class RunResults;
@@ -70,6 +71,7 @@ public:
     [[nodiscard]] bool IsPaused() const override { return Paused; }
     [[nodiscard]] bool IsCloseRequested() const override { return CloseRequested; }
     [[nodiscard]] PlotView WantedView() const override;
+    [[nodiscard]] bool LessMotion() const override { return view_.LessMotion(); }
     [[nodiscard]] const PlotLanguage* WantedLanguage() const override { return &language_; }
     [[nodiscard]] std::int32_t Delay() const { return DelayCount; }
     [[nodiscard]] const QImage& WindowSurface() const;
@@ -205,6 +207,7 @@ private:
     bool overflowed_ = false; // the run ended with the overflow message
     int closeRight_ = 0;      // where Close ends, in design pixels
     std::unique_ptr<ReadingCursor> reading_;
+    std::unique_ptr<VesselMomentView> moment_;
     std::unique_ptr<WindowKeys> keys_;
     std::unique_ptr<ModalShowing> showing_;
     FinalValues* finalValues_;

@@ -11,6 +11,7 @@
 #include "graph/StepNotice.h"
 #include "plot/PlotGeometry.h"
 #include "plot/PlotState.h"
+#include "plot/VesselPicture.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/PainterCanvas.h"
 #include "toolkit/ZoomLayout.h"
@@ -76,8 +77,8 @@ void WindowLook::RedrawFinishedPlot() {
     PlotSurface& surface = *parts_.Surface;
     parts_.Results->Reframe(surface.PlotOuterWidth(), surface.PlotRatio(), *colours_,
                             parts_.Views->View());
-    // The readings now lie on this plot's width, as the plot's formulas lay it out.
-    PlotState.PlotWidth = PlotWidthFor(surface.PlotOuterWidth());
+    // The readings now lie on this plot's time axis, as the plot's formulas lay it out.
+    PlotState.PlotWidth = TimeAxisWidth(parts_.Views->View(), surface.PlotOuterWidth());
     surface.Paste(parts_.Results->Picture());
 }
 
@@ -87,7 +88,8 @@ void WindowLook::PlacePlot(int plotWidth) {
 }
 
 void WindowLook::RestyleReading() {
-    parts_.Reading->Restyle({PlotState.PlotWidth, parts_.Surface->Zoom(), *colours_,
+    parts_.Reading->Restyle({TimeAxisWidth(parts_.Views->View(), parts_.Surface->PlotOuterWidth()),
+                             parts_.Surface->Zoom(), *colours_,
                              parts_.Layout->Zoomed(MsSansSerif(13)), parts_.Views->View()});
 }
 

@@ -7,6 +7,7 @@
 #include "PlotText.h"
 #include "RunPacer.h"
 #include "Scales.h"
+#include "VesselPicture.h"
 #include "ViewCurves.h"
 #include "model/ArithmeticError.h"
 #include "model/Equilibrium.h"
@@ -254,6 +255,11 @@ void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view dec
                 if (scene != nullptr) {
                     arrowsOf = reaction;
                 }
+                // The vessel too, on the window alone: the copy takes its
+                // last picture at the end.
+                if (now && plot.View == PlotView::Molecules) {
+                    DrawVessel(host.WindowCanvas(), plot.Vessel, now->Frame);
+                }
             }
             pacer.AfterStep(attempted, followView);
             if (host.IsCloseRequested() || counter > kLastStep) {
@@ -262,6 +268,10 @@ void AnimateReaction(RunHost& host, std::int32_t pumpCount, std::string_view dec
         }
         if (now && plot.View == PlotView::Quotient) {
             DrawEdgeMarks(host.WindowCanvas(), host.CopyCanvas(), now->Starts, plot, colours);
+        }
+        if (now && plot.View == PlotView::Molecules) {
+            OnBoth(host.WindowCanvas(), host.CopyCanvas(),
+                   [&](Canvas& c) { DrawVessel(c, plot.Vessel, now->Frame); });
         }
         const std::string_view oneSecondSteps =
             now ? std::string_view(now->Frame.Words.OneSecondSteps) : kOneSecondSteps;

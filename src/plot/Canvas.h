@@ -49,6 +49,15 @@ struct Bitmap {
     double Ratio = 1.0; // device pixels per plot pixel
 };
 
+// A disc: its centre and radius, in plot pixels.
+struct Disc {
+    int X = 0;
+    int Y = 0;
+    int Radius = 0;
+
+    friend bool operator==(const Disc&, const Disc&) = default;
+};
+
 // A drawing surface with a current pen, fill colour, font and pen position,
 // all kept from one call to the next.
 // - A line runs from the pen position to the target, which becomes the pen
@@ -76,6 +85,11 @@ public:
     virtual void DrawBitmap(int x, int y, const Bitmap& bitmap, Rgb transparent) = 0;
     // Fills the whole surface with the fill colour.
     virtual void Clear() = 0;
+    // Fills a rectangle, left and top edges at x and y, with the fill colour.
+    virtual void FillRect(int x, int y, int width, int height) = 0;
+    // Fills every disc with the fill colour, in one call: a vessel of
+    // molecules is thousands of them a frame.
+    virtual void FillDiscs(const std::vector<Disc>& discs) = 0;
 };
 
 // Every mark of the plot is made on the window canvas, then the same on the

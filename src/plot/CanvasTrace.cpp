@@ -87,4 +87,18 @@ void CanvasTrace::Clear() {
     inner_.Clear();
 }
 
+void CanvasTrace::FillRect(int x, int y, int width, int height) {
+    Write("rect " + Point(x, y) + ' ' + std::to_string(width) + 'x' + std::to_string(height));
+    inner_.FillRect(x, y, width, height);
+}
+
+void CanvasTrace::FillDiscs(const std::vector<Disc>& discs) {
+    std::string line = "discs";
+    for (const Disc& disc : discs) {
+        line += ' ' + Point(disc.X, disc.Y) + ' ' + std::to_string(disc.Radius);
+    }
+    Write(line);
+    inner_.FillDiscs(discs);
+}
+
 } // namespace tavrolin

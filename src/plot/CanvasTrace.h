@@ -28,6 +28,8 @@ public:
     void TextOut(int x, int y, const std::string& text) override;
     void DrawBitmap(int x, int y, const Bitmap& bitmap, Rgb transparent) override;
     void Clear() override;
+    void FillRect(int x, int y, int width, int height) override;
+    void FillDiscs(const std::vector<Disc>& discs) override;
 
 private:
     void Write(const std::string& line);

@@ -22,7 +22,8 @@ std::array<CurveLabel, 3> CurveLabels(const TPlotState& plot, const PlotColours&
 
 void DrawCurveLabels(Canvas& window, Canvas& copy, const TPlotState& plot,
                      const PlotColours& colours) {
-    if (!colours.StyledCurves || plot.View != PlotView::Concentrations) {
+    if (!colours.StyledCurves ||
+        (plot.View != PlotView::Concentrations && plot.View != PlotView::Molecules)) {
         return;
     }
     for (const CurveLabel& label : CurveLabels(plot, colours)) {

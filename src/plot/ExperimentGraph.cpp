@@ -10,7 +10,8 @@ void RunExperimentGraph(RunHost& host, std::int32_t delayCount, FrameSetting fra
                         const Experiment& experiment, TReactionState& reaction, TPlotState& plot,
                         const std::vector<KeptRun>& kept) {
     frame.ProcessMessages = [&host] { host.ProcessMessages(); };
-    PlotScene scene{std::move(frame), RunStarts(experiment), {}, kept, {}};
+    PlotScene scene{std::move(frame), RunStarts(experiment), {}, kept, {}, {}};
+    scene.Volumes = RunVolumes(experiment.Changes, scene.Starts.size());
     if (scene.Starts.size() <= 1) {
         reaction = experiment.Entered;
         SetUpScales(reaction, plot);

@@ -3,6 +3,7 @@
 
 #include "ExperimentGraph.h"
 #include "PlotDescription.h"
+#include "VesselMoment.h"
 #include "model/RunTable.h"
 
 #include <algorithm>
@@ -64,13 +65,18 @@ void GraphSession::ReadUpTo(int lastStep) {
     readings_ = lastStep >= 0 ? RunReadings(experiment_.Current(), lastStep) : RunReadings();
 }
 
-std::string GraphSession::Description(const PlotWords& words,
-                                      std::string_view decimalSeparator) const {
+std::string GraphSession::Description(const PlotWords& words, std::string_view decimalSeparator,
+                                      PlotView view) const {
     std::string text = DescriptionText(DescribeRuns(Current(), End(), readings_, decimalSeparator),
                                        words.Description);
     if (const std::string kept = KeptRunsDescription(shownKept_, words, decimalSeparator);
         !kept.empty()) {
         text += ' ' + kept;
+    }
+    if (view == PlotView::Molecules && !readings_.Empty()) {
+        const int last = readings_.LastStep();
+        text += ' ' + VesselSentence(VesselAfter(Current(), last, false),
+                                     readings_.State(last).ElapsedSeconds, words.Description);
     }
     return text;
 }

@@ -88,9 +88,10 @@ public:
     [[nodiscard]] const RunReadings& Readings() const { return readings_; }
     void ReadUpTo(int lastStep);
     // The plot in words, up to the readings' last step, and the runs it was
-    // drawn in front of.
+    // drawn in front of; in the molecules view, then what the vessel holds.
     [[nodiscard]] std::string Description(const PlotWords& words,
-                                          std::string_view decimalSeparator) const;
+                                          std::string_view decimalSeparator,
+                                          PlotView view = PlotView::Concentrations) const;
     void DropReadings() { readings_ = RunReadings(); }
 
     // The concentrations' axis title in other words: a run that shows it

@@ -3,9 +3,11 @@
 
 #include "Animation.h"
 #include "PlotGeometry.h"
+#include "VesselPicture.h"
 #include "ViewCurves.h"
 #include "model/Experiment.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tavrolin {
@@ -68,6 +70,20 @@ void DrawScene(RunHost& host, const PlotScene& scene, TPlotState& plot, int step
         plot.Scale = axis->Scale;
         frame.Axis = &*axis;
     }
+    const bool molecules = plot.View == PlotView::Molecules;
+    const std::vector<Working> volumes =
+        scene.Volumes.size() == scene.Starts.size()
+            ? scene.Volumes
+            : std::vector<Working>(scene.Starts.size(), Exact(1.0L));
+    if (molecules) {
+        // The strip's frame: its time axis, grid and hours, left of the vessel.
+        frame.OuterWidth = StripOuterWidth(scene.Frame.OuterWidth);
+        PlaceVessel(plot.Vessel, scene.Frame.OuterWidth,
+                    *std::max_element(volumes.begin(), volumes.end()));
+        plot.Vessel.Molecules =
+            Vessel(scene.Starts.front(), MoleculesPerMolar(scene.Starts, volumes));
+        plot.Vessel.Still = host.LessMotion();
+    }
     plot.SkipI2 = false;
     plot.FirstPoint = true;
     plot.Pens = {};
@@ -99,10 +115,17 @@ void DrawScene(RunHost& host, const PlotScene& scene, TPlotState& plot, int step
     for (std::size_t run = 0; run < scene.Starts.size(); ++run) {
         const bool last = run + 1 == scene.Starts.size();
         TReactionState replay = scene.Starts[run];
+        if (molecules) {
+            plot.Vessel.Molecules.StartRun(replay, volumes[run]);
+        }
         PlotViewStart(window, copy, replay, plot, colours);
         for (int step = 1; step <= (last ? steps : kRunSteps) && StepReaction(replay); ++step) {
             PlotViewStep(window, copy, replay, plot, colours);
         }
+    }
+    if (molecules) {
+        OnBoth(window, copy, [&](Canvas& c) { DrawVessel(c, plot.Vessel, scene.Frame); });
+        LeaveCurvePen(window, copy, colours);
     }
 }
 

@@ -36,6 +36,9 @@ struct PlotScene {
     // What the rates and Q views fit their scales to, worked out once by
     // the first drawing in one of them.
     mutable std::vector<RunRange> Ranges;
+    // Each run's vessel volume, times the first run's (RunVolumes); none:
+    // every run in the first run's.
+    std::vector<Working> Volumes;
 };
 const std::vector<RunRange>& RangesOf(const PlotScene& scene);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "PlotView.h"
+#include "Vessel.h"
 #include "ViewScales.h"
 #include "model/SixByteReal.h"
 
@@ -23,6 +24,19 @@ struct ViewPens {
     std::int32_t MixedX = 0;
     std::int32_t MixedY = 0;
     bool LabelDrawing = false; // the labelled share has a point to go on from
+};
+
+// The molecules view's vessel: where it stands (the widest it can be, for
+// the experiment's largest volume) and its molecules as the last step left
+// them.
+struct VesselView {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    Working MostVolume{};
+    bool Still = false; // the molecules stand still: the user asked for less motion
+    Vessel Molecules;
 };
 
 // The scales of the plot and where each curve's pen was left. Every field is
@@ -48,6 +62,7 @@ struct TPlotState {
     PlotView View = PlotView::Concentrations;
     ViewScale Scale;
     ViewPens Pens;
+    VesselView Vessel;
 };
 
 // The program's one plot record.

@@ -9,11 +9,13 @@ namespace tavrolin {
 
 // What the plot shows of a run: the concentrations (the first and default
 // view), the forward and reverse rates, log10 Q against log10 K, or the
-// labelled iodine's share in HI beside the share full mixing gives.
-enum class PlotView { Concentrations, Rates, Quotient, Label };
+// labelled iodine's share in HI beside the share full mixing gives, or the
+// molecules in the vessel beside a strip of the concentrations.
+enum class PlotView { Concentrations, Rates, Quotient, Label, Molecules };
 
-inline constexpr std::array<PlotView, 4> kPlotViews{PlotView::Concentrations, PlotView::Rates,
-                                                    PlotView::Quotient, PlotView::Label};
+inline constexpr std::array<PlotView, 5> kPlotViews{PlotView::Concentrations, PlotView::Rates,
+                                                    PlotView::Quotient, PlotView::Label,
+                                                    PlotView::Molecules};
 
 // The view's name in the companion's options and the page's links.
 constexpr std::string_view ViewName(PlotView view) {
@@ -24,6 +26,8 @@ constexpr std::string_view ViewName(PlotView view) {
         return "q";
     case PlotView::Label:
         return "label";
+    case PlotView::Molecules:
+        return "molecules";
     case PlotView::Concentrations:
         break;
     }

@@ -82,6 +82,13 @@ struct DescriptionPhrases {
     std::string Swings = Translatable(
         "PlotWords",
         "Swings across K from {time}: a 60-second step is too long at {temperature} °C");
+    //: The molecules view's vessel, told at the end of the described plot: {time} "20:00";
+    //: {h2}, {i2}, {hi} numbers of molecules; {count} molecules per mol/L; {forward} and
+    //: {reverse} the reactions each way in the hour before.
+    std::string InVessel = Translatable(
+        "PlotWords",
+        "In the vessel at {time}: {h2} H2, {i2} I2 and {hi} HI molecules, {count} per mol/L. In "
+        "the hour before, {forward} reactions ran forward and {reverse} back.");
     //: Leads the description of a plot computed in steps of one second.
     std::string InOneSecondSteps = Translatable("PlotWords", "Computed in 1-second steps.");
     //: Follows BelowZero in the description of such a run.
@@ -115,6 +122,13 @@ struct PlotWords {
     std::string LabelReading = Translatable("PlotWords", "in HI {share}");
     std::string MixingReading = Translatable("PlotWords", "full mixing {share}");
     std::string NotLabelled = Translatable("PlotWords", "no iodine labelled yet");
+    //: The molecules view: how many molecules stand for 1 mol/L, {count} "100".
+    std::string PerMolar = Translatable("PlotWords", "{count} molecules per mol/L");
+    //: The molecules view: the labelled iodine atoms ({hi} of {all}) now in HI.
+    std::string LabelledInHI = Translatable("PlotWords", "I* in HI: {hi} of {all}");
+    //: The molecules view: the reactions each way over the last hour shown.
+    std::string LastHour =
+        Translatable("PlotWords", "last hour: {forward} forward, {reverse} reverse");
     // A reading's first line where the temperature has changed: "21:05 at 400 °C".
     //: {time} on the plot's axis, "21:05"; {temperature} "400 °C".
     std::string TimeAt = Translatable("PlotWords", "{time} at {temperature}");

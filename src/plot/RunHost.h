@@ -28,6 +28,9 @@ public:
     // another during a run: taken up between two steps as a view is. None:
     // the run keeps the words and separator it started with.
     [[nodiscard]] virtual const PlotLanguage* WantedLanguage() const { return nullptr; }
+    // Whether the user asks for less motion: the molecules view's molecules
+    // then stand still, and only the reactions change them.
+    [[nodiscard]] virtual bool LessMotion() const { return false; }
     // The clock that keeps a run on its three-second schedule; none where
     // the processing calls alone pace it.
     [[nodiscard]] virtual RunClock* Clock() { return nullptr; }

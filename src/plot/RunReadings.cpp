@@ -78,6 +78,7 @@ std::vector<std::string> Reading::Lines(PlotView view, const PlotWords& words) c
         return {time, FillPhrase(words.LabelReading, {{"share", LabelShare}}),
                 FillPhrase(words.MixingReading, {{"share", MixedShare}})};
     case PlotView::Concentrations:
+    case PlotView::Molecules:
         break;
     }
     return {time, "H2 " + H2, "I2 " + I2, "HI " + HI, "Q = " + Q};
@@ -92,6 +93,7 @@ std::array<Rgb, 5> ReadingInk(PlotView view, const PlotColours& colours) {
     case PlotView::Label:
         return {colours.Text, colours.HI, colours.Text, colours.Text, colours.Text};
     case PlotView::Concentrations:
+    case PlotView::Molecules:
         break;
     }
     return {colours.Text, colours.H2, colours.I2, colours.HI, colours.Text};

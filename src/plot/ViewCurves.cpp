@@ -145,6 +145,11 @@ void PlotViewStep(Canvas& window, Canvas& copy, const TReactionState& reaction, 
         PlotStep(window, copy, reaction, plot, colours);
         return;
     }
+    if (plot.View == PlotView::Molecules) {
+        PlotStep(window, copy, reaction, plot, colours);
+        plot.Vessel.Molecules.Step(reaction, plot.Vessel.Still);
+        return;
+    }
     const std::int32_t x = PlotX(reaction.ElapsedSeconds, plot.PlotWidth, plot.Runs);
     PlotY(reaction.ConcH2, plot);
     PlotY(reaction.ConcI2, plot);
@@ -199,7 +204,7 @@ void PlotViewStart(Canvas& window, Canvas& copy, const TReactionState& start, TP
 int LegendWidth(const TPlotState& plot, const FrameSetting& frame) {
     // The key's lines start 30 right of its left edge.
     const PlotWords& words = frame.Words;
-    if (plot.View == PlotView::Concentrations) {
+    if (plot.View == PlotView::Concentrations || plot.View == PlotView::Molecules) {
         return 0;
     }
     if (plot.View == PlotView::Quotient) {

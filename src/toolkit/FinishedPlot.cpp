@@ -15,8 +15,9 @@ namespace tavrolin {
 FinishedPlot DrawFinishedPlot(const Experiment& experiment, int width, double ratio,
                               const PlotColours& colours, PlotView view, const PlotWords& words,
                               const std::string& decimalSeparator,
-                              const std::vector<KeptRun>& kept) {
+                              const std::vector<KeptRun>& kept, bool lessMotion) {
     ImageRunHost host(width, kDesignHeight, ratio, colours, view);
+    host.SetLessMotion(lessMotion);
     GraphSession session(PainterLettering());
     session.Start(experiment);
     const RunLook look{width,

@@ -23,13 +23,14 @@ struct FinishedPlot {
 // outer width, as in the plot's formulas; the picture is width x 453 window
 // pixels at ratio device pixels each, in the given colours and view. Needs a
 // QGuiApplication, for the fonts.
-// The runs kept for comparison are drawn behind.
+// The runs kept for comparison are drawn behind; with less motion the
+// molecules view's molecules stand still between their reactions.
 // The graph window and tavrolin-sim both save what this draws.
 FinishedPlot DrawFinishedPlot(const Experiment& experiment, int width, double ratio,
                               const PlotColours& colours = kDesignColours,
                               PlotView view = PlotView::Concentrations, const PlotWords& words = {},
                               const std::string& decimalSeparator = {},
-                              const std::vector<KeptRun>& kept = {});
+                              const std::vector<KeptRun>& kept = {}, bool lessMotion = false);
 // The plot of a single run: an experiment without changes.
 inline FinishedPlot DrawFinishedPlot(const TReactionState& entered, int width, double ratio,
                                      const PlotColours& colours = kDesignColours) {

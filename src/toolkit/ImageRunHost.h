@@ -25,6 +25,8 @@ public:
     [[nodiscard]] bool IsPaused() const override { return false; }
     [[nodiscard]] bool IsCloseRequested() const override { return false; }
     [[nodiscard]] PlotView WantedView() const override { return view_; }
+    [[nodiscard]] bool LessMotion() const override { return lessMotion_; }
+    void SetLessMotion(bool less) { lessMotion_ = less; }
     void ProcessMessages() override {}
     void WaitForMessages() override {}
     void HideHint() override {}
@@ -50,6 +52,7 @@ private:
     PainterCanvas copy_;
     bool copyShown_ = false;
     bool overflow_ = false;
+    bool lessMotion_ = false;
     std::vector<FinalValue> finalValues_;
 };
 

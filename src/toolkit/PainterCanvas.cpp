@@ -124,6 +124,33 @@ void PainterCanvas::Clear() {
     Mark(QRect(QPoint(), size_));
 }
 
+void PainterCanvas::FillRect(int x, int y, int width, int height) {
+    if (image_.isNull() || width <= 0 || height <= 0) {
+        return;
+    }
+    const QRect box(x, y, width, height);
+    QPainter(&image_).fillRect(box, ToQColor(fill_));
+    Mark(box);
+}
+
+void PainterCanvas::FillDiscs(const std::vector<Disc>& discs) {
+    if (image_.isNull() || discs.empty()) {
+        return;
+    }
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ToQColor(fill_));
+    QRect touched;
+    for (const Disc& disc : discs) {
+        const QRect box(disc.X - disc.Radius, disc.Y - disc.Radius, 2 * disc.Radius,
+                        2 * disc.Radius);
+        painter.drawEllipse(box);
+        touched |= box;
+    }
+    Mark(touched.adjusted(-1, -1, 1, 1));
+}
+
 void PainterCanvas::Paste(const QImage& picture) {
     if (image_.isNull()) {
         return;

@@ -42,6 +42,8 @@ public:
     void TextOut(int x, int y, const std::string& text) override;
     void DrawBitmap(int x, int y, const Bitmap& bitmap, Rgb transparent) override;
     void Clear() override;
+    void FillRect(int x, int y, int width, int height) override;
+    void FillDiscs(const std::vector<Disc>& discs) override;
     // Paints a picture of the same ratio at the top-left corner.
     void Paste(const QImage& picture);
 

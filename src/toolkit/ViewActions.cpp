@@ -36,18 +36,23 @@ ViewActions::ViewActions(QWidget* window, ViewSettings& view,
                             [&view] { view.ActualSize(); })),
       Fit(MakeAction(window, QString(), {QKeySequence(Qt::CTRL | Qt::Key_9)},
                      [&view] { view.Fit(); })),
-      Projector(
-          MakeAction(window, QString(), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)}, [&view] {
-              view.SetScheme(view.Scheme() == ColourScheme::Projector ? ColourScheme::Design
-                                                                      : ColourScheme::Projector);
-          })) {
+      Projector(MakeAction(window, QString(), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)},
+                           [&view] {
+                               view.SetScheme(view.Scheme() == ColourScheme::Projector
+                                                  ? ColourScheme::Design
+                                                  : ColourScheme::Projector);
+                           })),
+      Motion(MakeAction(window, QString(), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)},
+                        [&view] { view.SetLessMotion(!view.LessMotion()); })) {
     Retranslate();
     Projector->setCheckable(true);
     Fit->setCheckable(true);
+    Motion->setCheckable(true);
     // The checks show the choice, also after a trigger that changed nothing.
     const auto follow = [this, &view] {
         Projector->setChecked(view.Scheme() == ColourScheme::Projector);
         Fit->setChecked(view.Zoom().Fit);
+        Motion->setChecked(view.LessMotion());
     };
     follow();
     QObject::connect(&view, &ViewSettings::Changed, window, follow);
@@ -62,6 +67,8 @@ void ViewActions::Retranslate() {
     ActualSize->setText(Tr("ViewActions", "Actual Size"));
     Fit->setText(Tr("ViewActions", "Fit to Screen"));
     Projector->setText(Tr("ViewActions", "Projector Colours"));
+    //: The molecules view's molecules stand still between their reactions.
+    Motion->setText(Tr("ViewActions", "Less Motion"));
 }
 
 } // namespace tavrolin

@@ -13,7 +13,8 @@ class ViewSettings;
 
 // The zoom and colour actions of a window, with their shortcuts: Zoom In
 // (Ctrl++, Ctrl+=), Zoom Out (Ctrl+-), Actual Size (Ctrl+0), Fit to Screen
-// (Ctrl+9) and Projector Colours (Ctrl+Shift+H, checked while chosen). They
+// (Ctrl+9), Projector Colours (Ctrl+Shift+H) and Less Motion (Ctrl+Shift+M),
+// the last two checked while chosen. They
 // change the user's choice; each window follows it in its own time.
 // chosenPercent tells what the user's choice comes to for the window, where
 // a step starts from.
@@ -26,12 +27,13 @@ public:
     QAction* ActualSize;
     QAction* Fit;
     QAction* Projector;
+    QAction* Motion;
 
     // Puts the actions' texts in the language spoken now.
     void Retranslate();
 
     [[nodiscard]] QList<QAction*> All() const {
-        return {ZoomIn, ZoomOut, ActualSize, Fit, Projector};
+        return {ZoomIn, ZoomOut, ActualSize, Fit, Projector, Motion};
     }
 };
 

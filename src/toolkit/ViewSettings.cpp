@@ -12,6 +12,8 @@ namespace {
 const QString kZoom = QStringLiteral("Zoom");
 const QString kColours = QStringLiteral("Colours");
 const QString kFit = QStringLiteral("fit");
+const QString kMotion = QStringLiteral("Motion");
+const QString kLess = QStringLiteral("less");
 
 // Only a text the program writes counts; anything else is the default.
 QString KeptText(const QSettings& settings, const QString& key) {
@@ -38,6 +40,7 @@ ViewSettings::ViewSettings() {
     zoom_ = ReadZoom(KeptText(settings, kZoom));
     scheme_ =
         SchemeNamed(KeptText(settings, kColours).toStdString()).value_or(ColourScheme::Design);
+    lessMotion_ = KeptText(settings, kMotion) == kLess;
 }
 
 int ViewSettings::PercentFor(int clientHeight, int outerWidth) const {
@@ -62,6 +65,16 @@ void ViewSettings::Fit() {
 
 void ViewSettings::SetScheme(ColourScheme scheme) {
     Keep(zoom_, scheme);
+}
+
+void ViewSettings::SetLessMotion(bool less) {
+    if (less == lessMotion_) {
+        return;
+    }
+    lessMotion_ = less;
+    QSettings settings(UserSettingsFile(), QSettings::IniFormat);
+    settings.setValue(kMotion, less ? kLess : QStringLiteral("full"));
+    emit Changed();
 }
 
 void ViewSettings::Keep(ZoomChoice zoom, ColourScheme scheme) {

@@ -15,8 +15,8 @@ struct ZoomChoice {
     friend bool operator==(const ZoomChoice&, const ZoomChoice&) = default;
 };
 
-// How the user wants the windows shown: the zoom of both windows and the
-// graph window's colours. Read from the user's settings when made and kept
+// How the user wants the windows shown: the zoom of both windows, the
+// graph window's colours and whether its molecules move. Read from the user's settings when made and kept
 // there at every change; a missing or nonsense setting reads as 100 % and
 // the design's colours.
 class ViewSettings : public QObject {
@@ -27,6 +27,9 @@ public:
 
     [[nodiscard]] ZoomChoice Zoom() const { return zoom_; }
     [[nodiscard]] ColourScheme Scheme() const { return scheme_; }
+    // Less motion: the molecules view's molecules stand still between their
+    // reactions.
+    [[nodiscard]] bool LessMotion() const { return lessMotion_; }
     // The zoom in percent for a window of this client height and outer
     // width (the graph window, maximised), in screen pixels.
     [[nodiscard]] int PercentFor(int clientHeight, int outerWidth) const;
@@ -37,6 +40,7 @@ public:
     void ActualSize();
     void Fit();
     void SetScheme(ColourScheme scheme);
+    void SetLessMotion(bool less);
 
 signals:
     void Changed();
@@ -46,6 +50,7 @@ private:
 
     ZoomChoice zoom_;
     ColourScheme scheme_ = ColourScheme::Design;
+    bool lessMotion_ = false;
 };
 
 } // namespace tavrolin

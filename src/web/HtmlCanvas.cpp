@@ -4,6 +4,7 @@
 #include "PageBridge.h"
 
 #include <utility>
+#include <vector>
 
 namespace tavrolin {
 
@@ -45,6 +46,26 @@ void HtmlCanvas::DrawBitmap(int x, int y, const Bitmap& bitmap, Rgb transparent)
     }
     tavrolin_bitmap(static_cast<int>(surface_), x, y, bitmap.Pixels.data(), bitmap.Width,
                     bitmap.Height, bitmap.Ratio, PackedColor(transparent));
+}
+
+void HtmlCanvas::FillRect(int x, int y, int width, int height) {
+    if (muted_ || width <= 0 || height <= 0) {
+        return;
+    }
+    tavrolin_rect(static_cast<int>(surface_), x, y, width, height, PackedColor(fill_));
+}
+
+void HtmlCanvas::FillDiscs(const std::vector<Disc>& discs) {
+    if (muted_ || discs.empty()) {
+        return;
+    }
+    std::vector<int> numbers;
+    numbers.reserve(discs.size() * 3);
+    for (const Disc& disc : discs) {
+        numbers.insert(numbers.end(), {disc.X, disc.Y, disc.Radius});
+    }
+    tavrolin_discs(static_cast<int>(surface_), numbers.data(), static_cast<int>(discs.size()),
+                   PackedColor(fill_));
 }
 
 void HtmlCanvas::Clear() {

@@ -29,6 +29,8 @@ public:
     void TextOut(int x, int y, const std::string& text) override;
     void DrawBitmap(int x, int y, const Bitmap& bitmap, Rgb transparent) override;
     void Clear() override;
+    void FillRect(int x, int y, int width, int height) override;
+    void FillDiscs(const std::vector<Disc>& discs) override;
 
     // A muted canvas keeps its state but sends the page no marks: a finished
     // plot drawn again is drawn on one surface and copied to the other.

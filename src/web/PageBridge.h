@@ -11,6 +11,11 @@ void tavrolin_text(int surface, int x, int y, const char* text, int pixels, int 
 void tavrolin_bitmap(int surface, int x, int y, const unsigned* pixels, int width, int height,
                      double ratio, int transparent);
 void tavrolin_clear(int surface, int fill);
+// Draws the marks made so far, now.
+void tavrolin_flush();
+void tavrolin_rect(int surface, int x, int y, int width, int height, int fill);
+// count discs, each its centre's x and y and its radius in turn.
+void tavrolin_discs(int surface, const int* discs, int count, int fill);
 // How wide text is, in plot pixels, in the page's font at this size.
 int tavrolin_text_width(const char* text, int pixels, int bold);
 // Writes text (an axis title: "Concentration (M)") in black on white,

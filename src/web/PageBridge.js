@@ -17,6 +17,17 @@ mergeInto(LibraryManager.library, {
     tavrolin_clear: function (surface, fill) {
         Module.page.clear(surface, fill);
     },
+    tavrolin_flush: function () {
+        Module.page.flush();
+    },
+    tavrolin_rect: function (surface, x, y, width, height, fill) {
+        Module.page.rect(surface, x, y, width, height, fill);
+    },
+    tavrolin_discs: function (surface, discs, count, fill) {
+        // A copy: the core's memory may hold something else by the time the
+        // marks are drawn.
+        Module.page.discs(surface, HEAP32.slice(discs >> 2, (discs >> 2) + 3 * count), fill);
+    },
     tavrolin_text_width: function (text, pixels, bold) {
         return Module.page.textWidth(UTF8ToString(text), pixels, bold !== 0);
     },

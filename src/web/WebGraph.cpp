@@ -6,6 +6,7 @@
 #include "plot/Animation.h"
 #include "plot/PauseHintText.h"
 #include "plot/PlotState.h"
+#include "plot/VesselMoment.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,6 +83,7 @@ RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
     }
 
     const RunLook look{width, ratio, *colours_, language_};
+    width_ = width;
     pacer_.Restart(tavrolin_now());
     try {
         // The page has no calibration: its frame clock paces, so one
@@ -100,6 +102,24 @@ RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
     }
     // A run that saw Close ends by closing the view (AnimateReaction's last act).
     return CloseRequested ? RunOutcome::CloseRequested : RunOutcome::Ended;
+}
+
+void WebGraph::ShowVesselAt(int step) {
+    const RunReadings& readings = session_.Readings();
+    if (view_ != PlotView::Molecules || readings.Empty()) {
+        return;
+    }
+    FrameSetting frame;
+    frame.OuterWidth = width_;
+    frame.Colours = *colours_;
+    frame.Words = language_.Words;
+    frame.DecimalSeparator = language_.DecimalSeparator;
+    frame.TextWidth = PageLettering().TextWidth;
+    const int shown = step < 0 ? readings.LastStep() : std::min(step, readings.LastStep());
+    for (Canvas* canvas : {&WindowCanvas(), &CopyCanvas()}) {
+        DrawVesselAfter(*canvas, session_.Current(), shown, lessMotion_, frame);
+    }
+    tavrolin_flush();
 }
 
 void WebGraph::Retitle() {

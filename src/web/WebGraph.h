@@ -86,6 +86,13 @@ public:
     [[nodiscard]] bool Held() const { return Paused; }
     // The page is used with a finger: the hints say tap, not click.
     void SetTouch(bool touch) { touch_ = touch; }
+    // In the molecules view, the vessel at a step of the readings (the last
+    // where step is below 0) over the finished or paused plot on both
+    // surfaces: the moment the reading cursor shows.
+    void ShowVesselAt(int step);
+    // The reader asks for less motion (prefers-reduced-motion): taken up
+    // by the next run or redraw.
+    void SetLessMotion(bool less) { lessMotion_ = less; }
 
 private:
     // RunHost
@@ -94,6 +101,7 @@ private:
     [[nodiscard]] bool IsPaused() const override { return Paused; }
     [[nodiscard]] bool IsCloseRequested() const override { return CloseRequested; }
     [[nodiscard]] PlotView WantedView() const override { return view_; }
+    [[nodiscard]] bool LessMotion() const override { return lessMotion_; }
     [[nodiscard]] const PlotLanguage* WantedLanguage() const override { return &language_; }
     void ProcessMessages() override;
     void WaitForMessages() override;
@@ -112,6 +120,8 @@ private:
     bool Paused = false;
     bool CloseRequested = false;
     bool touch_ = false;
+    bool lessMotion_ = false;
+    int width_ = 640; // the outer width the plot was last drawn for
     bool redrawing_ = false;
     bool overflowed_ = false;
     PlotLanguage language_;

@@ -172,6 +172,16 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_reading_step(int x) {
     return ThePage().Graph.Readings().NearestStep(x, tavrolin::PlotState.PlotWidth);
 }
 
+// Where the time axis ends: the reading cursor reads over the plot up to there.
+EMSCRIPTEN_KEEPALIVE int tavrolin_time_axis_end() {
+    return tavrolin::kPlotLeft + tavrolin::PlotState.PlotWidth;
+}
+
+// The molecules view's vessel at the step the cursor shows, -1 for the last.
+EMSCRIPTEN_KEEPALIVE void tavrolin_vessel_at(int step) {
+    ThePage().Graph.ShowVesselAt(step);
+}
+
 EMSCRIPTEN_KEEPALIVE int tavrolin_reading_x(int step) {
     const tavrolin::RunReadings& readings = ThePage().Graph.Readings();
     return tavrolin::PlotX(readings.State(step).ElapsedSeconds, tavrolin::PlotState.PlotWidth,
@@ -193,7 +203,8 @@ EMSCRIPTEN_KEEPALIVE const char* tavrolin_reading(int step) {
 // and K and Q at the end of each run.
 EMSCRIPTEN_KEEPALIVE const char* tavrolin_description() {
     const tavrolin::WebGraph& graph = ThePage().Graph;
-    return tavrolin::Hand(ThePage().Graph.Session().Description(graph.Words(), graph.Separator()));
+    return tavrolin::Hand(
+        ThePage().Graph.Session().Description(graph.Words(), graph.Separator(), graph.View()));
 }
 
 // The table view's rows, a line each, cells split by tabs: "change" for the
@@ -285,10 +296,16 @@ EMSCRIPTEN_KEEPALIVE int tavrolin_reading_ink(int line) {
 }
 
 // The view the plot shows: 0 concentrations, 1 rates, 2 Q and K, 3 labelled
-// iodine. A run takes it up between two steps; a finished plot needs
+// iodine, 4 molecules. A run takes it up between two steps; a finished plot needs
 // tavrolin_redraw.
 EMSCRIPTEN_KEEPALIVE void tavrolin_set_view(int view) {
     ThePage().Graph.SetView(tavrolin::kPlotViews.at(static_cast<std::size_t>(view)));
+}
+
+// The reader asks for less motion, or no longer: the molecules stand still
+// between their reactions from the next run or redraw on.
+EMSCRIPTEN_KEEPALIVE void tavrolin_set_less_motion(int less) {
+    ThePage().Graph.SetLessMotion(less != 0);
 }
 
 // The views' names in a link (#view=rates), as the companion's --view, and

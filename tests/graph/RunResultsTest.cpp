@@ -85,6 +85,7 @@ const QStringList kViewEntries{QStringLiteral("View\t"),
                                QStringLiteral("Actual Size\tCtrl+0"),
                                QStringLiteral("Fit to Screen\tCtrl+9"),
                                QStringLiteral("Projector Colours\tCtrl+Shift+H"),
+                               QStringLiteral("Less Motion\tCtrl+Shift+M"),
                                QStringLiteral("Single-Key Shortcuts\t"),
                                QStringLiteral("&Steps\t"),
                                QStringLiteral("Language\t")};

@@ -84,7 +84,8 @@ private slots:
             const qreal ratio = window.devicePixelRatio();
             for (const auto& [key, name] :
                  {std::pair{Qt::Key_2, "rates"}, std::pair{Qt::Key_3, "q"},
-                  std::pair{Qt::Key_4, "label"}, std::pair{Qt::Key_V, "concentrations"}}) {
+                  std::pair{Qt::Key_4, "label"}, std::pair{Qt::Key_5, "molecules"},
+                  std::pair{Qt::Key_V, "concentrations"}}) {
                 showing.Press(QKeySequence(key));
                 seen << Views(window)->View();
                 QCOMPARE(Results(window)->Picture(),
@@ -101,8 +102,8 @@ private slots:
         };
         showing.Run();
         QCOMPARE(seen, (QList<PlotView>{PlotView::Rates, PlotView::Quotient, PlotView::Label,
-                                        PlotView::Concentrations}));
-        QCOMPARE(boxes.size(), 4);
+                                        PlotView::Molecules, PlotView::Concentrations}));
+        QCOMPARE(boxes.size(), 5);
         QCOMPARE(boxes[0], (QStringList{QStringLiteral("20:00 at 350 \u00B0C"),
                                         QStringLiteral("forward 76.6 \u00B5mol/(L\u00B7s)"),
                                         QStringLiteral("reverse 76.6 \u00B5mol/(L\u00B7s)"),
@@ -112,7 +113,9 @@ private slots:
                               QStringLiteral("K = 46.5"), QStringLiteral("Q/K = 1.00")}));
         QCOMPARE(boxes[2], (QStringList{QStringLiteral("20:00 at 350 \u00B0C"),
                                         QStringLiteral("no iodine labelled yet")}));
+        // The molecules view reads its strip of concentrations.
         QCOMPARE(boxes[3].at(1), QStringLiteral("H2 0.227"));
+        QCOMPARE(boxes[4].at(1), QStringLiteral("H2 0.227"));
     }
 
     void theViewMenuShowsTheChoiceAndItsKeys() {
@@ -127,10 +130,10 @@ private slots:
         QCOMPARE(entries,
                  (QStringList{QStringLiteral("Concentrations\t1"), QStringLiteral("Rates\t2"),
                               QStringLiteral("Q and K\t3"), QStringLiteral("Labelled Iodine\t4"),
-                              QStringLiteral("Next View\tV")}));
+                              QStringLiteral("Molecules\t5"), QStringLiteral("Next View\tV")}));
         QVERIFY(Views(window)->ActionFor(PlotView::Concentrations)->isChecked());
-        Views(window)->ActionFor(PlotView::Label)->trigger();
-        QCOMPARE(Views(window)->View(), PlotView::Label);
+        Views(window)->ActionFor(PlotView::Molecules)->trigger();
+        QCOMPARE(Views(window)->View(), PlotView::Molecules);
         QVERIFY(!Views(window)->ActionFor(PlotView::Concentrations)->isChecked());
         Views(window)->Next->trigger();
         QCOMPARE(Views(window)->View(), PlotView::Concentrations);

@@ -37,9 +37,9 @@ $usage" -- --steps 30 1 1 0 440
 expect usage 2 0 "tavrolin-sim: four values are needed (H2 I2 HI TEMP), got 3
 $usage" -- 1 1 0
 expect version 0 1 "" -- --version
-expect unknown-view 2 0 "tavrolin-sim: --view: Value side is not concentrations, rates, q or label
+expect unknown-view 2 0 "tavrolin-sim: --view: Value side is not concentrations, rates, q, label or molecules
 $usage" -- --png a.png --view side 1 1 0 350
-expect view-by-number 2 0 "tavrolin-sim: --view: Value 1 is not concentrations, rates, q or label
+expect view-by-number 2 0 "tavrolin-sim: --view: Value 1 is not concentrations, rates, q, label or molecules
 $usage" -- --png a.png --view 1 1 1 0 350
 expect view-without-picture 2 0 "tavrolin-sim: --view requires --png
 $usage" -- --view rates 1 1 0 350

@@ -4,6 +4,7 @@
 #include "plot/Canvas.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavrolin::test {
@@ -25,11 +26,14 @@ public:
         Rgb Fill;
     };
     struct Mark {
-        enum class Kind { Line, Text, Bitmap, Clear } What;
+        enum class Kind { Line, Text, Bitmap, Clear, Rect, Discs };
+        Kind What = Kind::Line;
         Line Stroke{};
         Text Label{};
-        int X = 0, Y = 0; // of a bitmap
-        Rgb Fill{};       // of a clear
+        int X = 0, Y = 0;          // of a bitmap or a rectangle
+        int Width = 0, Height = 0; // of a rectangle
+        Rgb Fill{};                // of a clear, a rectangle or discs
+        std::vector<Disc> Discs;
     };
 
     std::vector<Mark> Marks;
@@ -70,26 +74,47 @@ public:
         y_ = y;
     }
     void LineTo(int x, int y) override {
-        Mark mark{Mark::Kind::Line};
+        Mark mark;
+        mark.What = Mark::Kind::Line;
         mark.Stroke = {x_, y_, x, y, penColor_, penWidth_, penStyle_};
         Marks.push_back(mark);
         MoveTo(x, y);
     }
     void TextOut(int x, int y, const std::string& text) override {
-        Mark mark{Mark::Kind::Text};
+        Mark mark;
+        mark.What = Mark::Kind::Text;
         mark.Label = {x, y, text, font_, fill_};
         Marks.push_back(mark);
     }
     void DrawBitmap(int x, int y, const Bitmap& /*bitmap*/, Rgb /*transparent*/) override {
-        Mark mark{Mark::Kind::Bitmap};
+        Mark mark;
+        mark.What = Mark::Kind::Bitmap;
         mark.X = x;
         mark.Y = y;
         Marks.push_back(mark);
     }
     void Clear() override {
-        Mark mark{Mark::Kind::Clear};
+        Mark mark;
+        mark.What = Mark::Kind::Clear;
         mark.Fill = fill_;
         Marks.push_back(mark);
+    }
+    void FillRect(int x, int y, int width, int height) override {
+        Mark mark;
+        mark.What = Mark::Kind::Rect;
+        mark.X = x;
+        mark.Y = y;
+        mark.Width = width;
+        mark.Height = height;
+        mark.Fill = fill_;
+        Marks.push_back(mark);
+    }
+    void FillDiscs(const std::vector<Disc>& discs) override {
+        Mark mark;
+        mark.What = Mark::Kind::Discs;
+        mark.Fill = fill_;
+        mark.Discs = discs;
+        Marks.push_back(std::move(mark));
     }
 
 private:

@@ -82,7 +82,7 @@ CLI::Validator ViewName() {
     return {[](std::string& text) {
                 const auto view = ViewNamed(text);
                 if (!view) {
-                    return "Value " + text + " is not concentrations, rates, q or label";
+                    return "Value " + text + " is not concentrations, rates, q, label or molecules";
                 }
                 text = std::to_string(static_cast<int>(*view));
                 return std::string();

@@ -73,7 +73,8 @@ function tavrolinBridge(app) {
         // What the core calls.
         page: {
             line: canvas.line, text: canvas.text, textWidth: canvas.textWidth,
-            bitmap, clear: canvas.clear, axisTitle, flush: canvas.flush,
+            bitmap, clear: canvas.clear, rect: canvas.rect, discs: canvas.discs,
+            axisTitle, flush: canvas.flush,
             hint(value, visible) {
                 hint.dataset.en = value;
                 hint.textContent = qsTranslate('TShowGraph', value);

@@ -145,6 +145,8 @@ function tavrolinCanvas(app) {
         bitmap: (surface, x, y, pixels, width, height, ratio, transparent) =>
             mark(surface, 'picture', [x, y, pictureOf(pixels, width, height, transparent), ratio]),
         clear: (surface, fill) => mark(surface, 'clear', [fill]),
+        rect: (surface, ...args) => mark(surface, 'rect', args),
+        discs: (surface, numbers, fill) => mark(surface, 'discs', [numbers, fill]),
         // Draws the marks kept: before the core yields to the page, and
         // once a run has ended.
         flush,

@@ -24,6 +24,7 @@ function tavrolinKeys(app) {
         { key: '2', act: () => app.views.choose(1), named: 'ViewRates' },
         { key: '3', act: () => app.views.choose(2), named: 'ViewQuotient' },
         { key: '4', act: () => app.views.choose(3), named: 'ViewLabel' },
+        { key: '5', act: () => app.views.choose(4), named: 'ViewMolecules' },
         { key: 'v', act: app.views.next },
         { key: 't', act: app.table.toggle, named: 'TableButton' },
         { key: 'r', act: app.runs.toggle, named: 'RunsButton' },

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plot's marks on a 2D context, each as the desktop makes it, in plot
-// pixels: lines, text, pictures and the background. The page draws them,
+// pixels: lines, text, pictures, filled boxes and discs, and the background. The page draws them,
 // and so does the painter's worker (painter.js), which gets this function's
 // own source: it uses nothing from outside (the document only in a browser
 // without OffscreenCanvas, which has no painter), so that both draw the
@@ -128,13 +128,30 @@ function tavrolinMarks(sans) {
         c.fillRect(0, 0, width, height);
     }
 
+    function rect(c, state, x, y, w, h, fill) {
+        set(c, state, 'fillStyle', css(fill));
+        c.fillRect(x, y, w, h);
+    }
+
+    // Discs (centre x, y and radius in turn) in one path: a vessel's
+    // molecules, thousands a frame, cost one fill.
+    function discs(c, state, numbers, fill) {
+        set(c, state, 'fillStyle', css(fill));
+        c.beginPath();
+        for (let i = 0; i + 2 < numbers.length; i += 3) {
+            c.moveTo(numbers[i] + numbers[i + 2], numbers[i + 1]);
+            c.arc(numbers[i], numbers[i + 1], numbers[i + 2], 0, 2 * Math.PI);
+        }
+        c.fill();
+    }
+
     // ---- Kept to be drawn later ------------------------------------------
 
     // A plot's marks in one list of numbers, each mark's kind and then its
     // arguments, a text or picture standing there as NaN and kept, in turn,
     // among the things: a worker gets the numbers as one typed array, not
     // thousands of small ones.
-    const draw = { line, text, picture, clear };
+    const draw = { line, text, picture, clear, rect, discs };
     const kinds = Object.keys(draw);
     // Each kind's arguments after the context and the state.
     const arity = kinds.map((kind) => draw[kind].length - 2);

@@ -193,6 +193,12 @@
             return;
         }
         core._tavrolin_touch(matchMedia('(pointer: coarse)').matches ? 1 : 0);
+        // A reader who asked the system for less motion gets molecules that
+        // stand still between their reactions, from the next run on.
+        const lessMotion = matchMedia('(prefers-reduced-motion: reduce)');
+        const followMotion = () => core._tavrolin_set_less_motion(lessMotion.matches ? 1 : 0);
+        followMotion();
+        lessMotion.addEventListener('change', followMotion);
         // A user who asked the system for more contrast, or for its own
         // colours, starts in the projector's; the button switches back, and
         // a link's own colours still win.

@@ -20,6 +20,10 @@ function tavrolinReading(app) {
     let step = -1; // the step shown, -1 for none
 
     function hide() {
+        if (step >= 0) {
+            // The molecules view's vessel back at the last step.
+            app.core()._tavrolin_vessel_at(-1);
+        }
         step = -1;
         reading.hidden = true;
         app.access().reading(-1);
@@ -34,6 +38,8 @@ function tavrolinReading(app) {
         }
         step = Math.max(0, Math.min(wanted, last));
         const x = core._tavrolin_reading_x(step);
+        // In the molecules view the vessel shows the moment too.
+        core._tavrolin_vessel_at(step);
         // Plain calls: while a paused run is suspended, ccall would be asynchronous.
         const lines = core.UTF8ToString(core._tavrolin_reading(step)).split('\n');
         const colour = (which) => app.css(core._tavrolin_colour(which));
@@ -76,7 +82,7 @@ function tavrolinReading(app) {
         }
         const { x, y } = plotPoint(event);
         const g = app.geometry();
-        if (x >= g.left && x <= app.layout().width - g.rightMargin && y >= g.top &&
+        if (x >= g.left && x <= core._tavrolin_time_axis_end() && y >= g.top &&
             y <= g.bottom) {
             show(core._tavrolin_reading_step(Math.round(x)));
         } else {

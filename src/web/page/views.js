@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's views of a run: Concentrations (the default), Rates, Q and K,
-// and Labelled Iodine, chosen with the four buttons under the plot or the
-// keys 1, 2, 3, 4 and V (the next view). A run takes up the choice between two steps; a finished
+// Labelled Iodine and Molecules, chosen with the five buttons under the plot
+// or the keys 1 to 5 and V (the next view). A run takes up the choice between two steps; a finished
 // plot is drawn again in it. The choice lasts for the visit.
 //
 // app: core() (the module), running(), wake() (a held run sees the choice),
@@ -13,19 +13,22 @@ function tavrolinViews(app) {
     'use strict';
 
     const $ = (id) => document.getElementById(id);
-    const buttons = [$('ViewConcentrations'), $('ViewRates'), $('ViewQuotient'), $('ViewLabel')];
+    const buttons = [$('ViewConcentrations'), $('ViewRates'), $('ViewQuotient'), $('ViewLabel'),
+                     $('ViewMolecules')];
     // What the plot shows, for a screen reader, and the views' names.
     const kLabels = [
         QT_TRANSLATE_NOOP('Page', 'Concentrations of H2, I2 and HI over twenty hours'),
         QT_TRANSLATE_NOOP('Page', 'Forward and reverse rates over twenty hours'),
         QT_TRANSLATE_NOOP('Page', 'log10 Q and log10 K over twenty hours'),
         QT_TRANSLATE_NOOP('Page', 'Share of the labelled iodine in HI, beside full mixing'),
+        QT_TRANSLATE_NOOP('Page', 'Molecules of H2, I2 and HI in the vessel, beside their concentrations'),
     ];
     const kTitles = [
         QT_TRANSLATE_NOOP('PlotViewChoice', 'Concentrations'),
         QT_TRANSLATE_NOOP('PlotViewChoice', 'Rates'),
         QT_TRANSLATE_NOOP('PlotViewChoice', 'Q and K'),
         QT_TRANSLATE_NOOP('PlotViewChoice', 'Labelled Iodine'),
+        QT_TRANSLATE_NOOP('PlotViewChoice', 'Molecules'),
     ];
     let view = 0;
 

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "VesselMomentView.h"
+
+#include "PlotSurface.h"
+#include "plot/VesselMoment.h"
+#include "toolkit/Language.h"
+#include "toolkit/PainterCanvas.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tavrolin {
+
+VesselMomentView::VesselMomentView(PlotSurface& surface, const GraphSession& session,
+                                   std::function<const PlotColours&()> colours,
+                                   std::function<bool()> lessMotion)
+    : surface_(surface), session_(session), colours_(std::move(colours)),
+      lessMotion_(std::move(lessMotion)) {}
+
+void VesselMomentView::Show(int step) {
+    const RunReadings& readings = session_.Readings();
+    if (readings.Empty()) {
+        return;
+    }
+    FrameSetting frame;
+    frame.OuterWidth = surface_.PlotOuterWidth();
+    frame.Colours = colours_();
+    frame.Words = TranslatedPlotWords();
+    frame.DecimalSeparator = ShownDecimalSeparator();
+    frame.TextWidth = TextWidth;
+    const int shown = step < 0 ? readings.LastStep() : std::min(step, readings.LastStep());
+    for (PainterCanvas* canvas : {&surface_.WindowCanvas(), &surface_.CopyCanvas()}) {
+        DrawVesselAfter(*canvas, session_.Current(), shown, lessMotion_(), frame);
+    }
+}
+
+} // namespace tavrolin

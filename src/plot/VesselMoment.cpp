@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "VesselMoment.h"
+
+#include "RunReadings.h"
+#include "VesselPicture.h"
+
+#include <algorithm>
+
+namespace tavrolin {
+
+Vessel VesselAfter(const Experiment& experiment, int steps, bool still) {
+    const std::vector<TReactionState> starts = RunStarts(experiment);
+    const std::vector<Working> volumes = RunVolumes(experiment.Changes, starts.size());
+    Vessel vessel(starts.front(), MoleculesPerMolar(starts, volumes));
+    for (std::size_t run = 0; run < starts.size(); ++run) {
+        TReactionState state = starts[run];
+        vessel.StartRun(state, volumes[run]);
+        for (int step = 1; step <= kRunSteps; ++step) {
+            if (steps <= 0 || !StepReaction(state)) {
+                return vessel;
+            }
+            vessel.Step(state, still);
+            --steps;
+        }
+    }
+    return vessel;
+}
+
+void DrawVesselAfter(Canvas& canvas, const Experiment& experiment, int steps, bool still,
+                     const FrameSetting& frame) {
+    VesselView view;
+    const std::vector<Working> volumes =
+        RunVolumes(experiment.Changes, experiment.Changes.size() + 1);
+    PlaceVessel(view, frame.OuterWidth, *std::max_element(volumes.begin(), volumes.end()));
+    view.Still = still;
+    view.Molecules = VesselAfter(experiment, steps, still);
+    DrawVessel(canvas, view, frame);
+}
+
+std::string VesselSentence(const Vessel& vessel, std::int32_t elapsedSeconds,
+                           const DescriptionPhrases& phrases) {
+    const VesselEvents hour = vessel.LastHour();
+    const auto count = [&](Gas gas) { return std::to_string(vessel.Count(gas)); };
+    return FillPhrase(phrases.InVessel, {{"time", ClockTime(elapsedSeconds)},
+                                         {"h2", count(Gas::H2)},
+                                         {"i2", count(Gas::I2)},
+                                         {"hi", count(Gas::HI)},
+                                         {"count", std::to_string(vessel.PerMolar())},
+                                         {"forward", std::to_string(hour.Forward)},
+                                         {"reverse", std::to_string(hour.Reverse)}});
+}
+
+} // namespace tavrolin
