@@ -4,6 +4,8 @@
 #include "model/WorkingArithmetic.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace tavrolin {
 namespace {
@@ -131,8 +133,15 @@ int Vessel::PickOf(Gas kind, int skip) {
 
 void Vessel::StartRun(const TReactionState& start, Working volume) {
     volume_ = volume;
-    for (const Gas gas : {Gas::H2, Gas::I2, Gas::HI}) {
+    // The molecules a change left as they were still number what their
+    // concentrations say: H2 to the nearest, the others as near as the
+    // reactions keep them (Step). A gas added or removed is counted anew.
+    for (const auto& [gas, near] :
+         {std::pair{Gas::H2, 0}, std::pair{Gas::I2, 1}, std::pair{Gas::HI, 2}}) {
         const std::int32_t target = Target(ConcentrationOf(start, gas));
+        if (std::abs(Count(gas) - target) <= near) {
+            continue;
+        }
         for (int count = Count(gas); count > target; --count) {
             molecules_.erase(molecules_.begin() + PickOf(gas));
         }

@@ -13,6 +13,10 @@ Vessel VesselAfter(const Experiment& experiment, int steps, bool still) {
     const std::vector<Working> volumes = RunVolumes(experiment.Changes, starts.size());
     Vessel vessel(starts.front(), MoleculesPerMolar(starts, volumes));
     for (std::size_t run = 0; run < starts.size(); ++run) {
+        // The last step of a run shows the vessel before the change after it.
+        if (run > 0 && steps <= 0) {
+            return vessel;
+        }
         TReactionState state = starts[run];
         vessel.StartRun(state, volumes[run]);
         for (int step = 1; step <= kRunSteps; ++step) {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tavrolin {
 namespace {
@@ -25,6 +27,8 @@ constexpr int kInset = 9;
 constexpr int kHydrogen = 3;
 constexpr int kIodine = 5;
 constexpr int kRing = 10;
+// How far apart the counts above the walls stand: "HI 1500" fits.
+constexpr int kCountStep = 64;
 
 const FontSpec kVesselFont{"Arial", 9, false, {}};
 
@@ -64,22 +68,18 @@ int WallsWidth(const VesselView& vessel) {
     return std::max(kNarrowest, Round(FromInteger(vessel.Width) * share));
 }
 
-// Texts one after the other from left, each in its colour; one that would
-// pass right goes on the next line.
-void WriteRow(Canvas& canvas, const FrameSetting& frame, int left, int right, int y,
-              std::initializer_list<std::pair<std::string, Rgb>> parts) {
-    int x = left;
-    for (const auto& [text, color] : parts) {
+// Texts in their colours, the first at (x, y), each next one step further.
+// No place hangs on a measured width, so front-ends whose fonts differ by a
+// pixel put them alike.
+void WriteTexts(Canvas& canvas, int x, int y, int dx, int dy,
+                const std::vector<std::pair<std::string, Rgb>>& texts) {
+    for (const auto& [text, color] : texts) {
         FontSpec font = kVesselFont;
         font.Color = color;
-        const int width = MeasuredWidth(frame, text, font);
-        if (x > left && x + width > right) {
-            x = left;
-            y += kRowHeight;
-        }
         canvas.SetFont(font);
         canvas.TextOut(x, y, text);
-        x += width + 12;
+        x += dx;
+        y += dy;
     }
 }
 
@@ -107,9 +107,9 @@ void DrawVessel(Canvas& canvas, const VesselView& vessel, const FrameSetting& fr
     const Rgb fill = canvas.FillColor();
     const int width = WallsWidth(vessel);
     canvas.SetFillColor(colours.Background);
-    // Down to the hour's second line, where its words need one.
+    // Down to the third line of words below, where they need three.
     canvas.FillRect(vessel.Left - 4, kPlotTop + 1, vessel.Width + 8,
-                    (kHourRow + (2 * kRowHeight)) - (kPlotTop + 1));
+                    (kHourRow + (3 * kRowHeight)) - (kPlotTop + 1));
 
     std::array<std::vector<Disc>, 7> layers; // rings, their insides, outlines, H2, I2, HI, labels
     for (const Molecule& molecule : vessel.Molecules.Molecules()) {
@@ -152,32 +152,29 @@ void DrawVessel(Canvas& canvas, const VesselView& vessel, const FrameSetting& fr
 
     canvas.SetFillColor(colours.Background);
     const Vessel& molecules = vessel.Molecules;
-    const int right = vessel.Left + vessel.Width;
     const auto count = [&](Gas gas) { return std::to_string(molecules.Count(gas)); };
-    WriteRow(canvas, frame, vessel.Left, right, kCountsRow,
-             {{"H2 " + count(Gas::H2), colours.H2},
-              {"I2 " + count(Gas::I2), colours.I2},
-              {"HI " + count(Gas::HI), colours.HI},
-              {FillPhrase(words.PerMolar, {{"count", std::to_string(molecules.PerMolar())}}),
-               colours.Text}});
+    WriteTexts(canvas, vessel.Left, kCountsRow, kCountStep, 0,
+               {{"H2 " + count(Gas::H2), colours.H2},
+                {"I2 " + count(Gas::I2), colours.I2},
+                {"HI " + count(Gas::HI), colours.HI}});
     const VesselEvents hour = molecules.LastHour();
-    const std::string last =
-        FillPhrase(words.LastHour, {{"forward", std::to_string(hour.Forward)},
-                                    {"reverse", std::to_string(hour.Reverse)}});
+    std::vector<std::pair<std::string, Rgb>> below{
+        {FillPhrase(words.LastHour, {{"forward", std::to_string(hour.Forward)},
+                                     {"reverse", std::to_string(hour.Reverse)}}),
+         colours.Text},
+        {FillPhrase(words.PerMolar, {{"count", std::to_string(molecules.PerMolar())}}),
+         colours.Text}};
     if (molecules.LabelledAtoms() > 0) {
         int inHI = 0;
         for (const Molecule& molecule : molecules.Molecules()) {
             inHI += molecule.Kind == Gas::HI ? molecule.Labelled : 0;
         }
-        WriteRow(
-            canvas, frame, vessel.Left, right, kHourRow,
-            {{last, colours.Text},
-             {FillPhrase(words.LabelledInHI, {{"hi", std::to_string(inHI)},
-                                              {"all", std::to_string(molecules.LabelledAtoms())}}),
-              colours.Text}});
-    } else {
-        WriteRow(canvas, frame, vessel.Left, right, kHourRow, {{last, colours.Text}});
+        below.emplace_back(
+            FillPhrase(words.LabelledInHI, {{"hi", std::to_string(inHI)},
+                                            {"all", std::to_string(molecules.LabelledAtoms())}}),
+            colours.Text);
     }
+    WriteTexts(canvas, vessel.Left, kHourRow, 0, kRowHeight, below);
     canvas.SetFillColor(fill);
 }
 

@@ -87,6 +87,41 @@ describe('the views in the page', () => {
                 (plot) => plot.getAttribute('aria-valuetext')), '0:00 at 350 \u00B0C; no iodine labelled yet');
         });
 
+    // A run, then labelled and halved in volume: the vessel's molecules, its
+    // walls and its counts drawn as the desktop draws them; then the reading
+    // cursor takes the vessel back to the run's start.
+    check('the molecules view: the desktop\'s canvas calls for a run and an experiment; '
+        + 'the cursor chooses the moment', async (t) => {
+        const values = ['1', '1', '0', '350'];
+        const { page } = await openPage(t, {}, `${pageUrl}#view=molecules`);
+        await enter(page, values);
+        await page.evaluate(() => window.tavrolinTrace.start());
+        await runToEnd(page);
+        assert.equal(await page.evaluate(() => window.tavrolinTrace.text()),
+            nativeTrace(1280, values, [], 'molecules'));
+        await page.check('input[name="ChangeKind"][value="4"]');
+        await page.fill('#ChangeValue', '0.5');
+        await page.click('#ChangeRun');
+        await page.waitForSelector('#Results', { state: 'hidden' });
+        await waitForEnd(page);
+        await page.evaluate(() => window.tavrolinTrace.start());
+        await change(page, 'volume', '0.5');
+        await waitForEnd(page);
+        const ended = await page.evaluate(() => window.tavrolinTrace.text());
+        assert.equal(ended, nativeTrace(1280, values, ['I*=0.5', 'V=0.5'], 'molecules'));
+        assert.match(ended, /text \d+ \d+ "H2 23"/);
+        assert.match(ended, /"last hour: (\d+) forward, \1 reverse"/);
+        await page.evaluate(() => window.tavrolinTrace.start());
+        await page.focus('#PlotCursor');
+        await page.keyboard.press('Home');
+        // The vessel at the first run's start: 100 H2, 100 I2 and no HI.
+        const start = await page.evaluate(() => window.tavrolinTrace.text());
+        assert.match(start, /"H2 100"/);
+        assert.match(start, /"HI 0"/);
+        assert.match(await page.$eval('#PlotCursor', (plot) => plot.getAttribute('aria-valuetext')),
+            /^0:00 at 350 \u00B0C; H2 1\.000/);
+    });
+
     check('keys during a run and after it choose the view; the reading box reads it',
         async (t) => {
             const { page } = await openPage(t);
