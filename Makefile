@@ -114,6 +114,7 @@ bench: build-all web
 	$(BUILD)/bench/model_bench
 	$(BUILD)/bench/read_bench
 	$(BUILD)/bench/render_bench
+	$(BUILD)/bench/molecules_bench
 	bench/companion_time.sh $(BUILD)/tools/tavrolin-sim $(BUILD)/bench/minimal_run
 	bench/pace_bench.sh $(BUILD)/bench/pace_bench
 	@echo "The model's full run, native and as WebAssembly under node:"

@@ -92,9 +92,10 @@ std::int32_t Vessel::Target(const SixByteReal& concentration) const {
     return Round(amount);
 }
 
-int Vessel::Count(Gas gas) const {
-    return static_cast<int>(std::count_if(molecules_.begin(), molecules_.end(),
-                                          [gas](const Molecule& m) { return m.Kind == gas; }));
+void Vessel::Become(Molecule& molecule, Gas kind) {
+    --counts_.at(static_cast<std::size_t>(molecule.Kind));
+    ++counts_.at(static_cast<std::size_t>(kind));
+    molecule.Kind = kind;
 }
 
 int Vessel::LabelledAtoms() const {
@@ -142,11 +143,13 @@ void Vessel::StartRun(const TReactionState& start, Working volume) {
         if (std::abs(Count(gas) - target) <= near) {
             continue;
         }
-        for (int count = Count(gas); count > target; --count) {
+        while (Count(gas) > target) {
             molecules_.erase(molecules_.begin() + PickOf(gas));
+            --counts_.at(static_cast<std::size_t>(gas));
         }
-        for (int count = Count(gas); count < target; ++count) {
+        while (Count(gas) < target) {
             molecules_.push_back(Placed(gas));
+            ++counts_.at(static_cast<std::size_t>(gas));
         }
     }
     const bool labelled = !(LoadSixByteReal(start.LabelI2) == Working{}) ||
@@ -175,8 +178,8 @@ void Vessel::React(const VesselEvents& events) {
         Molecule& i2 = molecules_[static_cast<std::size_t>(second)];
         i2.Labelled = static_cast<std::uint8_t>(i2.Labelled + h2.Labelled);
         h2.Labelled = 0;
-        h2.Kind = Gas::H2;
-        i2.Kind = Gas::I2;
+        Become(h2, Gas::H2);
+        Become(i2, Gas::I2);
         i2.X = std::clamp(h2.X + kPairGap, 0, kVesselUnits - 1);
         i2.Y = h2.Y;
         h2.Age = i2.Age = 0;
@@ -189,7 +192,8 @@ void Vessel::React(const VesselEvents& events) {
         const auto share = static_cast<std::uint8_t>(i2.Labelled > 0 ? 1 : 0);
         h2.Labelled = share;
         i2.Labelled = static_cast<std::uint8_t>(i2.Labelled - share);
-        h2.Kind = i2.Kind = Gas::HI;
+        Become(h2, Gas::HI);
+        Become(i2, Gas::HI);
         i2.X = std::clamp(h2.X + kPairGap, 0, kVesselUnits - 1);
         i2.Y = h2.Y;
         h2.Age = i2.Age = 0;

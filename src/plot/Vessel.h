@@ -69,7 +69,7 @@ public:
     VesselEvents Step(const TReactionState& after, bool still);
 
     [[nodiscard]] const std::vector<Molecule>& Molecules() const { return molecules_; }
-    [[nodiscard]] int Count(Gas gas) const;
+    [[nodiscard]] int Count(Gas gas) const { return counts_.at(static_cast<std::size_t>(gas)); }
     [[nodiscard]] int LabelledAtoms() const;
     [[nodiscard]] int PerMolar() const { return perMolar_; }
     [[nodiscard]] Working Volume() const { return volume_; }
@@ -82,6 +82,7 @@ private:
     Molecule Placed(Gas kind);
     std::int32_t Target(const SixByteReal& concentration) const;
     int PickOf(Gas kind, int skip = -1);
+    void Become(Molecule& molecule, Gas kind);
     void React(const VesselEvents& events);
     void Move();
 
@@ -89,6 +90,7 @@ private:
     int perMolar_ = kMoleculesPerMolar;
     Working volume_{};
     std::vector<Molecule> molecules_;
+    std::array<int, 3> counts_{}; // of each gas's molecules
     // The rates of the state a step starts from, and each direction's
     // reactions due but not yet shown.
     SixByteReal forwardRate_;

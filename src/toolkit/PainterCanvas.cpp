@@ -50,6 +50,7 @@ void PainterCanvas::Resize(QSize size, qreal ratio) {
     }
     image_ = std::move(resized);
     size_ = size;
+    sprites_.clear();
     Mark(QRect(QPoint(), size_));
 }
 
@@ -133,19 +134,37 @@ void PainterCanvas::FillRect(int x, int y, int width, int height) {
     Mark(box);
 }
 
+const QImage& PainterCanvas::DiscSprite(int radius) {
+    const auto key = std::pair{radius, ToQColor(fill_).rgb()};
+    auto found = sprites_.find(key);
+    if (found == sprites_.end()) {
+        // Drawn once at the image's ratio, then copied: a vessel's thousands
+        // of discs a frame would each be a curve to fill.
+        QImage sprite(DeviceSize(QSize(2 * radius, 2 * radius), image_.devicePixelRatio()),
+                      QImage::Format_ARGB32_Premultiplied);
+        sprite.setDevicePixelRatio(image_.devicePixelRatio());
+        sprite.fill(Qt::transparent);
+        QPainter painter(&sprite);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ToQColor(fill_));
+        painter.drawEllipse(QRect(0, 0, 2 * radius, 2 * radius));
+        painter.end();
+        found = sprites_.emplace(key, std::move(sprite)).first;
+    }
+    return found->second;
+}
+
 void PainterCanvas::FillDiscs(const std::vector<Disc>& discs) {
     if (image_.isNull() || discs.empty()) {
         return;
     }
     QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ToQColor(fill_));
     QRect touched;
     for (const Disc& disc : discs) {
         const QRect box(disc.X - disc.Radius, disc.Y - disc.Radius, 2 * disc.Radius,
                         2 * disc.Radius);
-        painter.drawEllipse(box);
+        painter.drawImage(box.topLeft(), DiscSprite(disc.Radius));
         touched |= box;
     }
     Mark(touched.adjusted(-1, -1, 1, 1));

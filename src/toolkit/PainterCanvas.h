@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPoint>
 #include <functional>
+#include <map>
+#include <utility>
 
 class QPainter;
 
@@ -49,6 +51,8 @@ public:
 
 private:
     void Mark(const QRect& rect);
+    // A disc of the fill colour, at the image's ratio, on transparency.
+    const QImage& DiscSprite(int radius);
 
     QImage image_;
     QSize size_; // in plot pixels
@@ -58,6 +62,7 @@ private:
     Rgb fill_{};
     FontSpec font_;
     QPoint position_;
+    std::map<std::pair<int, QRgb>, QImage> sprites_;
 };
 
 // The image size that holds size plot pixels at ratio device pixels each.

@@ -113,6 +113,11 @@ if [[ $pictures == pictures ]]; then
     same_picture "1 1 0 at 440 with 1-second steps" --steps 1 -- 1 1 0 440
     same_picture "iodine labelled, then H2 added, in the label view" --view label \
         --change 'I*=0.5' --change H2+0.5 -- 1 1 0 350
+    # The molecules follow the working format's rates and concentrations.
+    same_picture "iodine labelled, then the volume halved, in the molecules view" \
+        --view molecules --width 1920 --change 'I*=0.5' --change V=0.5 -- 1 1 0 350
+    same_picture "0 0 2 at 440 with 1-second steps, in the molecules view" --view molecules \
+        --steps 1 -- 0 0 2 440
     for width in 640 1030; do
         for view in concentrations rates q; do
             same_picture "an experiment at $width, $view" --width "$width" --view "$view" \
