@@ -122,6 +122,7 @@ bench: build-all web
 	node $(WEB_BUILD)/bench/full_run_time.js
 	bench/web_bench.sh $(WEB_BUILD)/tavrolin1.html
 	bench/redraw_bench.sh $(WEB_BUILD)/tavrolin1.html
+	bench/molecules_web_bench.sh $(WEB_BUILD)/tavrolin1.html
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

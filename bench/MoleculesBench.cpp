@@ -3,7 +3,7 @@
 // what a run does between two pictures of the vessel (ten steps of the
 // model, the strip's curves and the molecules) and the picture itself, for
 // the vessel of 1 1 0 (200 molecules), of 2 2 2 (600) and the fullest
-// (1500); and a whole run drawn unpaced in the view, against its three
+// (1000); and a whole run drawn unpaced in the view, against its three
 // seconds.
 #include "model/ArithmeticEnvironment.h"
 #include "model/Reaction.h"
@@ -35,8 +35,8 @@ TReactionState Entered(int h2, int i2, int hi) {
 
 // The argument is the molecules' number: the starts that give it.
 TReactionState StartFor(int molecules) {
-    if (molecules == 1500) {
-        return Entered(4, 4, 7);
+    if (molecules == 1000) {
+        return Entered(3, 3, 4);
     }
     if (molecules == 600) {
         return Entered(2, 2, 2);
@@ -46,26 +46,30 @@ TReactionState StartFor(int molecules) {
 
 // Ten steps and the vessel's picture, from the middle of the run, where the
 // reactions go on both ways: the main thread's work for one picture of the
-// vessel.
+// vessel. The arguments: the molecules, and the zoom in percent on a screen
+// of 1920 x 1080 (100: a window 1920 wide; 225: Fit to Screen, a window 853
+// wide at 2.25 device pixels a pixel).
 void BM_MoleculesFrame(benchmark::State& bench) {
     const int molecules = static_cast<int>(bench.range(0));
+    const double ratio = static_cast<double>(bench.range(1)) / 100;
+    const int outer = static_cast<int>(1920 / ratio);
     TReactionState reaction = StartFor(molecules);
     InitReaction(reaction);
     TPlotState plot;
     plot.View = PlotView::Molecules;
     StoreSixByteReal(plot.YMax, Exact(16.0L));
-    plot.PlotWidth = PlotWidthFor(StripOuterWidth(1920));
+    plot.PlotWidth = PlotWidthFor(StripOuterWidth(outer));
     plot.PlotHeight = 360;
     plot.FirstPoint = true;
-    PlaceVessel(plot.Vessel, 1920, Exact(1.0L));
+    PlaceVessel(plot.Vessel, outer, Exact(1.0L));
     plot.Vessel.Molecules = Vessel(reaction, kMoleculesPerMolar);
     plot.Vessel.Molecules.StartRun(reaction, Exact(1.0L));
     PainterCanvas window(FontSpec{"Arial", 9, false, kBlack}, kSilver);
-    window.Resize(QSize(1920, 1080));
+    window.Resize(QSize(outer, static_cast<int>(1080 / ratio)), ratio);
     PainterCanvas copy(FontSpec{"Arial", 9, false, kBlack}, kSilver);
-    copy.Resize(QSize(1920, 1080));
+    copy.Resize(QSize(outer, static_cast<int>(1080 / ratio)), ratio);
     FrameSetting frame;
-    frame.OuterWidth = 1920;
+    frame.OuterWidth = outer;
     frame.TextWidth = TextWidth;
     for (int step = 0; step < 600; ++step) {
         StepReaction(reaction);
@@ -88,7 +92,9 @@ void BM_MoleculesFrame(benchmark::State& bench) {
     }
     bench.counters["molecules"] = static_cast<double>(plot.Vessel.Molecules.Molecules().size());
 }
-BENCHMARK(BM_MoleculesFrame)->Arg(200)->Arg(600)->Arg(1500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoleculesFrame)
+    ->ArgsProduct({{200, 600, 1000}, {100, 225}})
+    ->Unit(benchmark::kMillisecond);
 
 // A whole run drawn in the molecules view without pacing: 120 pictures of
 // the vessel, the strip's curves, and the finished copy.
@@ -106,7 +112,7 @@ void BM_MoleculesRun(benchmark::State& bench) {
         benchmark::DoNotOptimize(host.Overflowed());
     }
 }
-BENCHMARK(BM_MoleculesRun)->Arg(200)->Arg(1500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoleculesRun)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -17,7 +17,7 @@ inline constexpr std::int32_t kVesselUnits = 1 << 16;
 // Molecules per mol/L in the first run's vessel, where the experiment's
 // amounts let the vessel hold them all (MoleculesPerMolar).
 inline constexpr int kMoleculesPerMolar = 100;
-inline constexpr int kMostMolecules = 1500;
+inline constexpr int kMostMolecules = 1000;
 // Steps a molecule made by a reaction stays marked as new.
 inline constexpr int kNewSteps = 20;
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,7 +28,7 @@ constexpr int kInset = 9;
 constexpr int kHydrogen = 3;
 constexpr int kIodine = 5;
 constexpr int kRing = 10;
-// How far apart the counts above the walls stand: "HI 1500" fits.
+// How far apart the counts above the walls stand: "HI 1000" fits.
 constexpr int kCountStep = 64;
 
 const FontSpec kVesselFont{"Arial", 9, false, {}};
@@ -56,6 +57,22 @@ Atoms AtomsOf(const Molecule& molecule, int x, int y) {
         break;
     }
     return {at(-4, kHydrogen), at(3, kIodine)};
+}
+
+double Luminance(Rgb color) {
+    const auto linear = [](std::uint8_t channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return (0.2126 * linear(color.Red)) + (0.7152 * linear(color.Green)) +
+           (0.0722 * linear(color.Blue));
+}
+
+// Below 2 : 1 against the background (WCAG's contrast ratio).
+bool Faint(Rgb color, Rgb background) {
+    const double a = Luminance(color);
+    const double b = Luminance(background);
+    return (std::max(a, b) + 0.05) < 2 * (std::min(a, b) + 0.05);
 }
 
 std::int32_t Across(std::int32_t units, std::int32_t from, std::int32_t span) {
@@ -112,6 +129,12 @@ void DrawVessel(Canvas& canvas, const VesselView& vessel, const FrameSetting& fr
                     (kHourRow + (3 * kRowHeight)) - (kPlotTop + 1));
 
     std::array<std::vector<Disc>, 7> layers; // rings, their insides, outlines, H2, I2, HI, labels
+    // An outline in the text colour only where a gas's colour stands out
+    // too little from the background (the design's white H2 on silver):
+    // every outline is a disc more to fill.
+    const std::array<bool, 3> outlined{Faint(colours.H2, colours.Background),
+                                       Faint(colours.I2, colours.Background),
+                                       Faint(colours.HI, colours.Background)};
     for (const Molecule& molecule : vessel.Molecules.Molecules()) {
         const int x = Across(molecule.X, vessel.Left, width);
         const int y = Across(molecule.Y, vessel.Top, vessel.Height);
@@ -121,7 +144,9 @@ void DrawVessel(Canvas& canvas, const VesselView& vessel, const FrameSetting& fr
             layers[1].push_back({x, y, kRing - 2});
         }
         for (const Disc& atom : {first, second}) {
-            layers[2].push_back({atom.X, atom.Y, atom.Radius + 1});
+            if (outlined.at(static_cast<std::size_t>(molecule.Kind))) {
+                layers[2].push_back({atom.X, atom.Y, atom.Radius + 1});
+            }
             layers[3 + static_cast<std::size_t>(molecule.Kind)].push_back(atom);
         }
         if (molecule.Labelled >= 1) {

@@ -198,7 +198,9 @@ TEST(MoleculesPerMolar, FewerWhereTheVesselWouldHoldTooMany) {
     const std::vector<TReactionState> starts{Started(2, 2, 2, 350)};
     EXPECT_EQ(MoleculesPerMolar(starts, {Exact(1.0L)}), 100);
     // Six mol/L in four times the volume: 24 mol, 2400 molecules at 100.
-    EXPECT_EQ(MoleculesPerMolar(starts, {Exact(4.0L)}), 50);
+    EXPECT_EQ(MoleculesPerMolar(starts, {Exact(4.0L)}), 20);
+    EXPECT_EQ(MoleculesPerMolar(starts, {Exact(1.5L)}), 100);
+    EXPECT_EQ(MoleculesPerMolar(starts, {Exact(2.0L)}), 50);
     EXPECT_EQ(MoleculesPerMolar(starts, {Exact(256.0L)}), 1);
 }
 
