@@ -62,6 +62,26 @@ TEST(GraphSessionTest, AnOverflowedRunIsReadToItsLastPlottedStepAndTakesNoChange
     EXPECT_FALSE(ended.CanChange);
 }
 
+// A blind student hears in the molecules view what the vessel shows: the
+// molecules and the reactions each way in the run's last hour.
+TEST(GraphSessionTest, TheMoleculesViewsDescriptionEndsWithTheVessel) {
+    std::vector<Written> written;
+    GraphSession session(NotingLettering(written));
+    session.Start(Entered(1, 1, 0, 350));
+    ViewHost host(PlotView::Molecules);
+    TReactionState reaction;
+    TPlotState plot;
+    session.Run(host, 0, RunLook{}, reaction, plot);
+    session.RunEnded(reaction, host.Overflowed);
+    const std::string vessel =
+        " In the vessel at 20:00: 23 H2, 23 I2 and 154 HI molecules, 100 per mol/L. In the hour "
+        "before, 13 reactions ran forward and 13 back.";
+    const std::string described = session.Description({}, ".", PlotView::Molecules);
+    ASSERT_GT(described.size(), vessel.size());
+    EXPECT_EQ(described.substr(described.size() - vessel.size()), vessel);
+    EXPECT_EQ(session.Description({}, "."), described.substr(0, described.size() - vessel.size()));
+}
+
 TEST(GraphSessionTest, TitlesAreWrittenOnceForARatioAndAgainInOtherWords) {
     std::vector<Written> written;
     GraphSession session(NotingLettering(written));
