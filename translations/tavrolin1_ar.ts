@@ -783,6 +783,14 @@
         <source>Projector Colours off.</source>
         <translation>ألوان جهاز العرض معطّلة.</translation>
     </message>
+    <message>
+        <source>Less Motion on: the molecules stand still between their reactions.</source>
+        <translation>حركة أقل مفعّلة: تبقى الجزيئات ثابتة بين تفاعلاتها.</translation>
+    </message>
+    <message>
+        <source>Less Motion off.</source>
+        <translation>حركة أقل معطّلة.</translation>
+    </message>
 </context>
 <context>
     <name>RunLog</name>

@@ -783,6 +783,14 @@
         <source>Projector Colours off.</source>
         <translation>Beamerfarben aus.</translation>
     </message>
+    <message>
+        <source>Less Motion on: the molecules stand still between their reactions.</source>
+        <translation>Weniger Bewegung an: Die Moleküle stehen zwischen ihren Reaktionen still.</translation>
+    </message>
+    <message>
+        <source>Less Motion off.</source>
+        <translation>Weniger Bewegung aus.</translation>
+    </message>
 </context>
 <context>
     <name>RunLog</name>

@@ -783,6 +783,14 @@
         <source>Projector Colours off.</source>
         <translation>Colores para proyector desactivados.</translation>
     </message>
+    <message>
+        <source>Less Motion on: the molecules stand still between their reactions.</source>
+        <translation>Menos movimiento activado: las moléculas se quedan quietas entre sus reacciones.</translation>
+    </message>
+    <message>
+        <source>Less Motion off.</source>
+        <translation>Menos movimiento desactivado.</translation>
+    </message>
 </context>
 <context>
     <name>RunLog</name>

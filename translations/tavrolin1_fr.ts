@@ -783,6 +783,14 @@
         <source>Projector Colours off.</source>
         <translation>Couleurs pour projecteur désactivées.</translation>
     </message>
+    <message>
+        <source>Less Motion on: the molecules stand still between their reactions.</source>
+        <translation>Moins de mouvement activé : les molécules restent immobiles entre leurs réactions.</translation>
+    </message>
+    <message>
+        <source>Less Motion off.</source>
+        <translation>Moins de mouvement désactivé.</translation>
+    </message>
 </context>
 <context>
     <name>RunLog</name>

@@ -783,6 +783,14 @@
         <source>Projector Colours off.</source>
         <translation>Colori per proiettore disattivati.</translation>
     </message>
+    <message>
+        <source>Less Motion on: the molecules stand still between their reactions.</source>
+        <translation>Meno movimento attivo: le molecole restano ferme tra una reazione e l’altra.</translation>
+    </message>
+    <message>
+        <source>Less Motion off.</source>
+        <translation>Meno movimento disattivato.</translation>
+    </message>
 </context>
 <context>
     <name>RunLog</name>

@@ -783,6 +783,14 @@
         <source>Projector Colours off.</source>
         <translation>Projectorkleuren uit.</translation>
     </message>
+    <message>
+        <source>Less Motion on: the molecules stand still between their reactions.</source>
+        <translation>Minder beweging aan: de moleculen staan stil tussen hun reacties.</translation>
+    </message>
+    <message>
+        <source>Less Motion off.</source>
+        <translation>Minder beweging uit.</translation>
+    </message>
 </context>
 <context>
     <name>RunLog</name>

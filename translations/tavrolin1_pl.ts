@@ -783,6 +783,14 @@
         <source>Projector Colours off.</source>
         <translation>Kolory dla projektora wyłączone.</translation>
     </message>
+    <message>
+        <source>Less Motion on: the molecules stand still between their reactions.</source>
+        <translation>Mniej ruchu włączone: cząsteczki stoją nieruchomo między reakcjami.</translation>
+    </message>
+    <message>
+        <source>Less Motion off.</source>
+        <translation>Mniej ruchu wyłączone.</translation>
+    </message>
 </context>
 <context>
     <name>RunLog</name>

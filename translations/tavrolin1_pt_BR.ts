@@ -783,6 +783,14 @@
         <source>Projector Colours off.</source>
         <translation>Cores para projetor desativadas.</translation>
     </message>
+    <message>
+        <source>Less Motion on: the molecules stand still between their reactions.</source>
+        <translation>Menos movimento ativado: as moléculas ficam paradas entre suas reações.</translation>
+    </message>
+    <message>
+        <source>Less Motion off.</source>
+        <translation>Menos movimento desativado.</translation>
+    </message>
 </context>
 <context>
     <name>RunLog</name>

@@ -783,6 +783,14 @@
         <source>Projector Colours off.</source>
         <translation>投影仪配色已关闭。</translation>
     </message>
+    <message>
+        <source>Less Motion on: the molecules stand still between their reactions.</source>
+        <translation>减少动画已开启：分子在两次反应之间保持静止。</translation>
+    </message>
+    <message>
+        <source>Less Motion off.</source>
+        <translation>减少动画已关闭。</translation>
+    </message>
 </context>
 <context>
     <name>RunLog</name>

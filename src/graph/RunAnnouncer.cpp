@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RunAnnouncer.h"
 
+#include "plot/ViewNews.h"
 #include "toolkit/AccessibleRole.h"
+#include "toolkit/Language.h"
+#include "toolkit/ViewActions.h"
+
+#include <QAction>
+#include <tuple>
 
 namespace tavrolin {
 
@@ -26,6 +32,16 @@ void RunAnnouncer::Announce(const QString& news) {
     hide();
     setAccessibleName(news);
     show();
+}
+
+void RunAnnouncer::TellToggles(const ViewActions& actions) {
+    for (const auto& [action, on, off] :
+         {std::tuple{actions.Projector, kProjectorOnNews, kProjectorOffNews},
+          std::tuple{actions.Motion, kLessMotionOnNews, kLessMotionOffNews}}) {
+        connect(action, &QAction::triggered, this, [this, on = on, off = off](bool checked) {
+            Announce(Tr("RunAnnouncer", checked ? on : off));
+        });
+    }
 }
 
 } // namespace tavrolin

@@ -6,6 +6,8 @@
 
 namespace tavrolin {
 
+class ViewActions;
+
 // Tells a screen reader what happened to the run (paused, resumed, ended),
 // wherever the focus is: a notification object with no size of its own
 // whose name is the news, shown for each as desktop notifications are, and
@@ -15,6 +17,8 @@ public:
     explicit RunAnnouncer(QWidget* window);
 
     void Announce(const QString& news);
+    // Tells each switch of Projector Colours and Less Motion, on or off.
+    void TellToggles(const ViewActions& actions);
     // No news: a showing has ended, and the next must not open with its last.
     void Clear();
     [[nodiscard]] QString Last() const { return accessibleName(); }

@@ -155,9 +155,7 @@ TShowGraph::TShowGraph()
         view_, WindowLook::Parts{this, layout_.get(), surface_, hint_, finalValues_, Results,
                                  Notice, reading_.get(), Plot, Views});
     viewKeys_ = std::make_unique<ViewActions>(this, view_, [this] { return look_->ChosenZoom(); });
-    connect(viewKeys_->Projector, &QAction::triggered, this, [this](bool on) {
-        Announcer->Announce(Tr("RunAnnouncer", on ? kProjectorOnNews : kProjectorOffNews));
-    });
+    Announcer->TellToggles(*viewKeys_);
     menu_ = std::make_unique<GraphMenu>(
         this, *Results,
         QList<QAction*>{Views->Menu->menuAction(), Values->Show, Log->Show, Comparison->Keep,

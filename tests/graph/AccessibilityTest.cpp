@@ -124,13 +124,20 @@ private slots:
             window.ViewKeys().Projector->trigger();
             news << Announcer(window)->Last();
             window.ViewKeys().Projector->trigger();
+            window.ViewKeys().Motion->trigger();
+            news << Announcer(window)->Last();
+            window.ViewKeys().Motion->trigger();
+            news << Announcer(window)->Last();
         };
         showing.Run();
         QVERIFY(showing.RunEnded);
         // The next showing opens with no news of this one.
         QVERIFY(Announcer(window)->Last().isEmpty());
         QVERIFY(!Announcer(window)->isVisible());
-        QCOMPARE(news.mid(3), (QStringList{"View: Q and K.", "Projector Colours on."}));
+        QCOMPARE(news.mid(3),
+                 (QStringList{"View: Q and K.", "Projector Colours on.",
+                              "Less Motion on: the molecules stand still between their reactions.",
+                              "Less Motion off."}));
         news.resize(3);
         QCOMPARE(news.size(), 3);
         QVERIFY2(news[0].startsWith(QStringLiteral("Paused at ")), qPrintable(news[0]));
