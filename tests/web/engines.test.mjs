@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page in each engine a classroom may use: loading from file://, a run
-// to its end as the desktop draws it, Save Data, a refusal, pause, Projector
+// to its end as the desktop draws it (also in the molecules view), Save Data, a refusal, pause, Projector
 // Colours after a run (painted in the page's worker), and the reading cursor
 // under a mouse at rest.
 //
@@ -36,8 +36,8 @@ for (const engine of engines) {
         });
 
         // A fresh page, its errors collected from here on; the entries filled.
-        async function fresh(values = kValues) {
-            await session.goto(pageUrl);
+        async function fresh(values = kValues, hash = '') {
+            await session.goto(pageUrl + hash);
             await session.until('the page getting ready', ready, kLimit);
             await session.run(() => {
                 window.pageErrors = [];
@@ -65,6 +65,20 @@ for (const engine of engines) {
                 assert.ok(right <= width, `the plot's right edge ${right} beside the scrollbar at ${width}`);
                 assert.equal(await session.run(() => window.tavrolinTrace.text()),
                              nativeTrace(width, kValues));
+                await noErrors();
+            });
+
+        // The vessel's molecules move by integers from the entries: each
+        // engine draws the desktop's frames, call for call.
+        test('the molecules view draws the desktop\'s canvas calls', { timeout: 2 * kLimit },
+            async () => {
+                await fresh(kValues, '#view=molecules');
+                await session.run(() => window.tavrolinTrace.start());
+                await session.click('#BitBtn1');
+                await session.until('the end of the run', ended, kLimit);
+                const width = await session.run(() => document.documentElement.clientWidth);
+                assert.equal(await session.run(() => window.tavrolinTrace.text()),
+                             nativeTrace(width, kValues, [], 'molecules'));
                 await noErrors();
             });
 
