@@ -5,7 +5,6 @@
 // the vessel of 1 1 0 (200 molecules), of 2 2 2 (600) and the fullest
 // (1000); and a whole run drawn unpaced in the view, against its three
 // seconds.
-#include "model/ArithmeticEnvironment.h"
 #include "model/Reaction.h"
 #include "plot/Animation.h"
 #include "plot/GraphSession.h"
@@ -17,7 +16,6 @@
 #include "toolkit/ImageRunHost.h"
 #include "toolkit/PainterCanvas.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -115,15 +113,3 @@ void BM_MoleculesRun(benchmark::State& bench) {
 BENCHMARK(BM_MoleculesRun)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (!EstablishArithmeticEnvironment()) {
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication application(argc, argv); // fonts
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

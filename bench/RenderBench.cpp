@@ -4,7 +4,6 @@
 // an experiment's last run after four changes, which first draws the four
 // runs before it at once, in each view; and a view chosen at the last step
 // of that experiment, which draws all five runs again at once.
-#include "model/ArithmeticEnvironment.h"
 #include "model/Reaction.h"
 #include "plot/Animation.h"
 #include "plot/ExperimentGraph.h"
@@ -15,7 +14,6 @@
 #include "toolkit/AxisTitle.h"
 #include "toolkit/ImageRunHost.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <string>
@@ -120,15 +118,3 @@ void BM_SwitchViewAtTheLastStep(benchmark::State& bench) {
 BENCHMARK(BM_SwitchViewAtTheLastStep)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (!EstablishArithmeticEnvironment()) {
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication application(argc, argv); // fonts
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -33,6 +33,14 @@ std::int32_t Floor(Working value) {
     return whole;
 }
 
+// A reaction's two products, new, the second beside the first.
+void MadeTogether(Molecule& first, Molecule& second, bool forward) {
+    second.X = std::clamp(first.X + kPairGap, 0, kVesselUnits - 1);
+    second.Y = first.Y;
+    first.Age = second.Age = 0;
+    first.MadeForward = second.MadeForward = forward;
+}
+
 std::int32_t Bounced(std::int32_t& position, std::int32_t& velocity) {
     position += velocity;
     if (position < 0) {
@@ -180,10 +188,7 @@ void Vessel::React(const VesselEvents& events) {
         h2.Labelled = 0;
         Become(h2, Gas::H2);
         Become(i2, Gas::I2);
-        i2.X = std::clamp(h2.X + kPairGap, 0, kVesselUnits - 1);
-        i2.Y = h2.Y;
-        h2.Age = i2.Age = 0;
-        h2.MadeForward = i2.MadeForward = false;
+        MadeTogether(h2, i2, false);
     }
     // H2 and I2 become two HI, each taking one of the iodine atoms.
     for (int i = 0; i < events.Forward; ++i) {
@@ -194,10 +199,7 @@ void Vessel::React(const VesselEvents& events) {
         i2.Labelled = static_cast<std::uint8_t>(i2.Labelled - share);
         Become(h2, Gas::HI);
         Become(i2, Gas::HI);
-        i2.X = std::clamp(h2.X + kPairGap, 0, kVesselUnits - 1);
-        i2.Y = h2.Y;
-        h2.Age = i2.Age = 0;
-        h2.MadeForward = i2.MadeForward = true;
+        MadeTogether(h2, i2, true);
     }
 }
 

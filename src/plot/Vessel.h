@@ -80,7 +80,7 @@ private:
     std::uint32_t Next();
     std::int32_t Below(std::int32_t bound);
     Molecule Placed(Gas kind);
-    std::int32_t Target(const SixByteReal& concentration) const;
+    [[nodiscard]] std::int32_t Target(const SixByteReal& concentration) const;
     int PickOf(Gas kind, int skip = -1);
     void Become(Molecule& molecule, Gas kind);
     void React(const VesselEvents& events);

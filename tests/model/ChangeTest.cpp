@@ -3,6 +3,7 @@
 
 #include "model/ArithmeticError.h"
 #include "support/ByteText.h"
+#include "support/Changes.h"
 #include "support/Entered.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +23,7 @@ TReactionState Ended(long double h2, long double i2, long double hi, int celsius
     return state;
 }
 
-ReactionChange Change(ChangeKind kind, Gas gas, long double value) {
-    return {kind, gas, Stored(value)};
-}
+using test::Change;
 
 TEST(ApplyChange, AddingStartsTheNextRunFromTheSumWithTheTimeRunningOn) {
     const TReactionState ended = Ended(0.25L, 0.25L, 1.5L, 350);

@@ -3,6 +3,7 @@
 
 #include "model/RunTable.h"
 #include "support/ByteText.h"
+#include "support/Changes.h"
 #include "support/CsvRows.h"
 #include "support/Entered.h"
 
@@ -20,9 +21,7 @@ using test::Hex;
 using test::Lines;
 using test::Stored;
 
-ReactionChange Change(ChangeKind kind, Gas gas, long double value) {
-    return {kind, gas, Stored(value)};
-}
+using test::Change;
 
 TEST(ExperimentTable, WithoutChangesIsTheRunsTableByteForByte) {
     for (const TReactionState& entered : {Entered(1, 1, 0, 350), Entered(1, 1, 0, 450)}) {

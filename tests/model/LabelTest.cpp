@@ -5,6 +5,7 @@
 #include "model/Change.h"
 #include "model/Experiment.h"
 #include "model/RunTable.h"
+#include "support/Changes.h"
 #include "support/CsvRows.h"
 #include "support/Entered.h"
 #include "support/WorkingValues.h"
@@ -21,13 +22,9 @@ using test::Lines;
 using test::Started;
 using test::Stored;
 
-double Value(const SixByteReal& stored) {
-    return test::ToDouble(LoadSixByteReal(stored));
-}
+using test::Value;
 
-ReactionChange Change(ChangeKind kind, Gas gas, long double value) {
-    return {kind, gas, Stored(value)};
-}
+using test::Change;
 
 const ReactionChange kHalfLabelled = Change(ChangeKind::LabelIodine, Gas::I2, 0.5L);
 

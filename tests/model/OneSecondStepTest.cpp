@@ -3,6 +3,7 @@
 #include "model/Experiment.h"
 #include "model/Reaction.h"
 #include "support/ByteText.h"
+#include "support/Changes.h"
 #include "support/Entered.h"
 
 #include <array>
@@ -82,9 +83,7 @@ double DistanceFromK(const TReactionState& state) {
     return ratio > 1 ? ratio - 1 : 1 - ratio;
 }
 
-ReactionChange Change(ChangeKind kind, Gas gas, long double value) {
-    return {kind, gas, Stored(value)};
-}
+using test::Change;
 
 // Every step of the experiment stays at or above zero and none fails; where
 // it settles, it ends at the designed model's K.

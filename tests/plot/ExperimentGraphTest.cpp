@@ -6,6 +6,7 @@
 #include "plot/ExperimentSoFar.h"
 #include "plot/Scales.h"
 #include "support/ByteText.h"
+#include "support/Changes.h"
 #include "support/Entered.h"
 #include "support/RecordingCanvas.h"
 
@@ -53,9 +54,7 @@ private:
     CanvasTrace copyTrace_;
 };
 
-ReactionChange Change(ChangeKind kind, Gas gas, long double value) {
-    return {kind, gas, Stored(value)};
-}
+using test::Change;
 
 FrameSetting Frame(int width) {
     FrameSetting frame;

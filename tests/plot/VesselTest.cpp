@@ -7,6 +7,7 @@
 
 #include "model/Experiment.h"
 #include "plot/VesselMoment.h"
+#include "support/Changes.h"
 #include "support/Entered.h"
 #include "support/WorkingValues.h"
 
@@ -21,13 +22,9 @@ namespace {
 using test::Started;
 using test::Stored;
 
-double Value(const SixByteReal& stored) {
-    return test::ToDouble(LoadSixByteReal(stored));
-}
+using test::Value;
 
-ReactionChange Change(ChangeKind kind, Gas gas, long double value) {
-    return {kind, gas, Stored(value)};
-}
+using test::Change;
 
 // Each step of every run of an experiment, with the vessel after it.
 template <typename Check> void EachStep(const Experiment& experiment, bool still, Check check) {

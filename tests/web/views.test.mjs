@@ -20,6 +20,15 @@ const readingLines = (page) => page.$$eval('#ReadingBox div', (rows) => rows.map
 const readingBecomes = (page, line) => page.waitForFunction(
     (text) => document.querySelector('#ReadingBox div:nth-child(2)')?.textContent === text, line);
 
+// Half the iodine labelled, and the run after it to its end.
+async function labelHalf(page) {
+    await page.check('input[name="ChangeKind"][value="4"]');
+    await page.fill('#ChangeValue', '0.5');
+    await page.click('#ChangeRun');
+    await page.waitForSelector('#Results', { state: 'hidden' });
+    await waitForEnd(page);
+}
+
 describe('the views in the page', () => {
     const runs = [
         { name: '1 1 0 at 350', values: ['1', '1', '0', '350'], changes: [] },
@@ -67,11 +76,7 @@ describe('the views in the page', () => {
             const { page } = await openPage(t, {}, `${pageUrl}#view=label`);
             await enter(page, values);
             await runToEnd(page);
-            await page.check('input[name="ChangeKind"][value="4"]');
-            await page.fill('#ChangeValue', '0.5');
-            await page.click('#ChangeRun');
-            await page.waitForSelector('#Results', { state: 'hidden' });
-            await waitForEnd(page);
+            await labelHalf(page);
             await page.evaluate(() => window.tavrolinTrace.start());
             await change(page, 'add', '0.5', 'H2');
             await waitForEnd(page);
@@ -99,11 +104,7 @@ describe('the views in the page', () => {
         await runToEnd(page);
         assert.equal(await page.evaluate(() => window.tavrolinTrace.text()),
             nativeTrace(1280, values, [], 'molecules'));
-        await page.check('input[name="ChangeKind"][value="4"]');
-        await page.fill('#ChangeValue', '0.5');
-        await page.click('#ChangeRun');
-        await page.waitForSelector('#Results', { state: 'hidden' });
-        await waitForEnd(page);
+        await labelHalf(page);
         await page.evaluate(() => window.tavrolinTrace.start());
         await change(page, 'volume', '0.5');
         await waitForEnd(page);
