@@ -105,7 +105,7 @@ describe('the lessons of the notes for teachers', () => {
     // run ends with Q = K, as the notes say.
     const notes = readFileSync(new URL('../../docs/teaching.md', import.meta.url), 'utf8');
     const links = [...notes.matchAll(/`#([^`]+)`/g)].map((match) => match[1]);
-    assert.equal(links.length, 3);
+    assert.equal(links.length, 4);
     for (const fragment of links) {
         check(fragment, async (t) => {
             const changes = fragment.split('&').filter((part) => part.startsWith('change=')).length;
@@ -121,6 +121,11 @@ describe('the lessons of the notes for teachers', () => {
                 const [, k, q] = /K = (\S+), Q = (\S+)\.$/.exec(news) ?? [];
                 assert.equal(q, k, news);
                 assert.ok(['46.54', '35.30'].includes(k), news); // at 350 or 400 °C
+            }
+            if (fragment.includes('view=molecules')) {
+                // The counts the notes give, and as many reactions each way.
+                assert.match(await page.textContent('#PlotDescription'),
+                    /In the vessel at 40:00: 23 H2, 23 I2 and 154 HI molecules, 100 per mol\/L\. In the hour before, (\d+) reactions ran forward and \1 back\.$/);
             }
         });
     }
