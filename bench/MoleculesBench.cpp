@@ -60,7 +60,7 @@ void BM_MoleculesFrame(benchmark::State& bench) {
     plot.PlotHeight = 360;
     plot.FirstPoint = true;
     PlaceVessel(plot.Vessel, outer, Exact(1.0L));
-    plot.Vessel.Molecules = Vessel(reaction, kMoleculesPerMolar);
+    plot.Vessel.Molecules = Vessel(reaction, {});
     plot.Vessel.Molecules.StartRun(reaction, Exact(1.0L));
     PainterCanvas window(FontSpec{"Arial", 9, false, kBlack}, kSilver);
     window.Resize(QSize(outer, static_cast<int>(1080 / ratio)), ratio);

@@ -55,8 +55,20 @@ std::int32_t Bounced(std::int32_t& position, std::int32_t& velocity) {
 
 } // namespace
 
-Vessel::Vessel(const TReactionState& entered, int perMolar)
-    : perMolar_(perMolar), volume_(Exact(1.0L)) {
+Working MoleculeScale::PerMolar() const {
+    return Divide(FromInteger(Molecules), FromInteger(Molar));
+}
+
+std::string MoleculeScale::Text(std::string_view decimalSeparator) const {
+    std::string text = Molar == 1 ? std::to_string(Molecules) : FormatWorkingGeneral(PerMolar(), 3);
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, decimalSeparator);
+    }
+    return text;
+}
+
+Vessel::Vessel(const TReactionState& entered, MoleculeScale scale)
+    : scale_(scale), volume_(Exact(1.0L)) {
     std::uint32_t hash = 2166136261U;
     for (const SixByteReal* value :
          {&entered.H2Initial, &entered.I2Initial, &entered.HIInitial, &entered.TempKelvin}) {
@@ -90,7 +102,7 @@ Molecule Vessel::Placed(Gas kind) {
 }
 
 std::int32_t Vessel::Target(const SixByteReal& concentration) const {
-    const Working amount = (LoadSixByteReal(concentration) * FromInteger(perMolar_)) * volume_;
+    const Working amount = (LoadSixByteReal(concentration) * scale_.PerMolar()) * volume_;
     if (!(amount > Working{})) {
         return 0;
     }
@@ -224,7 +236,7 @@ VesselEvents Vessel::Step(const TReactionState& after, bool still) {
                 static_cast<std::int8_t>(molecule.Age + 1 < kNewSteps ? molecule.Age + 1 : -1);
         }
     }
-    const Working scale = FromInteger(perMolar_) * volume_;
+    const Working scale = scale_.PerMolar() * volume_;
     forwardDue_ = forwardDue_ + ((LoadSixByteReal(forwardRate_) * kThirtySeconds) * scale);
     reverseDue_ = reverseDue_ + ((LoadSixByteReal(reverseRate_) * kThirtySeconds) * scale);
     const int h2 = Count(Gas::H2);
@@ -258,8 +270,8 @@ VesselEvents Vessel::Step(const TReactionState& after, bool still) {
     return events;
 }
 
-int MoleculesPerMolar(const std::vector<TReactionState>& starts,
-                      const std::vector<Working>& volumes) {
+MoleculeScale MoleculesPerMolar(const std::vector<TReactionState>& starts,
+                                const std::vector<Working>& volumes) {
     Working most{};
     for (std::size_t run = 0; run < starts.size(); ++run) {
         const TReactionState& start = starts[run];
@@ -269,12 +281,28 @@ int MoleculesPerMolar(const std::vector<TReactionState>& starts,
                                volume;
         most = std::max(most, amount);
     }
-    for (const int perMolar : {100, 50, 20, 10, 5, 2}) {
-        if (!(most * FromInteger(perMolar) > FromInteger(kMostMolecules))) {
-            return perMolar;
+    // Never one, which the plot's words would call "1 molecules".
+    constexpr std::array<MoleculeScale, 15> kScales{{{100, 1},
+                                                     {50, 1},
+                                                     {20, 1},
+                                                     {10, 1},
+                                                     {5, 1},
+                                                     {2, 1},
+                                                     {1, 2},
+                                                     {1, 5},
+                                                     {1, 10},
+                                                     {1, 20},
+                                                     {1, 50},
+                                                     {1, 100},
+                                                     {1, 200},
+                                                     {1, 500},
+                                                     {1, 1000}}};
+    for (const MoleculeScale& scale : kScales) {
+        if (!(most * scale.PerMolar() > FromInteger(kMostMolecules))) {
+            return scale;
         }
     }
-    return 1;
+    return kScales.back();
 }
 
 std::vector<Working> RunVolumes(const std::vector<ReactionChange>& changes, std::size_t runs) {

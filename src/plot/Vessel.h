@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavrolin {
@@ -35,6 +37,19 @@ struct Molecule {
     friend bool operator==(const Molecule&, const Molecule&) = default;
 };
 
+// How many molecules stand for 1 mol/L in the first run's vessel:
+// Molecules for Molar mol/L.
+struct MoleculeScale {
+    int Molecules = kMoleculesPerMolar;
+    int Molar = 1;
+
+    [[nodiscard]] Working PerMolar() const;
+    // As the plot writes it, with this decimal separator: "100", "0.5".
+    [[nodiscard]] std::string Text(std::string_view decimalSeparator = ".") const;
+
+    friend bool operator==(const MoleculeScale&, const MoleculeScale&) = default;
+};
+
 // The reactions one step showed.
 struct VesselEvents {
     int Forward = 0; // H2 + I2 -> 2 HI
@@ -56,9 +71,8 @@ struct VesselEvents {
 //   them, so the label spreads as it does in the model.
 class Vessel {
 public:
-    // An empty vessel for the experiment entered so, perMolar molecules per
-    // mol/L.
-    Vessel(const TReactionState& entered, int perMolar);
+    // An empty vessel for the experiment entered so, at this scale.
+    Vessel(const TReactionState& entered, MoleculeScale scale);
     Vessel() = default;
 
     // The molecules brought to a run's start state, the vessel volume times
@@ -71,7 +85,7 @@ public:
     [[nodiscard]] const std::vector<Molecule>& Molecules() const { return molecules_; }
     [[nodiscard]] int Count(Gas gas) const { return counts_.at(static_cast<std::size_t>(gas)); }
     [[nodiscard]] int LabelledAtoms() const;
-    [[nodiscard]] int PerMolar() const { return perMolar_; }
+    [[nodiscard]] const MoleculeScale& Scale() const { return scale_; }
     [[nodiscard]] Working Volume() const { return volume_; }
     // The reactions of the last 60 plotted steps (an hour), each way.
     [[nodiscard]] VesselEvents LastHour() const;
@@ -87,7 +101,7 @@ private:
     void Move();
 
     std::uint32_t random_ = 1;
-    int perMolar_ = kMoleculesPerMolar;
+    MoleculeScale scale_;
     Working volume_{};
     std::vector<Molecule> molecules_;
     std::array<int, 3> counts_{}; // of each gas's molecules
@@ -101,11 +115,12 @@ private:
     int steps_ = 0;
 };
 
-// The molecules per mol/L for an experiment whose runs start so, in vessels
-// of these volumes: kMoleculesPerMolar, or fewer (50, 20, 10, 5, 2 or 1)
-// where the vessel would hold more than kMostMolecules.
-int MoleculesPerMolar(const std::vector<TReactionState>& starts,
-                      const std::vector<Working>& volumes);
+// The scale for an experiment whose runs start so, in vessels of these
+// volumes: kMoleculesPerMolar per mol/L, or fewer (50, 20, 10, 5, 2, 0.5,
+// 0.2 … down to 0.001) where the vessel would hold more than
+// kMostMolecules.
+MoleculeScale MoleculesPerMolar(const std::vector<TReactionState>& starts,
+                                const std::vector<Working>& volumes);
 
 // Each run's vessel volume, times the first run's: the product of the volume
 // changes made before it.

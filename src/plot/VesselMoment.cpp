@@ -42,14 +42,14 @@ void DrawVesselAfter(Canvas& canvas, const Experiment& experiment, int steps, bo
 }
 
 std::string VesselSentence(const Vessel& vessel, std::int32_t elapsedSeconds,
-                           const DescriptionPhrases& phrases) {
+                           const DescriptionPhrases& phrases, std::string_view decimalSeparator) {
     const VesselEvents hour = vessel.LastHour();
     const auto count = [&](Gas gas) { return std::to_string(vessel.Count(gas)); };
     return FillPhrase(phrases.InVessel, {{"time", ClockTime(elapsedSeconds)},
                                          {"h2", count(Gas::H2)},
                                          {"i2", count(Gas::I2)},
                                          {"hi", count(Gas::HI)},
-                                         {"count", std::to_string(vessel.PerMolar())},
+                                         {"count", vessel.Scale().Text(decimalSeparator)},
                                          {"forward", std::to_string(hour.Forward)},
                                          {"reverse", std::to_string(hour.Reverse)}});
 }

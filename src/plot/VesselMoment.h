@@ -27,6 +27,6 @@ void DrawVesselAfter(Canvas& canvas, const Experiment& experiment, int steps, bo
 // H2, 23 I2 and 155 HI molecules, 100 per mol/L. In the hour before, 14
 // reactions ran forward and 14 back."
 std::string VesselSentence(const Vessel& vessel, std::int32_t elapsedSeconds,
-                           const DescriptionPhrases& phrases);
+                           const DescriptionPhrases& phrases, std::string_view decimalSeparator);
 
 } // namespace tavrolin

@@ -187,7 +187,7 @@ void DrawVessel(Canvas& canvas, const VesselView& vessel, const FrameSetting& fr
         {FillPhrase(words.LastHour, {{"forward", std::to_string(hour.Forward)},
                                      {"reverse", std::to_string(hour.Reverse)}}),
          colours.Text},
-        {FillPhrase(words.PerMolar, {{"count", std::to_string(molecules.PerMolar())}}),
+        {FillPhrase(words.PerMolar, {{"count", molecules.Scale().Text(frame.DecimalSeparator)}}),
          colours.Text}};
     if (molecules.LabelledAtoms() > 0) {
         int inHI = 0;

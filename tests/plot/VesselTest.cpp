@@ -55,7 +55,7 @@ TEST_P(MoleculeCounts, FollowTheConcentrationsAtEveryStep) {
     int steps = 0;
     EachStep(GetParam().Run, false,
              [&](const TReactionState& state, const Vessel& vessel, double volume) {
-                 const double scale = vessel.PerMolar() * volume;
+                 const double scale = test::ToDouble(vessel.Scale().PerMolar()) * volume;
                  ASSERT_LE(std::abs(vessel.Count(Gas::H2) - (Value(state.ConcH2) * scale)), 0.5)
                      << state.ElapsedSeconds;
                  ASSERT_LE(std::abs(vessel.Count(Gas::I2) - (Value(state.ConcI2) * scale)), 1.0)
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, AtEquilibrium,
 // remainder carried.
 TEST(Vessel, FirstStepsReactAsTheForwardRateSays) {
     TReactionState state = Started(1, 1, 0, 350);
-    Vessel vessel(state, kMoleculesPerMolar);
+    Vessel vessel(state, {});
     vessel.StartRun(state, Exact(1.0L));
     double due = 0;
     int made = 0;
@@ -175,7 +175,7 @@ TEST(Vessel, TheSameEntriesMoveTheSameMoleculesOthersOthers) {
 // With less motion a molecule moves only where a reaction makes it.
 TEST(Vessel, StandsStillWithLessMotion) {
     TReactionState state = Started(1, 1, 0, 350);
-    Vessel vessel(state, kMoleculesPerMolar);
+    Vessel vessel(state, {});
     vessel.StartRun(state, Exact(1.0L));
     for (int step = 1; step <= 600; ++step) {
         const std::vector<Molecule> before = vessel.Molecules();
@@ -193,12 +193,15 @@ TEST(Vessel, StandsStillWithLessMotion) {
 
 TEST(MoleculesPerMolar, FewerWhereTheVesselWouldHoldTooMany) {
     const std::vector<TReactionState> starts{Started(2, 2, 2, 350)};
-    EXPECT_EQ(MoleculesPerMolar(starts, {Exact(1.0L)}), 100);
+    const auto text = [&](Working volume) { return MoleculesPerMolar(starts, {volume}).Text(","); };
+    EXPECT_EQ(text(Exact(1.0L)), "100");
+    EXPECT_EQ(text(Exact(1.5L)), "100");
+    EXPECT_EQ(text(Exact(2.0L)), "50");
     // Six mol/L in four times the volume: 24 mol, 2400 molecules at 100.
-    EXPECT_EQ(MoleculesPerMolar(starts, {Exact(4.0L)}), 20);
-    EXPECT_EQ(MoleculesPerMolar(starts, {Exact(1.5L)}), 100);
-    EXPECT_EQ(MoleculesPerMolar(starts, {Exact(2.0L)}), 50);
-    EXPECT_EQ(MoleculesPerMolar(starts, {Exact(256.0L)}), 1);
+    EXPECT_EQ(text(Exact(4.0L)), "20");
+    // 4^8 times the volume, as eight changes can make it.
+    EXPECT_EQ(text(Exact(256.0L)), "0,5");
+    EXPECT_EQ(text(Exact(65536.0L)), "0,002");
 }
 
 } // namespace
