@@ -37,6 +37,10 @@ for (const engine of engines) {
 
         // A fresh page, its errors collected from here on; the entries filled.
         async function fresh(values = kValues, hash = '') {
+            if (hash !== '') {
+                // Away first: a new ending alone would not load the page again.
+                await session.goto('about:blank');
+            }
             await session.goto(pageUrl + hash);
             await session.until('the page getting ready', ready, kLimit);
             await session.run(() => {
