@@ -246,11 +246,13 @@ VesselEvents Vessel::Step(const TReactionState& after, bool still) {
     int net = h2 - Target(after.ConcH2);
     net = std::clamp(net, -(hi / 2), std::min(h2, i2));
     VesselEvents events;
+    // A rate below zero (a 60-second step past the equilibrium, hot) makes
+    // no reactions of its own.
     if (LoadSixByteReal(forwardRate_) < LoadSixByteReal(reverseRate_)) {
-        events.Forward = std::max(Floor(forwardDue_), net);
+        events.Forward = std::max({0, Floor(forwardDue_), net});
         events.Reverse = events.Forward - net;
     } else {
-        events.Reverse = std::max(Floor(reverseDue_), -net);
+        events.Reverse = std::max({0, Floor(reverseDue_), -net});
         events.Forward = events.Reverse + net;
     }
     // Two HI for each reaction back: fewer each way where there are not.

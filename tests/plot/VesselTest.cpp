@@ -138,6 +138,25 @@ TEST(Vessel, FirstStepsReactAsTheForwardRateSays) {
     EXPECT_LE(std::abs(made - due), 1.0);
 }
 
+// At 430 °C a 60-second step takes more H2 than there is, and the forward
+// rate falls below zero: the vessel still makes no negative reactions and
+// loses no molecule.
+TEST(Vessel, StepsBelowZeroReactNoNegativeNumber) {
+    TReactionState state = Started(0.5, 1, 0, 430);
+    Vessel vessel(state, {});
+    vessel.StartRun(state, Exact(1.0L));
+    bool belowZero = false;
+    for (int step = 1; step <= kRunSteps && StepReaction(state); ++step) {
+        belowZero = belowZero || Value(state.RateForward) < 0;
+        const VesselEvents events = vessel.Step(state, false);
+        ASSERT_GE(events.Forward, 0) << step;
+        ASSERT_GE(events.Reverse, 0) << step;
+        ASSERT_EQ(vessel.Count(Gas::H2) + vessel.Count(Gas::I2) + vessel.Count(Gas::HI), 150);
+        ASSERT_EQ(vessel.Count(Gas::I2) - vessel.Count(Gas::H2), 50);
+    }
+    EXPECT_TRUE(belowZero);
+}
+
 TEST(Vessel, LabelledAtomsAreNeverLostAndSpreadIntoHI) {
     const Experiment experiment{Started(1, 1, 0, 350),
                                 {Change(ChangeKind::LabelIodine, Gas::I2, 0.5L)}};
