@@ -118,6 +118,31 @@ private slots:
         QCOMPARE(boxes[4].at(1), QStringLiteral("H2 0.227"));
     }
 
+    // The reading cursor takes the molecules view's vessel to the moment it
+    // reads, on the shown copy, and back to the end with the last step.
+    void theCursorChoosesTheMomentTheVesselShows() {
+        Showing showing;
+        Views(showing.Window)->Choose(PlotView::Molecules);
+        QImage ended;
+        QImage atStart;
+        QImage atEnd;
+        showing.AfterRun = [&] {
+            TShowGraph& window = showing.Window;
+            ended = window.CopySurface();
+            showing.Press(QKeySequence(Qt::Key_Home));
+            atStart = window.CopySurface();
+            showing.Press(QKeySequence(Qt::Key_End));
+            atEnd = window.CopySurface();
+        };
+        showing.Run();
+        QVERIFY(!ended.isNull());
+        QVERIFY(atStart != ended);
+        QCOMPARE(atEnd, ended);
+        // The strip on the left is the same at both moments: only the vessel changed.
+        const QRect strip(0, 0, ended.width() / 3, ended.height());
+        QCOMPARE(atStart.copy(strip), ended.copy(strip));
+    }
+
     void theViewMenuShowsTheChoiceAndItsKeys() {
         TShowGraph window;
         QMenu* menu = Views(window)->Menu;
