@@ -6,7 +6,6 @@
 #include "toolkit/Language.h"
 #include "toolkit/PainterCanvas.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace tavrolin {
@@ -18,20 +17,13 @@ VesselMomentView::VesselMomentView(PlotSurface& surface, const GraphSession& ses
       lessMotion_(std::move(lessMotion)) {}
 
 void VesselMomentView::Show(int step) {
-    const RunReadings& readings = session_.Readings();
-    if (readings.Empty()) {
-        return;
-    }
     FrameSetting frame;
     frame.OuterWidth = surface_.PlotOuterWidth();
     frame.Colours = colours_();
     frame.Words = TranslatedPlotWords();
     frame.DecimalSeparator = ShownDecimalSeparator();
-    frame.TextWidth = TextWidth;
-    const int shown = step < 0 ? readings.LastStep() : std::min(step, readings.LastStep());
-    for (PainterCanvas* canvas : {&surface_.WindowCanvas(), &surface_.CopyCanvas()}) {
-        DrawVesselAfter(*canvas, session_.Current(), shown, lessMotion_(), frame);
-    }
+    ShowVesselMoment(surface_.WindowCanvas(), surface_.CopyCanvas(), session_, step, lessMotion_(),
+                     frame);
 }
 
 } // namespace tavrolin

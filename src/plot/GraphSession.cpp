@@ -75,7 +75,7 @@ std::string GraphSession::Description(const PlotWords& words, std::string_view d
     }
     if (view == PlotView::Molecules && !readings_.Empty()) {
         const int last = readings_.LastStep();
-        text += ' ' + VesselSentence(VesselAfter(Current(), last, false),
+        text += ' ' + VesselSentence(VesselAfter(End().Starts, Current().Changes, last, false),
                                      readings_.State(last).ElapsedSeconds, words.Description,
                                      decimalSeparator);
     }

@@ -34,14 +34,13 @@ std::int32_t Floor(Working value) {
 }
 
 // A reaction's two products, new, the second beside the first.
-void MadeTogether(Molecule& first, Molecule& second, bool forward) {
+void MadeTogether(Molecule& first, Molecule& second) {
     second.X = std::clamp(first.X + kPairGap, 0, kVesselUnits - 1);
     second.Y = first.Y;
     first.Age = second.Age = 0;
-    first.MadeForward = second.MadeForward = forward;
 }
 
-std::int32_t Bounced(std::int32_t& position, std::int32_t& velocity) {
+void Bounce(std::int32_t& position, std::int32_t& velocity) {
     position += velocity;
     if (position < 0) {
         position = -position;
@@ -50,7 +49,6 @@ std::int32_t Bounced(std::int32_t& position, std::int32_t& velocity) {
         position = (2 * (kVesselUnits - 1)) - position;
         velocity = -velocity;
     }
-    return position;
 }
 
 } // namespace
@@ -122,6 +120,14 @@ int Vessel::LabelledAtoms() const {
     int atoms = 0;
     for (const Molecule& molecule : molecules_) {
         atoms += molecule.Labelled;
+    }
+    return atoms;
+}
+
+int Vessel::LabelledInHI() const {
+    int atoms = 0;
+    for (const Molecule& molecule : molecules_) {
+        atoms += molecule.Kind == Gas::HI ? molecule.Labelled : 0;
     }
     return atoms;
 }
@@ -200,7 +206,7 @@ void Vessel::React(const VesselEvents& events) {
         h2.Labelled = 0;
         Become(h2, Gas::H2);
         Become(i2, Gas::I2);
-        MadeTogether(h2, i2, false);
+        MadeTogether(h2, i2);
     }
     // H2 and I2 become two HI, each taking one of the iodine atoms.
     for (int i = 0; i < events.Forward; ++i) {
@@ -211,14 +217,14 @@ void Vessel::React(const VesselEvents& events) {
         i2.Labelled = static_cast<std::uint8_t>(i2.Labelled - share);
         Become(h2, Gas::HI);
         Become(i2, Gas::HI);
-        MadeTogether(h2, i2, true);
+        MadeTogether(h2, i2);
     }
 }
 
 void Vessel::Move() {
     for (Molecule& molecule : molecules_) {
-        Bounced(molecule.X, molecule.Vx);
-        Bounced(molecule.Y, molecule.Vy);
+        Bounce(molecule.X, molecule.Vx);
+        Bounce(molecule.Y, molecule.Vy);
         // Now and then a molecule turns a little, one way or the other.
         const std::uint32_t turn = Next() & 15U;
         if (turn == 0) {

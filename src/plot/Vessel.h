@@ -32,7 +32,6 @@ struct Molecule {
     std::uint8_t Turn = 0;     // which of 8 directions its bond points in
     std::uint8_t Labelled = 0; // labelled iodine atoms: up to 2 in I2, 1 in HI
     std::int8_t Age = -1;      // steps since a reaction made it; -1 when not new
-    bool MadeForward = false;  // by H2 + I2 -> 2 HI, else by 2 HI -> H2 + I2
 
     friend bool operator==(const Molecule&, const Molecule&) = default;
 };
@@ -85,6 +84,8 @@ public:
     [[nodiscard]] const std::vector<Molecule>& Molecules() const { return molecules_; }
     [[nodiscard]] int Count(Gas gas) const { return counts_.at(static_cast<std::size_t>(gas)); }
     [[nodiscard]] int LabelledAtoms() const;
+    // The labelled atoms now in HI.
+    [[nodiscard]] int LabelledInHI() const;
     [[nodiscard]] const MoleculeScale& Scale() const { return scale_; }
     [[nodiscard]] Working Volume() const { return volume_; }
     // The reactions of the last 60 plotted steps (an hour), each way.

@@ -8,9 +8,9 @@
 
 namespace tavrolin {
 
-Vessel VesselAfter(const Experiment& experiment, int steps, bool still) {
-    const std::vector<TReactionState> starts = RunStarts(experiment);
-    const std::vector<Working> volumes = RunVolumes(experiment.Changes, starts.size());
+Vessel VesselAfter(const std::vector<TReactionState>& starts,
+                   const std::vector<ReactionChange>& changes, int steps, bool still) {
+    const std::vector<Working> volumes = RunVolumes(changes, starts.size());
     Vessel vessel(starts.front(), MoleculesPerMolar(starts, volumes));
     for (std::size_t run = 0; run < starts.size(); ++run) {
         // The last step of a run shows the vessel before the change after it.
@@ -30,15 +30,20 @@ Vessel VesselAfter(const Experiment& experiment, int steps, bool still) {
     return vessel;
 }
 
-void DrawVesselAfter(Canvas& canvas, const Experiment& experiment, int steps, bool still,
-                     const FrameSetting& frame) {
+void ShowVesselMoment(Canvas& window, Canvas& copy, const GraphSession& session, int step,
+                      bool still, const FrameSetting& frame) {
+    const RunReadings& readings = session.Readings();
+    if (readings.Empty()) {
+        return;
+    }
+    const std::vector<TReactionState>& starts = session.End().Starts;
+    const std::vector<Working> volumes = RunVolumes(session.Current().Changes, starts.size());
     VesselView view;
-    const std::vector<Working> volumes =
-        RunVolumes(experiment.Changes, experiment.Changes.size() + 1);
     PlaceVessel(view, frame.OuterWidth, *std::max_element(volumes.begin(), volumes.end()));
     view.Still = still;
-    view.Molecules = VesselAfter(experiment, steps, still);
-    DrawVessel(canvas, view, frame);
+    const int shown = step < 0 ? readings.LastStep() : std::min(step, readings.LastStep());
+    view.Molecules = VesselAfter(starts, session.Current().Changes, shown, still);
+    OnBoth(window, copy, [&](Canvas& c) { DrawVessel(c, view, frame); });
 }
 
 std::string VesselSentence(const Vessel& vessel, std::int32_t elapsedSeconds,

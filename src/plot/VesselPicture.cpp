@@ -189,14 +189,10 @@ void DrawVessel(Canvas& canvas, const VesselView& vessel, const FrameSetting& fr
          colours.Text},
         {FillPhrase(words.PerMolar, {{"count", molecules.Scale().Text(frame.DecimalSeparator)}}),
          colours.Text}};
-    if (molecules.LabelledAtoms() > 0) {
-        int inHI = 0;
-        for (const Molecule& molecule : molecules.Molecules()) {
-            inHI += molecule.Kind == Gas::HI ? molecule.Labelled : 0;
-        }
+    if (const int labelled = molecules.LabelledAtoms(); labelled > 0) {
         below.emplace_back(
-            FillPhrase(words.LabelledInHI, {{"hi", std::to_string(inHI)},
-                                            {"all", std::to_string(molecules.LabelledAtoms())}}),
+            FillPhrase(words.LabelledInHI, {{"hi", std::to_string(molecules.LabelledInHI())},
+                                            {"all", std::to_string(labelled)}}),
             colours.Text);
     }
     WriteTexts(canvas, vessel.Left, kHourRow, 0, kRowHeight, below);

@@ -141,13 +141,11 @@ void ExtendLabelCurves(Canvas& window, Canvas& copy, const TReactionState& react
 
 void PlotViewStep(Canvas& window, Canvas& copy, const TReactionState& reaction, TPlotState& plot,
                   const PlotColours& colours) {
-    if (plot.View == PlotView::Concentrations) {
+    if (plot.View == PlotView::Concentrations || plot.View == PlotView::Molecules) {
         PlotStep(window, copy, reaction, plot, colours);
-        return;
-    }
-    if (plot.View == PlotView::Molecules) {
-        PlotStep(window, copy, reaction, plot, colours);
-        plot.Vessel.Molecules.Step(reaction, plot.Vessel.Still);
+        if (plot.View == PlotView::Molecules) {
+            plot.Vessel.Molecules.Step(reaction, plot.Vessel.Still);
+        }
         return;
     }
     const std::int32_t x = PlotX(reaction.ElapsedSeconds, plot.PlotWidth, plot.Runs);

@@ -105,8 +105,7 @@ RunOutcome WebGraph::Draw(int width, double ratio, const std::string& separator,
 }
 
 void WebGraph::ShowVesselAt(int step) {
-    const RunReadings& readings = session_.Readings();
-    if (view_ != PlotView::Molecules || readings.Empty()) {
+    if (view_ != PlotView::Molecules) {
         return;
     }
     FrameSetting frame;
@@ -114,11 +113,7 @@ void WebGraph::ShowVesselAt(int step) {
     frame.Colours = *colours_;
     frame.Words = language_.Words;
     frame.DecimalSeparator = language_.DecimalSeparator;
-    frame.TextWidth = PageLettering().TextWidth;
-    const int shown = step < 0 ? readings.LastStep() : std::min(step, readings.LastStep());
-    for (Canvas* canvas : {&WindowCanvas(), &CopyCanvas()}) {
-        DrawVesselAfter(*canvas, session_.Current(), shown, lessMotion_, frame);
-    }
+    ShowVesselMoment(WindowCanvas(), CopyCanvas(), session_, step, lessMotion_, frame);
     tavrolin_flush();
 }
 

@@ -26,6 +26,11 @@ using test::Value;
 
 using test::Change;
 
+// The vessel after so many steps of an experiment.
+Vessel After(const Experiment& experiment, int steps) {
+    return VesselAfter(RunStarts(experiment), experiment.Changes, steps, false);
+}
+
 // Each step of every run of an experiment, with the vessel after it.
 template <typename Check> void EachStep(const Experiment& experiment, bool still, Check check) {
     const std::vector<TReactionState> starts = RunStarts(experiment);
@@ -83,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Vessel, HalvingTheVolumeKeepsEveryMolecule) {
     const Experiment experiment{Started(1, 1, 0, 350), {Change(ChangeKind::Volume, Gas::H2, 0.5L)}};
-    const Vessel before = VesselAfter(experiment, kRunSteps, false);
-    const Vessel after = VesselAfter(experiment, kRunSteps + 1, false);
+    const Vessel before = After(experiment, kRunSteps);
+    const Vessel after = After(experiment, kRunSteps + 1);
     EXPECT_EQ(before.Count(Gas::H2) + before.Count(Gas::I2) + before.Count(Gas::HI), 200);
     EXPECT_EQ(after.Count(Gas::H2) + after.Count(Gas::I2) + after.Count(Gas::HI), 200);
     EXPECT_EQ(test::ToDouble(after.Volume()), 0.5);
@@ -99,7 +104,7 @@ class AtEquilibrium : public testing::TestWithParam<EquilibriumCase> {};
 
 // Over the last hour of twenty the reaction runs both ways, as often each way.
 TEST_P(AtEquilibrium, ReactsAsOftenEachWayOverAnHour) {
-    const Vessel vessel = VesselAfter({GetParam().Start, {}}, kRunSteps, false);
+    const Vessel vessel = After({GetParam().Start, {}}, kRunSteps);
     const VesselEvents hour = vessel.LastHour();
     EXPECT_GT(hour.Forward, 5);
     EXPECT_EQ(hour.Forward, hour.Reverse);
@@ -187,8 +192,8 @@ TEST(Vessel, LabelledAtomsAreNeverLostAndSpreadIntoHI) {
 TEST(Vessel, TheSameEntriesMoveTheSameMoleculesOthersOthers) {
     const Experiment one{Started(1, 1, 0, 350), {}};
     const Experiment other{Started(1, 1, 0, 351), {}};
-    EXPECT_EQ(VesselAfter(one, 300, false).Molecules(), VesselAfter(one, 300, false).Molecules());
-    EXPECT_NE(VesselAfter(one, 300, false).Molecules(), VesselAfter(other, 300, false).Molecules());
+    EXPECT_EQ(After(one, 300).Molecules(), After(one, 300).Molecules());
+    EXPECT_NE(After(one, 300).Molecules(), After(other, 300).Molecules());
 }
 
 // With less motion a molecule moves only where a reaction makes it.
