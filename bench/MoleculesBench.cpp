@@ -59,7 +59,7 @@ void BM_MoleculesFrame(benchmark::State& bench) {
     plot.PlotWidth = PlotWidthFor(StripOuterWidth(outer));
     plot.PlotHeight = 360;
     plot.FirstPoint = true;
-    PlaceVessel(plot.Vessel, outer, Exact(1.0L));
+    PlaceVessel(plot.Vessel, outer, {Exact(1.0L)});
     plot.Vessel.Molecules = Vessel(reaction, {});
     plot.Vessel.Molecules.StartRun(reaction, Exact(1.0L));
     PainterCanvas window(FontSpec{"Arial", 9, false, kBlack}, kSilver);

@@ -7,7 +7,6 @@
 #include "ViewCurves.h"
 #include "model/Experiment.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace tavrolin {
@@ -71,15 +70,14 @@ void DrawScene(RunHost& host, const PlotScene& scene, TPlotState& plot, int step
         frame.Axis = &*axis;
     }
     const bool molecules = plot.View == PlotView::Molecules;
-    const std::vector<Working> volumes =
-        scene.Volumes.size() == scene.Starts.size()
-            ? scene.Volumes
-            : std::vector<Working>(scene.Starts.size(), Exact(1.0L));
+    std::vector<Working> volumes;
     if (molecules) {
+        volumes = scene.Volumes.size() == scene.Starts.size()
+                      ? scene.Volumes
+                      : std::vector<Working>(scene.Starts.size(), Exact(1.0L));
         // The strip's frame: its time axis, grid and hours, left of the vessel.
         frame.OuterWidth = StripOuterWidth(scene.Frame.OuterWidth);
-        PlaceVessel(plot.Vessel, scene.Frame.OuterWidth,
-                    *std::max_element(volumes.begin(), volumes.end()));
+        PlaceVessel(plot.Vessel, scene.Frame.OuterWidth, volumes);
         plot.Vessel.Molecules =
             Vessel(scene.Starts.front(), MoleculesPerMolar(scene.Starts, volumes));
         plot.Vessel.Still = host.LessMotion();

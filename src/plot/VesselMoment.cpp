@@ -39,7 +39,7 @@ void ShowVesselMoment(Canvas& window, Canvas& copy, const GraphSession& session,
     const std::vector<TReactionState>& starts = session.End().Starts;
     const std::vector<Working> volumes = RunVolumes(session.Current().Changes, starts.size());
     VesselView view;
-    PlaceVessel(view, frame.OuterWidth, *std::max_element(volumes.begin(), volumes.end()));
+    PlaceVessel(view, frame.OuterWidth, volumes);
     view.Still = still;
     const int shown = step < 0 ? readings.LastStep() : std::min(step, readings.LastStep());
     view.Molecules = VesselAfter(starts, session.Current().Changes, shown, still);

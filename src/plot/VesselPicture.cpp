@@ -110,12 +110,13 @@ int TimeAxisWidth(PlotView view, int outerWidth) {
     return PlotWidthFor(view == PlotView::Molecules ? StripOuterWidth(outerWidth) : outerWidth);
 }
 
-void PlaceVessel(VesselView& vessel, int outerWidth, Working mostVolume) {
+void PlaceVessel(VesselView& vessel, int outerWidth, const std::vector<Working>& volumes) {
     vessel.Left = kPlotLeft + PlotWidthFor(StripOuterWidth(outerWidth)) + kStripGap;
     vessel.Top = kWallsTop;
     vessel.Width = std::max(kNarrowest, (outerWidth - kPlotRightMargin) - vessel.Left);
     vessel.Height = kWallsBottom - kWallsTop;
-    vessel.MostVolume = mostVolume;
+    vessel.MostVolume =
+        volumes.empty() ? Exact(1.0L) : *std::max_element(volumes.begin(), volumes.end());
 }
 
 void DrawVessel(Canvas& canvas, const VesselView& vessel, const FrameSetting& frame) {

@@ -5,6 +5,8 @@
 #include "Frame.h"
 #include "PlotState.h"
 
+#include <vector>
+
 namespace tavrolin {
 
 // The molecules view shares the plot between a strip of the three
@@ -17,8 +19,8 @@ int StripOuterWidth(int outerWidth);
 int TimeAxisWidth(PlotView view, int outerWidth);
 
 // Where the vessel stands in a window of outerWidth: right of the strip to
-// the plot's right end, as wide as the largest volume mostVolume needs.
-void PlaceVessel(VesselView& vessel, int outerWidth, Working mostVolume);
+// the plot's right end, as wide as the largest of the runs' volumes needs.
+void PlaceVessel(VesselView& vessel, int outerWidth, const std::vector<Working>& volumes);
 
 // The vessel with its molecules as they are: its walls (as wide as its
 // volume needs), each molecule as two joined atoms in its gas's colour
