@@ -48,44 +48,40 @@ int ViewSettings::PercentFor(int clientHeight, int outerWidth) const {
 }
 
 void ViewSettings::ZoomIn(int chosenPercent) {
-    Keep({false, ZoomInStep(chosenPercent)}, scheme_);
+    Keep({false, ZoomInStep(chosenPercent)}, scheme_, lessMotion_);
 }
 
 void ViewSettings::ZoomOut(int chosenPercent) {
-    Keep({false, ZoomOutStep(chosenPercent)}, scheme_);
+    Keep({false, ZoomOutStep(chosenPercent)}, scheme_, lessMotion_);
 }
 
 void ViewSettings::ActualSize() {
-    Keep({false, kSmallestZoom}, scheme_);
+    Keep({false, kSmallestZoom}, scheme_, lessMotion_);
 }
 
 void ViewSettings::Fit() {
-    Keep({true, kSmallestZoom}, scheme_);
+    Keep({true, kSmallestZoom}, scheme_, lessMotion_);
 }
 
 void ViewSettings::SetScheme(ColourScheme scheme) {
-    Keep(zoom_, scheme);
+    Keep(zoom_, scheme, lessMotion_);
 }
 
 void ViewSettings::SetLessMotion(bool less) {
-    if (less == lessMotion_) {
-        return;
-    }
-    lessMotion_ = less;
-    QSettings settings(UserSettingsFile(), QSettings::IniFormat);
-    settings.setValue(kMotion, less ? kLess : QStringLiteral("full"));
-    emit Changed();
+    Keep(zoom_, scheme_, less);
 }
 
-void ViewSettings::Keep(ZoomChoice zoom, ColourScheme scheme) {
-    if (zoom == zoom_ && scheme == scheme_) {
+void ViewSettings::Keep(ZoomChoice zoom, ColourScheme scheme, bool lessMotion) {
+    if (zoom == zoom_ && scheme == scheme_ && lessMotion == lessMotion_) {
         return;
     }
     zoom_ = zoom;
     scheme_ = scheme;
+    lessMotion_ = lessMotion;
     QSettings settings(UserSettingsFile(), QSettings::IniFormat);
     settings.setValue(kZoom, zoom_.Fit ? kFit : QString::number(zoom_.Percent));
     settings.setValue(kColours, QString::fromUtf8(SchemeName(scheme_)));
+    settings.setValue(kMotion, lessMotion_ ? kLess : QStringLiteral("full"));
     emit Changed();
 }
 

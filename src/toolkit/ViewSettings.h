@@ -16,9 +16,9 @@ struct ZoomChoice {
 };
 
 // How the user wants the windows shown: the zoom of both windows, the
-// graph window's colours and whether its molecules move. Read from the user's settings when made and kept
-// there at every change; a missing or nonsense setting reads as 100 % and
-// the design's colours.
+// graph window's colours and whether its molecules move. Read from the
+// user's settings when made and kept there at every change; a missing or
+// nonsense setting reads as 100 %, the design's colours and full motion.
 class ViewSettings : public QObject {
     Q_OBJECT
 
@@ -46,7 +46,7 @@ signals:
     void Changed();
 
 private:
-    void Keep(ZoomChoice zoom, ColourScheme scheme);
+    void Keep(ZoomChoice zoom, ColourScheme scheme, bool lessMotion);
 
     ZoomChoice zoom_;
     ColourScheme scheme_ = ColourScheme::Design;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The user's zoom and colours: kept at every change and read back at the next
+// The user's zoom, colours and motion: kept at every change and read back at the next
 // start; a settings file that is missing, unreadable or nonsense gives the
 // defaults, silently.
 #include "toolkit/ViewSettings.h"
@@ -42,6 +42,7 @@ void ReadsTheDefaultsSilently() {
     qInstallMessageHandler(nullptr);
     QCOMPARE(view.Zoom(), ZoomChoice{});
     QCOMPARE(view.Scheme(), ColourScheme::Design);
+    QVERIFY(!view.LessMotion());
     QCOMPARE(messages, QStringList());
 }
 
@@ -63,20 +64,30 @@ private slots:
             view.ZoomIn(100);
             view.ZoomIn(125);
             view.SetScheme(ColourScheme::Projector);
-            QCOMPARE(changed.count(), 3);
+            view.SetLessMotion(true);
+            QCOMPARE(changed.count(), 4);
             view.SetScheme(ColourScheme::Projector); // no change, no signal
-            QCOMPARE(changed.count(), 3);
+            view.SetLessMotion(true);
+            QCOMPARE(changed.count(), 4);
         }
         {
             ViewSettings view;
             QCOMPARE(view.Zoom(), (ZoomChoice{false, 150}));
             QCOMPARE(view.Scheme(), ColourScheme::Projector);
+            QVERIFY(view.LessMotion());
             view.Fit();
             view.SetScheme(ColourScheme::Design);
+        }
+        {
+            // A zoom kept later keeps the motion chosen before it.
+            ViewSettings view;
+            QVERIFY(view.LessMotion());
+            view.SetLessMotion(false);
         }
         const ViewSettings view;
         QVERIFY(view.Zoom().Fit);
         QCOMPARE(view.Scheme(), ColourScheme::Design);
+        QVERIFY(!view.LessMotion());
         QCOMPARE(view.PercentFor(1061, 1920), 234);
     }
 
@@ -93,7 +104,8 @@ private slots:
             "[General]\nZoom=150, 200\nColours=projector, design\n");
         QTest::newRow("a variant")
             << QByteArray("[General]\nZoom=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x96)\n");
-        QTest::newRow("capitals") << QByteArray("[General]\nZoom=FIT\nColours=Projector\n");
+        QTest::newRow("capitals") << QByteArray(
+            "[General]\nZoom=FIT\nColours=Projector\nMotion=LESS\n");
         QTest::newRow("another section") << QByteArray("[View]\nZoom=150\nColours=projector\n");
     }
 
