@@ -22,6 +22,8 @@ ReadingCursor::ReadingCursor(QWidget* window, AccessiblePlot* plot, RunAnnouncer
 
 void ReadingCursor::Restyle(const ReadingStyle& style) {
     style_ = style;
+    // The finished plot may have been drawn again, its vessel at the end.
+    momentAt_ = -1;
     if (step_ >= 0) {
         Show(step_);
     }
@@ -85,8 +87,9 @@ void ReadingCursor::Show(int step) {
                 PlotX(readings.State(step).ElapsedSeconds, style_.PlotWidth, readings.Runs()),
                 style_.Zoom, style_.Colours, style_.Font, style_.View);
     plot_->SetReading(view_->Text());
-    if (style_.View == PlotView::Molecules) {
+    if (style_.View == PlotView::Molecules && step != momentAt_) {
         moment_(step);
+        momentAt_ = step;
     }
 }
 
@@ -100,6 +103,7 @@ void ReadingCursor::Hide() {
     if (style_.View == PlotView::Molecules) {
         moment_(-1);
     }
+    momentAt_ = -1;
 }
 
 } // namespace tavrolin

@@ -75,6 +75,9 @@ private:
     int step_ = -1;
     ReadingStyle style_;
     std::function<void(int)> moment_ = [](int) {};
+    // The step the moment was last told at: a mouse moving within one step
+    // draws the vessel again for nothing.
+    int momentAt_ = -1;
 };
 
 } // namespace tavrolin

@@ -18,6 +18,9 @@ function tavrolinReading(app) {
     const readingBox = $('ReadingBox');
 
     let step = -1; // the step shown, -1 for none
+    // The step the molecules view's vessel was last drawn at: a pointer
+    // moving within one step draws it again for nothing.
+    let vesselAt = -1;
 
     function hide() {
         if (step >= 0) {
@@ -25,6 +28,7 @@ function tavrolinReading(app) {
             app.core()._tavrolin_vessel_at(-1);
         }
         step = -1;
+        vesselAt = -1;
         reading.hidden = true;
         app.access().reading(-1);
     }
@@ -39,7 +43,10 @@ function tavrolinReading(app) {
         step = Math.max(0, Math.min(wanted, last));
         const x = core._tavrolin_reading_x(step);
         // In the molecules view the vessel shows the moment too.
-        core._tavrolin_vessel_at(step);
+        if (step !== vesselAt) {
+            core._tavrolin_vessel_at(step);
+            vesselAt = step;
+        }
         // Plain calls: while a paused run is suspended, ccall would be asynchronous.
         const lines = core.UTF8ToString(core._tavrolin_reading(step)).split('\n');
         const colour = (which) => app.css(core._tavrolin_colour(which));
@@ -116,6 +123,7 @@ function tavrolinReading(app) {
         // The step shown again, as the run's colours or language now are.
         refresh() {
             if (step >= 0) {
+                vesselAt = -1; // the plot was drawn again, its vessel at the end
                 show(step);
             }
         },
